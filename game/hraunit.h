@@ -1,0 +1,128 @@
+// One game: the board, the stone in hand, the scores and the turn, with the
+// drawing and pauses that show every step of a push.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/graphics.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// Board size, and the cell value that marks an empty cell.
+constexpr int32_t SIZE = 5;
+constexpr int32_t EMPTY = 7;
+// Stone kinds are 0 ... KINDS - 1.
+constexpr int32_t KINDS = 7;
+// Every pause of the animation, in milliseconds.
+constexpr int32_t PAUSE = 400;
+
+// Picture files, read from the working directory.
+constexpr const char* BACKGROUND_FILE = "pozadie.png";
+constexpr const char* ON_TURN_FILE = "hracnarade.png";
+constexpr const char* WAITING_FILE = "hraccakajuci.png";
+constexpr const char* STONES_FILE = "kamene.bmp";
+
+// Tile size in the stone strip and on the board.
+constexpr int32_t TILE_W = 50;
+constexpr int32_t TILE_H = 59;
+
+// Rim slots 0 ... 14: 0 ... 4 left (slot p faces row 4 - p), 5 ... 9 top
+// (column p - 5), 10 ... 14 right (row p - 10).
+constexpr int32_t SLOTS = 15;
+// Where the stone picture stands for a slot (left, top).
+QPoint SlotPosition(int32_t POZ);
+
+enum class TRimStep { Up, Down, Left, Right };
+// The slot next to POZ along the rim in direction Step (turning the corners,
+// and jumping across the board for Left from the right rim and Right from the
+// left rim); POZ itself where the rim ends.
+int32_t NeighbourSlot(int32_t POZ, TRimStep Step);
+
+// The stone in hand.
+class TKamen {
+    friend class THra;
+    friend struct HraProbe;
+
+public:
+    // Shows tile B of kind INDEX in picture OBR and makes it visible; the
+    // picture is not moved, though POZ says 14.
+    TKamen(TImage* OBR, int32_t INDEX, TBitmap* B);
+    // Shows tile B of kind INDEX; position and visibility stay.
+    void PREKRESLI(int32_t INDEX, TBitmap* B);
+
+private:
+    int32_t POZ = 0;
+    int32_t TYP = 0;
+    TBitmap* BMP = nullptr; // one of THra's tiles, not owned
+    TImage* C2 = nullptr;
+};
+
+class THra {
+    friend struct HraProbe;
+
+public:
+    // Loads the four pictures from the working directory, fills and draws the
+    // board and makes the stone in hand. Throws EPictureError when a picture
+    // cannot be read. The controls stay the caller's.
+    THra(TImage* CC, TImage* IMAGE2, TImage* HRAC11, TImage* HRAC22, TLabel* LABEL1, TLabel* LABEL2);
+    ~THra();
+
+    // Fills the board at random until it holds no run of three, then draws it.
+    void VYTVORPOLE();
+    // Does any row or column hold three equal cells side by side?
+    bool KONTROLAPOLA() const;
+    // Background, then every non-empty cell, into the board picture's canvas.
+    void VYKRESLIPOLE();
+    // Puts everything drawn so far on the screen, then blocks for MILLISEC.
+    void WAIT(int32_t MILLISEC);
+
+    // Aims the stone in hand at slot POZ (0 ... 14) and moves its picture there.
+    void NASTAVKAMEN(int32_t POZ);
+    // Aims at the slot that pointer position (X, Y) picks, if any.
+    void POHNIKAMEN(int32_t X, int32_t Y);
+
+    // One timer tick of the push in progress.
+    void PUSHKAMEN();
+    void POSUNVPRAVO();
+    void POSUNVLAVO();
+    void POSUNDOLE();
+    // Closes the lowest gap of column J (0 ... 4), after a pause.
+    void GRAVITACIA_STLPEC(int32_t J);
+
+    // Removes every run of three or more, one at a time, cascades included.
+    void NAJDI_NTICE();
+    void ODSTRAN_GRAVITACIA(int32_t IZ, int32_t IK, int32_t JZ, int32_t JK, int32_t N);
+    // Credits a run of N stones of kind TYP to the player on the move.
+    void OBODUJ(int32_t N, int32_t TYP);
+
+    void CLICK();
+    // Ends the turn: a new stone at slot 14, banners swapped, the other
+    // player on the move; a lead of 300 ends the program.
+    void NOVYTAH();
+
+private:
+    void HideStone() { KAMEN->C2->SetVisible(false); }
+
+    TCanvas* C = nullptr;
+    TImage* IMAGE = nullptr;
+    TImage* HRAC1 = nullptr;
+    TImage* HRAC2 = nullptr;
+    bool PRVY = false;
+    std::unique_ptr<TKamen> KAMEN;
+    TLabel* BODYLAB1 = nullptr;
+    TLabel* BODYLAB2 = nullptr;
+    std::array<std::unique_ptr<TBitmap>, KINDS> BMP;
+    int32_t PX = 0;
+    int32_t PY = 0;
+    int32_t BODY1 = 0;
+    int32_t BODY2 = 0;
+    int32_t POLE[SIZE][SIZE] = {};
+    std::unique_ptr<TPortableNetworkGraphic> PNG;
+    std::unique_ptr<TPortableNetworkGraphic> PNG1;
+    std::unique_ptr<TPortableNetworkGraphic> PNG2;
+
+public:
+    bool KLIK = false;
+    int32_t KROK = 0;
+};

@@ -1,0 +1,294 @@
+#include "platform/controls.h"
+
+#include "platform/rtl.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+bool RequireDerivedFormResource = false;
+
+// ---------------------------------------------------------------- TImage
+
+TImage::TImage(QWidget* Parent) : QWidget(Parent) {}
+
+TCanvas& TImage::Canvas()
+{
+    if (!canvas_) {
+        surface_ = QImage(std::max(width(), 1), std::max(height(), 1), CANVAS_FORMAT);
+        surface_.fill(Qt::white);
+        canvas_ = std::make_unique<TCanvas>(&surface_);
+        canvas_->Changed = [this](const QRect& R) { update(R); };
+        // The surface covers the control, so nothing beneath needs painting.
+        setAttribute(Qt::WA_OpaquePaintEvent, surface_.width() >= width() && surface_.height() >= height());
+    }
+    return *canvas_;
+}
+
+TForm* TImage::Parent() const
+{
+    return dynamic_cast<TForm*>(parentWidget());
+}
+
+void TImage::setAlignClient(bool Client)
+{
+    alignClient_ = Client;
+    if (Client && parentWidget())
+        setGeometry(parentWidget()->rect());
+}
+
+void TImage::SetOnMouseMove(TMouseMoveEvent Handler)
+{
+    onMouseMove_ = std::move(Handler);
+    setMouseTracking(bool(onMouseMove_));
+}
+
+bool TImage::event(QEvent* Event)
+{
+    // The opaque-paint promise holds only while the surface covers the control.
+    if (Event->type() == QEvent::Resize && canvas_)
+        setAttribute(Qt::WA_OpaquePaintEvent, surface_.width() >= width() && surface_.height() >= height());
+    return QWidget::event(Event);
+}
+
+void TImage::paintEvent(QPaintEvent* Event)
+{
+    if (surface_.isNull())
+        return;
+    QPainter P(this);
+    const QRect R = Event->rect() & surface_.rect();
+    P.drawImage(R.topLeft(), surface_, R);
+}
+
+void TImage::mousePressEvent(QMouseEvent* Event)
+{
+    if (Event->button() == Qt::LeftButton && onClick_) {
+        pressed_ = true;
+        Event->accept();
+        return;
+    }
+    Event->ignore();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* Event)
+{
+    if (Event->button() != Qt::LeftButton || !pressed_) {
+        Event->ignore();
+        return;
+    }
+    pressed_ = false;
+    if (rect().contains(Event->position().toPoint()) && onClick_)
+        onClick_(this);
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* Event)
+{
+    if (!onMouseMove_) {
+        Event->ignore();
+        return;
+    }
+    const QPoint P = Event->position().toPoint();
+    onMouseMove_(this, Event->modifiers(), P.x(), P.y());
+}
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(QWidget* Parent) : QLabel(Parent)
+{
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    setTextFormat(Qt::PlainText);
+    setMargin(0);
+    setIndent(0);
+}
+
+void TLabel::SetCaption(const QString& Caption)
+{
+    setText(Caption);
+    resize(sizeHint());
+}
+
+void TLabel::ApplyFont(const QFont& Font)
+{
+    setFont(Font);
+    resize(sizeHint());
+}
+
+void TLabel::setFontName(const QString& Name)
+{
+    QFont F = font();
+    F.setFamily(Name);
+    ApplyFont(F);
+}
+
+void TLabel::setFontHeight(int Height)
+{
+    // Label captions are short and single-line, so the character height is
+    // all that matters; a cell height (positive) is taken the same way.
+    fontHeight_ = Height;
+    QFont F = font();
+    F.setPixelSize(std::max(1, std::abs(Height)));
+    ApplyFont(F);
+}
+
+void TLabel::setFontColor(const QColor& Color)
+{
+    QPalette P = palette();
+    P.setColor(QPalette::WindowText, Color);
+    setPalette(P);
+}
+
+QColor TLabel::FontColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void TLabel::setFontVariablePitch(bool Variable)
+{
+    QFont F = font();
+    F.setFixedPitch(!Variable);
+    F.setStyleHint(Variable ? QFont::Serif : QFont::TypeWriter);
+    ApplyFont(F);
+}
+
+void TLabel::setFontDraftQuality(bool Draft)
+{
+    draft_ = Draft;
+    QFont F = font();
+    F.setStyleStrategy(Draft ? QFont::PreferMatch : QFont::PreferDefault);
+    ApplyFont(F);
+}
+
+// ---------------------------------------------------------------- TTimer
+
+TTimer::TTimer(QObject* Owner) : QObject(Owner)
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+        if (enabled_ && onTimer_)
+            onTimer_(this);
+    });
+}
+
+void TTimer::SetEnabled(bool Enabled)
+{
+    if (Enabled == enabled_)
+        return;
+    enabled_ = Enabled;
+    if (Enabled)
+        timer_.start(interval_);
+    else
+        timer_.stop();
+}
+
+void TTimer::SetInterval(int32_t Milliseconds)
+{
+    if (Milliseconds == interval_)
+        return;
+    interval_ = Milliseconds;
+    if (enabled_)
+        timer_.start(interval_);
+}
+
+// ---------------------------------------------------------------- TForm
+
+TForm::TForm(QWidget* Parent) : QWidget(Parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TForm::Repaint()
+{
+    repaint();
+    // repaint() hands the pixels to the X server; a round trip makes sure the
+    // server has put them on the screen before we go on (and, say, sleep).
+    if (auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* Connection = X11->connection();
+        std::free(xcb_get_input_focus_reply(Connection, xcb_get_input_focus(Connection), nullptr));
+    }
+}
+
+void TForm::DoCreate()
+{
+    if (!onCreate_)
+        return;
+    try {
+        onCreate_(this);
+    } catch (const std::exception& Error) {
+        ShowException(Error);
+    }
+}
+
+void TForm::resizeEvent(QResizeEvent* Event)
+{
+    for (QObject* Child : children())
+        if (auto* Image = dynamic_cast<TImage*>(Child); Image && Image->AlignClient())
+            Image->setGeometry(rect());
+    QWidget::resizeEvent(Event);
+}
+
+void TForm::keyPressEvent(QKeyEvent* Event)
+{
+    if (onKeyDown_)
+        onKeyDown_(this, Event->key(), Event->modifiers());
+    else
+        QWidget::keyPressEvent(Event);
+}
+
+// ---------------------------------------------------------------- resources
+
+QIcon MainIcon()
+{
+    QIcon Icon;
+    for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files))
+        Icon.addFile(QStringLiteral(":/MAINICON/") + Name);
+    return Icon;
+}
+
+// ---------------------------------------------------------------- dialogs
+
+void ShowMessage(const QString& Text)
+{
+    QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text, QMessageBox::Ok);
+    Box.exec();
+}
+
+void ShowException(const std::exception& Error)
+{
+    QMessageBox Box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                    QString::fromStdString(Error.what()), QMessageBox::Ok | QMessageBox::Abort);
+    Box.setInformativeText(QStringLiteral("Press OK to go on without a game, or Abort to end the program now."));
+    if (Box.exec() == QMessageBox::Abort)
+        Halt(1);
+}
+
+// ---------------------------------------------------------------- TApplication
+
+TApplication::TApplication(int& Argc, char** Argv) : app_(Argc, Argv)
+{
+    app_.setWindowIcon(MainIcon());
+}
+
+void TApplication::CheckLayout(const TForm& Form)
+{
+    if (RequireDerivedFormResource && !Form.HasLayout()) {
+        ShowException(std::logic_error("The window class has no layout of its own."));
+        Halt(1);
+    }
+}
+
+int TApplication::Run()
+{
+    if (mainForm_)
+        mainForm_->show();
+    return app_.exec();
+}

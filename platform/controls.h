@@ -1,0 +1,196 @@
+// The window's building blocks: form, picture control, label, timer, message
+// boxes and the application object.
+#pragma once
+
+#include "platform/graphics.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+using TNotifyEvent = std::function<void(QObject* Sender)>;
+using TMouseMoveEvent = std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int32_t X, int32_t Y)>;
+using TKeyEvent = std::function<void(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)>;
+
+class TForm;
+
+// A picture control. Its canvas is a surface of the control's size, made at
+// the first use of Canvas() and kept, whatever happens to the control's size
+// later; the control paints it unscaled at its own origin.
+class TImage : public QWidget {
+public:
+    explicit TImage(QWidget* Parent = nullptr);
+
+    TCanvas& Canvas();
+    bool HasCanvas() const { return canvas_ != nullptr; }
+    const QImage& Surface() const { return surface_; }
+
+    int32_t Left() const { return x(); }
+    int32_t Top() const { return y(); }
+    void SetLeft(int32_t Left) { move(Left, y()); }
+    void SetTop(int32_t Top) { move(x(), Top); }
+    bool Visible() const { return !isHidden(); }
+    void SetVisible(bool Visible) { setVisible(Visible); }
+    // The form the control lies on, or null.
+    TForm* Parent() const;
+
+    // Keeps the control over the whole client area of its parent.
+    void setAlignClient(bool Client);
+    bool AlignClient() const { return alignClient_; }
+
+    // A click is a left press and release both on this control.
+    void SetOnClick(TNotifyEvent Handler) { onClick_ = std::move(Handler); }
+    // Setting a handler makes the control see the pointer without a button held.
+    void SetOnMouseMove(TMouseMoveEvent Handler);
+    bool HasMouseMoveHandler() const { return bool(onMouseMove_); }
+
+protected:
+    bool event(QEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+
+private:
+    QImage surface_;
+    std::unique_ptr<TCanvas> canvas_;
+    TNotifyEvent onClick_;
+    TMouseMoveEvent onMouseMove_;
+    bool alignClient_ = false;
+    bool pressed_ = false;
+};
+
+// A text label with no background of its own that takes the size of its
+// caption, growing to the right.
+class TLabel : public QLabel {
+public:
+    explicit TLabel(QWidget* Parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& Caption);
+
+    // Layout setters. A negative font height is the height of the characters
+    // in pixels.
+    void setCaption(const QString& Caption) { SetCaption(Caption); }
+    void setFontName(const QString& Name);
+    void setFontHeight(int Height);
+    void setFontColor(const QColor& Color);
+    void setFontVariablePitch(bool Variable);
+    void setFontDraftQuality(bool Draft);
+    // Kept for the layout's sake: text is Unicode, so the character set does
+    // not change what is shown.
+    void setFontCharset(const QString& Charset) { charset_ = Charset; }
+
+    int FontHeight() const { return fontHeight_; }
+    QColor FontColor() const;
+    bool FontDraftQuality() const { return draft_; }
+    QString FontCharset() const { return charset_; }
+
+private:
+    void ApplyFont(const QFont& Font);
+
+    int fontHeight_ = 0;
+    bool draft_ = false;
+    QString charset_;
+};
+
+// A precise interval timer. Enabling a disabled timer starts a fresh
+// interval; a disabled timer delivers nothing, not even a tick already due.
+class TTimer : public QObject {
+public:
+    explicit TTimer(QObject* Owner);
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool Enabled);
+    int32_t Interval() const { return interval_; }
+    void SetInterval(int32_t Milliseconds);
+    void SetOnTimer(TNotifyEvent Handler) { onTimer_ = std::move(Handler); }
+
+private:
+    QTimer timer_;
+    TNotifyEvent onTimer_;
+    int32_t interval_ = 1000;
+    bool enabled_ = false;
+};
+
+// A window made from a designer layout.
+class TForm : public QWidget {
+public:
+    explicit TForm(QWidget* Parent = nullptr);
+
+    int32_t ClientWidth() const { return width(); }
+    int32_t ClientHeight() const { return height(); }
+    void SetClientWidth(int32_t W) { resize(W, height()); }
+    void SetClientHeight(int32_t H) { resize(width(), H); }
+
+    // Paints the whole window now; on an X server the pixels are there when
+    // it returns.
+    void Repaint();
+
+    bool HasLayout() const { return hasLayout_; }
+    void SetOnCreate(TNotifyEvent Handler) { onCreate_ = std::move(Handler); }
+    void SetOnKeyDown(TKeyEvent Handler) { onKeyDown_ = std::move(Handler); }
+
+    // Runs the create handler; an error from it is reported, not passed on.
+    void DoCreate();
+
+protected:
+    template <class TLayout>
+    void LoadLayout(TLayout& Layout)
+    {
+        Layout.setupUi(this);
+        hasLayout_ = true;
+    }
+    void resizeEvent(QResizeEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    TNotifyEvent onCreate_;
+    TKeyEvent onKeyDown_;
+    bool hasLayout_ = false;
+};
+
+// The program icon MAINICON from the program's resources, in every size it
+// has; null when the program carries none.
+QIcon MainIcon();
+
+// A modal box with Text and an OK button.
+void ShowMessage(const QString& Text);
+
+// Reports an error in a modal box that lets the user go on or end the
+// program at once (exit code 1).
+void ShowException(const std::exception& Error);
+
+// When true, a form class that loads no layout of its own is an error.
+extern bool RequireDerivedFormResource;
+
+class TApplication {
+public:
+    // The application's windows carry MAINICON.
+    TApplication(int& Argc, char** Argv);
+
+    // Creates a form of class T into Ref, then runs its create handler. The
+    // first form created is the main form.
+    template <class T>
+    void CreateForm(T*& Ref)
+    {
+        Ref = new T();
+        CheckLayout(*Ref);
+        if (!mainForm_)
+            mainForm_ = Ref;
+        Ref->DoCreate();
+    }
+    // Shows the main form and handles events until it is closed.
+    int Run();
+
+private:
+    static void CheckLayout(const TForm& Form);
+
+    QApplication app_;
+    TForm* mainForm_ = nullptr;
+};

@@ -1,0 +1,168 @@
+#include "platform/graphics.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Large enough for any sensible picture of a 640 x 480 game, small enough
+// that a forged header cannot make us allocate without bound.
+constexpr int64_t MAX_SIDE = 16384;
+constexpr int64_t MAX_PIXELS = 4096 * 4096;
+
+[[noreturn]] void Fail(const QString& FileName, const QString& Why)
+{
+    throw EPictureError(QStringLiteral("Cannot read picture \"%1\": %2").arg(FileName, Why).toStdString());
+}
+
+uint32_t Le32(const uchar* P) { return P[0] | P[1] << 8 | P[2] << 16 | uint32_t(P[3]) << 24; }
+uint16_t Le16(const uchar* P) { return uint16_t(P[0] | P[1] << 8); }
+
+// Qt's BMP reader turns a cut-off file into a picture with garbage rows, so
+// the length that the header promises is checked here first.
+void CheckBmpLength(const QString& FileName, QFile& File)
+{
+    const int64_t Size = File.size();
+    const QByteArray Head = File.peek(54);
+    const auto* H = reinterpret_cast<const uchar*>(Head.constData());
+    if (Head.size() < 18)
+        Fail(FileName, QStringLiteral("the file is shorter than its header says"));
+    const uint32_t InfoSize = Le32(H + 14);
+    if (Size < int64_t(14) + InfoSize || Head.size() < (InfoSize == 12 ? 26 : 34))
+        Fail(FileName, QStringLiteral("the file is shorter than its header says"));
+    const int64_t PixelOffset = Le32(H + 10);
+    int64_t Width, Height, Bits, Compression = 0;
+    if (InfoSize == 12) {
+        Width = Le16(H + 18);
+        Height = int16_t(Le16(H + 20));
+        Bits = Le16(H + 24);
+    } else {
+        Width = int32_t(Le32(H + 18));
+        Height = int32_t(Le32(H + 22));
+        Bits = Le16(H + 28);
+        Compression = Le32(H + 30);
+    }
+    // Run-length coded files have no fixed length; the decoder checks those.
+    const bool Uncompressed = Compression == 0 || Compression == 3 || Compression == 6;
+    if (!Uncompressed || Width <= 0 || Width > MAX_SIDE || Bits <= 0 || Bits > 32)
+        return;
+    const int64_t Stride = (Width * Bits + 31) / 32 * 4;
+    if (Size < PixelOffset + Stride * std::min<int64_t>(std::abs(Height), MAX_SIDE + 1))
+        Fail(FileName, QStringLiteral("the file is shorter than its header says"));
+}
+
+// True when no pixel lets anything beneath show through (many opaque PNGs
+// still carry an alpha channel).
+bool IsOpaque(const QImage& Image)
+{
+    if (!Image.hasAlphaChannel())
+        return true;
+    const QImage Argb = Image.convertToFormat(QImage::Format_ARGB32);
+    for (int Row = 0; Row < Argb.height(); ++Row) {
+        const auto* Pixel = reinterpret_cast<const QRgb*>(Argb.constScanLine(Row));
+        for (int Col = 0; Col < Argb.width(); ++Col)
+            if (qAlpha(Pixel[Col]) != 255)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QRect Rect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
+{
+    return QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1));
+}
+
+void TCanvas::Draw(int32_t X, int32_t Y, const TRasterImage& G)
+{
+    const QImage& Src = G.Image();
+    const QRect Target = QRect(X, Y, Src.width(), Src.height()) & surface_->rect();
+    if (Target.isEmpty())
+        return;
+    if (Src.format() == surface_->format() && Src.depth() == 32) {
+        // Same pixel layout: a row copy is all that drawing opaque pixels takes.
+        const size_t Bytes = size_t(Target.width()) * 4;
+        for (int Row = Target.top(); Row <= Target.bottom(); ++Row)
+            std::memcpy(surface_->scanLine(Row) + Target.left() * 4,
+                        Src.constScanLine(Row - Y) + (Target.left() - X) * 4, Bytes);
+    } else {
+        QPainter P(surface_);
+        P.drawImage(X, Y, Src);
+    }
+    if (Changed)
+        Changed(Target);
+}
+
+void TCanvas::FillRect(const QRect& R)
+{
+    const QRect Target = R & surface_->rect();
+    if (Target.isEmpty())
+        return;
+    QPainter P(surface_);
+    P.fillRect(Target, brush_.Color);
+    P.end();
+    if (Changed)
+        Changed(Target);
+}
+
+TRasterImage::TRasterImage() : canvas_(&image_) {}
+
+void TRasterImage::SetSize(int32_t W, int32_t H)
+{
+    W = std::max(W, 0);
+    H = std::max(H, 0);
+    if (W == width_ && H == height_)
+        return;
+    width_ = W;
+    height_ = H;
+    QImage Fresh(W, H, CANVAS_FORMAT);
+    Fresh.fill(Qt::white);
+    image_ = Fresh;
+}
+
+void TRasterImage::Load(const QString& FileName, const char* Format)
+{
+    const QFileInfo Info(FileName);
+    if (!Info.exists())
+        Fail(FileName, QStringLiteral("the file does not exist"));
+    if (Info.isDir())
+        Fail(FileName, QStringLiteral("it is a folder, not a file"));
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        Fail(FileName, QStringLiteral("the file cannot be opened (%1)").arg(File.errorString()));
+    if (File.size() == 0)
+        Fail(FileName, QStringLiteral("the file is empty"));
+
+    const QString Kind = QString::fromLatin1(Format).toUpper();
+    QImageReader Reader(&File, Format);
+    Reader.setAutoDetectImageFormat(false);
+    Reader.setDecideFormatFromContent(false);
+    if (!Reader.canRead())
+        Fail(FileName, QStringLiteral("the file is not a %1 picture").arg(Kind));
+    if (qstrcmp(Format, "bmp") == 0)
+        CheckBmpLength(FileName, File);
+    const QSize Size = Reader.size();
+    if (Size.isValid() && (Size.width() > MAX_SIDE || Size.height() > MAX_SIDE
+        || int64_t(Size.width()) * Size.height() > MAX_PIXELS))
+        Fail(FileName, QStringLiteral("the picture is too large (%1 x %2 pixels)")
+                           .arg(Size.width()).arg(Size.height()));
+
+    QImage Loaded;
+    if (!Reader.read(&Loaded) || Loaded.isNull())
+        Fail(FileName, QStringLiteral("the %1 data cannot be decoded (%2)").arg(Kind, Reader.errorString()));
+    // Opaque pictures join the canvas format so that drawing them is a copy.
+    image_ = Loaded.convertToFormat(IsOpaque(Loaded) ? CANVAS_FORMAT : QImage::Format_ARGB32_Premultiplied);
+    width_ = image_.width();
+    height_ = image_.height();
+}
+
+void TBitmap::LoadFromFile(const QString& FileName)
+{
+    Load(FileName, "bmp");
+}

@@ -1,0 +1,95 @@
+// Raster pictures and the canvas that draws on them.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+// A picture file that cannot be used. what() names the file and the reason.
+class EPictureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Format every canvas and every cut tile is kept in: 24 bits of colour in
+// 32-bit pixels, so that drawing one onto another is a plain row copy.
+constexpr QImage::Format CANVAS_FORMAT = QImage::Format_RGB32;
+
+QRect Rect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
+
+class TBrush {
+public:
+    QColor Color = Qt::white;
+};
+
+// Draws on one surface (an image owned elsewhere). Changed, if set, is told
+// which part of the surface has been drawn on.
+class TCanvas {
+public:
+    explicit TCanvas(QImage* Surface) : surface_(Surface) {}
+
+    TBrush& Brush() { return brush_; }
+    // Copies the whole of G, unscaled, with its top-left corner at (X, Y).
+    void Draw(int32_t X, int32_t Y, const class TRasterImage& G);
+    // Fills R (right and bottom exclusive) with the brush colour.
+    void FillRect(const QRect& R);
+
+    std::function<void(const QRect&)> Changed;
+
+private:
+    QImage* surface_;
+    TBrush brush_;
+};
+
+// A picture held in memory, with a canvas of its own size.
+class TRasterImage {
+public:
+    TRasterImage();
+    TRasterImage(const TRasterImage&) = delete;
+    TRasterImage& operator=(const TRasterImage&) = delete;
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    void SetWidth(int32_t W) { SetSize(W, height_); }
+    void SetHeight(int32_t H) { SetSize(width_, H); }
+    TCanvas& Canvas() { return canvas_; }
+    const QImage& Image() const { return image_; }
+
+protected:
+    // Reads FileName as a picture of Format ("png", "bmp") and nothing else.
+    // Throws EPictureError naming the file and what is wrong with it.
+    void Load(const QString& FileName, const char* Format);
+
+private:
+    void SetSize(int32_t W, int32_t H);
+
+    // Kept apart from the image: an image with one side 0 forgets the other.
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    QImage image_;
+    TCanvas canvas_;
+};
+
+enum TPixelFormat { pfDevice, pf24bit, pf32bit };
+
+// A Windows bitmap. Whatever its pixel format says, its pixels are kept in
+// CANVAS_FORMAT (pf24bit's colours fit exactly).
+class TBitmap : public TRasterImage {
+public:
+    TPixelFormat PixelFormat() const { return pixelFormat_; }
+    void SetPixelFormat(TPixelFormat F) { pixelFormat_ = F; }
+    void LoadFromFile(const QString& FileName);
+
+private:
+    TPixelFormat pixelFormat_ = pfDevice;
+};
+
+class TPortableNetworkGraphic : public TRasterImage {
+public:
+    void LoadFromFile(const QString& FileName) { Load(FileName, "png"); }
+};

@@ -1,0 +1,82 @@
+#include "platform/rtl.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+namespace {
+
+std::mt19937& Generator()
+{
+    static std::mt19937 Engine;
+    return Engine;
+}
+
+std::function<uint64_t()>& TickSource()
+{
+    static std::function<uint64_t()> Source;
+    return Source;
+}
+
+std::function<void(int32_t)>& SleepHook()
+{
+    static std::function<void(int32_t)> Hook;
+    return Hook;
+}
+
+} // namespace
+
+int32_t Random(int32_t Range)
+{
+    return std::uniform_int_distribution<int32_t>(0, Range - 1)(Generator());
+}
+
+uint64_t GetTickCount64()
+{
+    if (TickSource())
+        return TickSource()();
+    using namespace std::chrono;
+    return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void Randomize()
+{
+    RandSeed(uint32_t(GetTickCount64()));
+}
+
+void RandSeed(uint32_t Seed)
+{
+    Generator().seed(Seed);
+}
+
+void Sleep(int32_t Milliseconds)
+{
+    if (SleepHook()) {
+        SleepHook()(Milliseconds);
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
+}
+
+QString IntToStr(int64_t Value)
+{
+    return QString::number(Value);
+}
+
+void Halt(int ExitCode)
+{
+    std::fflush(nullptr);
+    std::exit(ExitCode);
+}
+
+void SetTickSourceForTest(std::function<uint64_t()> Source)
+{
+    TickSource() = std::move(Source);
+}
+
+void SetSleepForTest(std::function<void(int32_t)> Hook)
+{
+    SleepHook() = std::move(Hook);
+}

@@ -1,0 +1,30 @@
+// Run-time helpers: random numbers, sleeping, number text, ending the program.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// A uniform integer 0 ... Range - 1 (Range > 0).
+int32_t Random(int32_t Range);
+// Restarts the generator from the millisecond tick counter; the same reading
+// gives the same sequence.
+void Randomize();
+// Restarts the generator from Seed.
+void RandSeed(uint32_t Seed);
+// Milliseconds since an arbitrary start, advancing in steps of the system timer.
+uint64_t GetTickCount64();
+
+// Blocks the calling thread for Milliseconds; no events are handled meanwhile.
+void Sleep(int32_t Milliseconds);
+
+QString IntToStr(int64_t Value);
+
+// Ends the process at once with ExitCode.
+[[noreturn]] void Halt(int ExitCode);
+
+// Test seams; the program never sets them. An empty function restores the
+// real clock or sleep.
+void SetTickSourceForTest(std::function<uint64_t()> Source);
+void SetSleepForTest(std::function<void(int32_t)> Hook);

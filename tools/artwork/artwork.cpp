@@ -1,0 +1,333 @@
+// Draws every picture the game uses: the background, the two banners, the
+// strip of stone tiles and the program icon. Deterministic, and free of text
+// (fonts differ between machines), so that a test can redraw the committed
+// files and compare them pixel for pixel.
+//
+//   artwork OUTDIR
+#include <QCoreApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int CELL_W = 50, CELL_H = 59;
+constexpr int BOARD_X = 193, BOARD_Y = 66;
+const int ICON_SIZES[] = {256, 128, 64, 48, 32, 16};
+
+QPoint SlotCorner(int Slot)
+{
+    if (Slot < 5)
+        return {90 + 4 * Slot, 304 - 59 * Slot};
+    if (Slot < 10)
+        return {193 + 50 * (Slot - 5), 7};
+    return {478 + 5 * (Slot - 10), 68 + 59 * (Slot - 10)};
+}
+
+// The look of one board cell; tiles carry the same, so a stone sits in its
+// cell seamlessly and an empty cell is plainly empty.
+void DrawCell(QPainter& P, const QRectF& R)
+{
+    QLinearGradient Fill(R.topLeft(), R.bottomLeft());
+    Fill.setColorAt(0, QColor(22, 34, 52));
+    Fill.setColorAt(1, QColor(14, 22, 36));
+    P.fillRect(R, Fill);
+    P.setPen(QPen(QColor(6, 10, 18), 1));
+    P.drawLine(R.topLeft() + QPointF(0.5, 0.5), R.topRight() + QPointF(-0.5, 0.5));
+    P.drawLine(R.topLeft() + QPointF(0.5, 0.5), R.bottomLeft() + QPointF(0.5, -0.5));
+    P.setPen(QPen(QColor(44, 62, 88), 1));
+    P.drawLine(R.bottomLeft() + QPointF(0.5, -0.5), R.bottomRight() + QPointF(-0.5, -0.5));
+    P.drawLine(R.topRight() + QPointF(-0.5, 0.5), R.bottomRight() + QPointF(-0.5, -0.5));
+}
+
+QPolygonF Regular(QPointF Centre, double Radius, int Corners, double StartDeg)
+{
+    QPolygonF Poly;
+    for (int K = 0; K < Corners; ++K) {
+        const double A = qDegreesToRadians(StartDeg + 360.0 * K / Corners);
+        Poly << Centre + QPointF(Radius * std::cos(A), Radius * std::sin(A));
+    }
+    return Poly;
+}
+
+QPolygonF Star(QPointF Centre, double Outer, double Inner)
+{
+    QPolygonF Poly;
+    for (int K = 0; K < 10; ++K) {
+        const double A = qDegreesToRadians(-90.0 + 36.0 * K);
+        const double R = K % 2 ? Inner : Outer;
+        Poly << Centre + QPointF(R * std::cos(A), R * std::sin(A));
+    }
+    return Poly;
+}
+
+// A shaded body: a radial light from the upper left over the base colour.
+QBrush Shaded(const QRectF& Box, QColor Base, double Shine)
+{
+    QRadialGradient G(Box.center() - QPointF(Box.width() * 0.2, Box.height() * 0.25), Box.width() * 0.75);
+    G.setColorAt(0, Base.lighter(100 + int(90 * Shine)));
+    G.setColorAt(0.55, Base);
+    G.setColorAt(1, Base.darker(160));
+    return G;
+}
+
+void Sparkle(QPainter& P, QPointF At, double Size)
+{
+    QPainterPath Path;
+    Path.moveTo(At + QPointF(0, -Size));
+    Path.quadTo(At, At + QPointF(Size, 0));
+    Path.quadTo(At, At + QPointF(0, Size));
+    Path.quadTo(At, At + QPointF(-Size, 0));
+    Path.quadTo(At, At + QPointF(0, -Size));
+    P.setPen(Qt::NoPen);
+    P.setBrush(QColor(255, 255, 255, 235));
+    P.drawPath(Path);
+}
+
+// Stone kinds by worth, cheapest first: each its own colour and its own
+// shape, the dearer ones shinier.
+void DrawStone(QPainter& P, int Kind, QPointF C, double R)
+{
+    P.save();
+    P.setRenderHint(QPainter::Antialiasing);
+    const QRectF Box(C.x() - R, C.y() - R, 2 * R, 2 * R);
+    QPen Edge(QColor(0, 0, 0, 170), std::max(1.0, R / 12));
+    Edge.setJoinStyle(Qt::RoundJoin);
+    P.setPen(Edge);
+    switch (Kind) {
+    case 0: // grey pebble
+        P.setBrush(Shaded(Box, QColor(128, 128, 124), 0.3));
+        P.drawEllipse(Box.adjusted(R * 0.08, R * 0.18, -R * 0.08, -R * 0.1));
+        break;
+    case 1: { // green triangle
+        P.setBrush(Shaded(Box, QColor(46, 160, 64), 0.5));
+        P.drawPolygon(Regular(C + QPointF(0, R * 0.15), R * 1.05, 3, -90));
+        break;
+    }
+    case 2: // blue square
+        P.setBrush(Shaded(Box, QColor(40, 96, 214), 0.6));
+        P.drawRoundedRect(Box.adjusted(R * 0.18, R * 0.18, -R * 0.18, -R * 0.18), R * 0.15, R * 0.15);
+        break;
+    case 3: // amber hexagon
+        P.setBrush(Shaded(Box, QColor(236, 132, 24), 0.7));
+        P.drawPolygon(Regular(C, R * 0.92, 6, 0));
+        break;
+    case 4: { // violet diamond
+        QPolygonF D;
+        D << C + QPointF(0, -R) << C + QPointF(R * 0.78, 0) << C + QPointF(0, R) << C + QPointF(-R * 0.78, 0);
+        P.setBrush(Shaded(Box, QColor(150, 60, 200), 0.8));
+        P.drawPolygon(D);
+        P.setPen(QPen(QColor(255, 255, 255, 90), std::max(1.0, R / 16)));
+        P.drawLine(C + QPointF(-R * 0.78, 0), C + QPointF(R * 0.78, 0));
+        Sparkle(P, C + QPointF(-R * 0.25, -R * 0.4), R * 0.2);
+        break;
+    }
+    case 5: // ruby star
+        P.setBrush(Shaded(Box, QColor(214, 24, 48), 0.9));
+        P.drawPolygon(Star(C + QPointF(0, R * 0.05), R * 1.05, R * 0.45));
+        Sparkle(P, C + QPointF(-R * 0.2, -R * 0.3), R * 0.28);
+        break;
+    default: { // gold-set brilliant: the dearest stone
+        const QPolygonF Outer = Regular(C, R * 1.0, 8, 22.5);
+        const QPolygonF Table = Regular(C, R * 0.5, 8, 22.5);
+        P.setBrush(Shaded(Box, QColor(240, 196, 40), 1.0));
+        P.setPen(QPen(QColor(120, 80, 0), std::max(1.0, R / 10)));
+        P.drawPolygon(Outer);
+        P.setPen(QPen(QColor(255, 246, 200, 200), std::max(1.0, R / 20)));
+        for (int K = 0; K < 8; ++K)
+            P.drawLine(Outer[K], Table[K]);
+        P.setBrush(Shaded(Table.boundingRect(), QColor(255, 236, 150), 1.0));
+        P.drawPolygon(Table);
+        Sparkle(P, C + QPointF(-R * 0.3, -R * 0.35), R * 0.32);
+        Sparkle(P, C + QPointF(R * 0.45, R * 0.3), R * 0.18);
+        break;
+    }
+    }
+    P.restore();
+}
+
+QImage Background()
+{
+    QImage Img(640, 480, QImage::Format_RGB32);
+    QPainter P(&Img);
+    QLinearGradient Sky(0, 0, 0, 480);
+    Sky.setColorAt(0, QColor(28, 44, 70));
+    Sky.setColorAt(1, QColor(10, 16, 30));
+    P.fillRect(Img.rect(), Sky);
+    // A faint diagonal weave keeps the large areas from looking flat.
+    P.setPen(QPen(QColor(255, 255, 255, 8), 1));
+    for (int D = -480; D < 640; D += 12)
+        P.drawLine(D, 0, D + 480, 480);
+
+    P.setRenderHint(QPainter::Antialiasing);
+    // The well that holds the board.
+    const QRectF Well(BOARD_X - 8, BOARD_Y - 8, 5 * CELL_W + 16, 5 * CELL_H + 16);
+    P.setPen(QPen(QColor(90, 110, 140), 2));
+    P.setBrush(QColor(8, 12, 22));
+    P.drawRoundedRect(Well, 10, 10);
+    P.setRenderHint(QPainter::Antialiasing, false);
+    for (int I = 0; I < 5; ++I)
+        for (int J = 0; J < 5; ++J)
+            DrawCell(P, QRectF(BOARD_X + CELL_W * J, BOARD_Y + CELL_H * I, CELL_W, CELL_H));
+
+    // The fifteen places the stone in hand can stand, each with an arrow
+    // toward the board.
+    P.setRenderHint(QPainter::Antialiasing);
+    for (int Slot = 0; Slot < 15; ++Slot) {
+        const QPointF Corner = SlotCorner(Slot);
+        const QRectF Place(Corner, QSizeF(CELL_W, CELL_H));
+        P.setPen(QPen(QColor(120, 150, 190, 110), 1.5, Qt::DashLine));
+        P.setBrush(QColor(255, 255, 255, 10));
+        P.drawRoundedRect(Place.adjusted(3, 3, -3, -3), 8, 8);
+        QPolygonF Arrow;
+        const QPointF M = Place.center();
+        if (Slot < 5)
+            Arrow << M + QPointF(30, -6) << M + QPointF(38, 0) << M + QPointF(30, 6);
+        else if (Slot < 10)
+            Arrow << M + QPointF(-6, 19) << M + QPointF(0, 25) << M + QPointF(6, 19);
+        else
+            Arrow << M + QPointF(-30, -6) << M + QPointF(-38, 0) << M + QPointF(-30, 6);
+        P.setPen(Qt::NoPen);
+        P.setBrush(QColor(150, 180, 220, 120));
+        P.drawPolygon(Arrow);
+    }
+    return Img;
+}
+
+QImage Banner(int Width, bool Lit)
+{
+    QImage Img(Width, 29, QImage::Format_RGB32);
+    QPainter P(&Img);
+    P.fillRect(Img.rect(), QColor(18, 28, 46));
+    P.setRenderHint(QPainter::Antialiasing);
+    const QRectF Frame = QRectF(Img.rect()).adjusted(1, 1, -1, -1);
+    QLinearGradient Fill(0, 0, 0, 29);
+    if (Lit) {
+        Fill.setColorAt(0, QColor(70, 58, 22));
+        Fill.setColorAt(0.5, QColor(34, 30, 20));
+        Fill.setColorAt(1, QColor(60, 48, 16));
+        P.setPen(QPen(QColor(246, 200, 70), 2));
+    } else {
+        Fill.setColorAt(0, QColor(40, 44, 52));
+        Fill.setColorAt(1, QColor(28, 30, 36));
+        P.setPen(QPen(QColor(84, 90, 102), 1.5));
+    }
+    P.setBrush(Fill);
+    P.drawRoundedRect(Frame, 7, 7);
+    if (Lit) {
+        // Small gems at both ends say "your move".
+        DrawStone(P, 6, QPointF(8.5, 14.5), 4.5);
+        DrawStone(P, 6, QPointF(Width - 9.5, 14.5), 4.5);
+    }
+    return Img;
+}
+
+QImage StoneStrip()
+{
+    QImage Img(7 * CELL_W, CELL_H, QImage::Format_RGB32);
+    QPainter P(&Img);
+    for (int Kind = 0; Kind < 7; ++Kind) {
+        const QRectF Cell(Kind * CELL_W, 0, CELL_W, CELL_H);
+        DrawCell(P, Cell);
+        DrawStone(P, Kind, Cell.center(), 19);
+    }
+    return Img.convertToFormat(QImage::Format_RGB888);
+}
+
+QImage Icon(int Size)
+{
+    QImage Img(Size, Size, QImage::Format_ARGB32_Premultiplied);
+    Img.fill(Qt::transparent);
+    QPainter P(&Img);
+    P.setRenderHint(QPainter::Antialiasing);
+    const double S = Size / 16.0;
+    P.setPen(Qt::NoPen);
+    QLinearGradient Fill(0, 0, 0, Size);
+    Fill.setColorAt(0, QColor(34, 54, 86));
+    Fill.setColorAt(1, QColor(10, 16, 30));
+    P.setBrush(Fill);
+    P.drawRoundedRect(QRectF(0.5 * S, 0.5 * S, 15 * S, 15 * S), 3 * S, 3 * S);
+    // A run of three gold stones across a board of others.
+    const int Kinds[3][3] = {{2, 5, 1}, {6, 6, 6}, {3, 1, 4}};
+    for (int I = 0; I < 3; ++I)
+        for (int J = 0; J < 3; ++J) {
+            const QPointF C((3.5 + 4.5 * J) * S, (3.5 + 4.5 * I) * S);
+            if (Size <= 16) {
+                static const QColor Flat[7] = {{128, 128, 124}, {46, 160, 64}, {40, 96, 214}, {236, 132, 24},
+                                               {150, 60, 200}, {214, 24, 48}, {240, 196, 40}};
+                P.setBrush(Flat[Kinds[I][J]]);
+                P.drawEllipse(C, 1.7 * S, 1.7 * S);
+            } else {
+                DrawStone(P, Kinds[I][J], C, 2.1 * S);
+            }
+        }
+    return Img;
+}
+
+// An .ico with one PNG entry per size, largest first.
+QByteArray IcoFile()
+{
+    QByteArray Head, Body;
+    auto Put16 = [](QByteArray& B, int V) { B.append(char(V & 0xff)).append(char(V >> 8 & 0xff)); };
+    auto Put32 = [&](QByteArray& B, qint64 V) { Put16(B, int(V & 0xffff)); Put16(B, int(V >> 16 & 0xffff)); };
+    const int Count = int(std::size(ICON_SIZES));
+    Put16(Head, 0);
+    Put16(Head, 1);
+    Put16(Head, Count);
+    const int DataStart = 6 + 16 * Count;
+    for (int Size : ICON_SIZES) {
+        QByteArray Png;
+        QBuffer Buffer(&Png);
+        Buffer.open(QIODevice::WriteOnly);
+        Icon(Size).save(&Buffer, "png");
+        Head.append(char(Size >= 256 ? 0 : Size)).append(char(Size >= 256 ? 0 : Size));
+        Head.append(char(0)).append(char(0));
+        Put16(Head, 1);
+        Put16(Head, 32);
+        Put32(Head, Png.size());
+        Put32(Head, DataStart + Body.size());
+        Body.append(Png);
+    }
+    return Head + Body;
+}
+
+bool Save(const QImage& Img, const QString& Path, const char* Format)
+{
+    if (Img.save(Path, Format))
+        return true;
+    std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(Path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication App(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: artwork OUTDIR\n");
+        return 2;
+    }
+    const QDir Out(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(Out.path())) {
+        std::fprintf(stderr, "artwork: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    bool Ok = Save(Background(), Out.filePath("pozadie.png"), "png")
+              && Save(Banner(170, true), Out.filePath("hracnarade.png"), "png")
+              && Save(Banner(171, false), Out.filePath("hraccakajuci.png"), "png")
+              && Save(StoneStrip(), Out.filePath("kamene.bmp"), "bmp");
+    for (int Size : ICON_SIZES)
+        Ok = Ok && Save(Icon(Size), Out.filePath(QStringLiteral("icon-%1.png").arg(Size)), "png");
+    QFile Ico(Out.filePath("icon.ico"));
+    Ok = Ok && Ico.open(QIODevice::WriteOnly) && Ico.write(IcoFile()) > 0;
+    return Ok ? 0 : 1;
+}

@@ -1,0 +1,70 @@
+#include "window/unit1.h"
+
+TForm1* Form1 = nullptr;
+THra* HRA1 = nullptr;
+
+TForm1::TForm1()
+{
+    LoadLayout(*this);
+    // A designer layout gives a top-level window only its size.
+    move(417, 271);
+    Timer1 = new TTimer(this);
+    Timer1->SetEnabled(false);
+    Timer1->SetInterval(PAUSE);
+
+    SetOnCreate([this](QObject* S) { FormCreate(S); });
+    SetOnKeyDown([this](QObject* S, int Key, Qt::KeyboardModifiers M) { FormKeyDown(S, Key, M); });
+    Image1->SetOnClick([this](QObject* S) { Image1Click(S); });
+    Image1->SetOnMouseMove([this](QObject* S, Qt::KeyboardModifiers M, int32_t X, int32_t Y) {
+        Image1MouseMove(S, M, X, Y);
+    });
+    Image2->SetOnClick([this](QObject* S) { Image2Click(S); });
+    Timer1->SetOnTimer([this](QObject* S) { Timer1Timer(S); });
+}
+
+void TForm1::FormCreate(QObject*)
+{
+    // Also makes the board picture's 640 x 480 drawing surface.
+    Image1->Canvas().FillRect(Rect(0, 0, ClientWidth(), ClientHeight()));
+    SetClientHeight(480);
+    SetClientWidth(640);
+    HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2);
+}
+
+void TForm1::FormKeyDown(QObject*, int, Qt::KeyboardModifiers)
+{
+}
+
+void TForm1::Image1Click(QObject*)
+{
+    if (!HRA1)
+        return;
+    HRA1->CLICK();
+    Timer1->SetEnabled(true);
+}
+
+void TForm1::Image1MouseMove(QObject*, Qt::KeyboardModifiers, int32_t X, int32_t Y)
+{
+    if (!HRA1 || Timer1->Enabled())
+        return;
+    HRA1->POHNIKAMEN(X, Y);
+}
+
+void TForm1::Image2Click(QObject* Sender)
+{
+    Image1Click(Sender);
+}
+
+void TForm1::Timer1Timer(QObject*)
+{
+    if (!HRA1)
+        return;
+    if (HRA1->KLIK && HRA1->KROK <= 3)
+        HRA1->PUSHKAMEN();
+    // Same tick: the tick that ends the push also resolves the runs.
+    if (HRA1->KROK > 3) {
+        HRA1->NAJDI_NTICE();
+        Timer1->SetEnabled(false);
+        HRA1->NOVYTAH();
+    }
+}
