@@ -23,36 +23,47 @@ constexpr int64_t MAX_PIXELS = 4096 * 4096;
 uint32_t Le32(const uchar* P) { return P[0] | P[1] << 8 | P[2] << 16 | uint32_t(P[3]) << 24; }
 uint16_t Le16(const uchar* P) { return uint16_t(P[0] | P[1] << 8); }
 
+// The size that a file's header declares, read by hand: Qt's readers give
+// up on sizes they think too large without saying why. Invalid when the
+// header is not there.
+QSize DeclaredSize(QFile& File, bool Bmp)
+{
+    const QByteArray Head = File.peek(26);
+    const auto* H = reinterpret_cast<const uchar*>(Head.constData());
+    if (Bmp) {
+        if (Head.size() < 18)
+            return {};
+        if (Le32(H + 14) == 12)
+            return Head.size() < 22 ? QSize() : QSize(Le16(H + 18), std::abs(int16_t(Le16(H + 20))));
+        if (Head.size() < 26)
+            return {};
+        return QSize(int32_t(Le32(H + 18)), int(std::min<int64_t>(std::abs(int64_t(int32_t(Le32(H + 22)))), INT32_MAX)));
+    }
+    // PNG: the signature, then the IHDR chunk with width and height first.
+    if (Head.size() < 24 || Head.mid(12, 4) != "IHDR")
+        return {};
+    auto Be32 = [](const uchar* P) { return uint32_t(P[0]) << 24 | P[1] << 16 | P[2] << 8 | P[3]; };
+    return QSize(int(std::min<uint32_t>(Be32(H + 16), INT32_MAX)), int(std::min<uint32_t>(Be32(H + 20), INT32_MAX)));
+}
+
 // Qt's BMP reader turns a cut-off file into a picture with garbage rows, so
 // the length that the header promises is checked here first.
 void CheckBmpLength(const QString& FileName, QFile& File)
 {
-    const int64_t Size = File.size();
-    const QByteArray Head = File.peek(54);
+    const QByteArray Head = File.peek(34);
     const auto* H = reinterpret_cast<const uchar*>(Head.constData());
-    if (Head.size() < 18)
-        Fail(FileName, QStringLiteral("the file is shorter than its header says"));
-    const uint32_t InfoSize = Le32(H + 14);
-    if (Size < int64_t(14) + InfoSize || Head.size() < (InfoSize == 12 ? 26 : 34))
+    const uint32_t InfoSize = Head.size() >= 18 ? Le32(H + 14) : 0;
+    if (Head.size() < (InfoSize == 12 ? 26 : 34) || File.size() < int64_t(14) + InfoSize)
         Fail(FileName, QStringLiteral("the file is shorter than its header says"));
     const int64_t PixelOffset = Le32(H + 10);
-    int64_t Width, Height, Bits, Compression = 0;
-    if (InfoSize == 12) {
-        Width = Le16(H + 18);
-        Height = int16_t(Le16(H + 20));
-        Bits = Le16(H + 24);
-    } else {
-        Width = int32_t(Le32(H + 18));
-        Height = int32_t(Le32(H + 22));
-        Bits = Le16(H + 28);
-        Compression = Le32(H + 30);
-    }
+    const QSize Size = DeclaredSize(File, true);
+    const int64_t Bits = Le16(H + (InfoSize == 12 ? 24 : 28));
+    const int64_t Compression = InfoSize == 12 ? 0 : Le32(H + 30);
     // Run-length coded files have no fixed length; the decoder checks those.
-    const bool Uncompressed = Compression == 0 || Compression == 3 || Compression == 6;
-    if (!Uncompressed || Width <= 0 || Width > MAX_SIDE || Bits <= 0 || Bits > 32)
+    if (!(Compression == 0 || Compression == 3 || Compression == 6) || Bits <= 0 || Bits > 32)
         return;
-    const int64_t Stride = (Width * Bits + 31) / 32 * 4;
-    if (Size < PixelOffset + Stride * std::min<int64_t>(std::abs(Height), MAX_SIDE + 1))
+    const int64_t Stride = (int64_t(Size.width()) * Bits + 31) / 32 * 4;
+    if (File.size() < PixelOffset + Stride * Size.height())
         Fail(FileName, QStringLiteral("the file is shorter than its header says"));
 }
 
@@ -145,13 +156,14 @@ void TRasterImage::Load(const QString& FileName, const char* Format)
     Reader.setDecideFormatFromContent(false);
     if (!Reader.canRead())
         Fail(FileName, QStringLiteral("the file is not a %1 picture").arg(Kind));
-    if (qstrcmp(Format, "bmp") == 0)
-        CheckBmpLength(FileName, File);
-    const QSize Size = Reader.size();
+    const bool Bmp = qstrcmp(Format, "bmp") == 0;
+    const QSize Size = DeclaredSize(File, Bmp);
     if (Size.isValid() && (Size.width() > MAX_SIDE || Size.height() > MAX_SIDE
         || int64_t(Size.width()) * Size.height() > MAX_PIXELS))
         Fail(FileName, QStringLiteral("the picture is too large (%1 x %2 pixels)")
                            .arg(Size.width()).arg(Size.height()));
+    if (Bmp)
+        CheckBmpLength(FileName, File);
 
     QImage Loaded;
     if (!Reader.read(&Loaded) || Loaded.isNull())

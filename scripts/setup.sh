@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing the game
+# need, if any are missing. Uses sudo when not run as root.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev libgl-dev
+  # the labels' font (metric-compatible with Times New Roman)
+  fonts-liberation
+  # tests: a real X server, desktop metadata checks, Windows resources, packaging
+  xvfb xauth desktop-file-utils appstream binutils-mingw-w64-x86-64 icoutils dpkg-dev file
+  # benchmarks
+  libbenchmark-dev valgrind
+)
+if [ "${1:-}" = "--run-only" ]; then
+  PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev libgl-dev fonts-liberation)
+fi
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,104 @@
+// The committed pictures are exactly what the artwork program draws, and
+// they are fit for play.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString Assets = QStringLiteral(ASSETS_DIR);
+const int IconSizes[] = {256, 128, 64, 48, 32, 16};
+
+// The pictures inside an .ico, in the order of its directory.
+QList<QImage> IcoImages(const QString& Path)
+{
+    QFile F(Path);
+    if (!F.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray D = F.readAll();
+    auto U16 = [&](int At) { return int(uchar(D[At]) | uchar(D[At + 1]) << 8); };
+    auto U32 = [&](int At) { return int(U16(At) | U16(At + 2) << 16); };
+    QList<QImage> Images;
+    if (D.size() < 6 || U16(0) != 0 || U16(2) != 1)
+        return Images;
+    for (int K = 0; K < U16(4) && 6 + 16 * K + 16 <= D.size(); ++K) {
+        const int Entry = 6 + 16 * K;
+        Images << QImage::fromData(D.mid(U32(Entry + 12), U32(Entry + 8)), "png");
+    }
+    return Images;
+}
+
+// Share of pixels where two pictures differ plainly.
+double Differing(const QImage& A, const QImage& B)
+{
+    int Count = 0;
+    for (int Y = 0; Y < A.height(); ++Y)
+        for (int X = 0; X < A.width(); ++X) {
+            const QRgb P = A.pixel(X, Y), Q = B.pixel(X, Y);
+            if (std::abs(qRed(P) - qRed(Q)) + std::abs(qGreen(P) - qGreen(Q)) + std::abs(qBlue(P) - qBlue(Q)) > 60)
+                ++Count;
+        }
+    return double(Count) / (A.width() * A.height());
+}
+
+} // namespace
+
+class ArtworkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theCommittedPicturesAreWhatTheProgramDraws()
+    {
+        QTemporaryDir Out;
+        QCOMPARE(QProcess::execute(ARTWORK_PROGRAM, {Out.path()}), 0);
+        QStringList Files{"pozadie.png", "hracnarade.png", "hraccakajuci.png", "kamene.bmp"};
+        for (int Size : IconSizes)
+            Files << QString("icon-%1.png").arg(Size);
+        for (const QString& Name : Files) {
+            const QImage Committed(Assets + "/" + Name), Drawn(Out.filePath(Name));
+            QVERIFY2(!Committed.isNull() && !Drawn.isNull(), qPrintable(Name));
+            QVERIFY2(Committed == Drawn, qPrintable(Name + " differs from what tools/artwork draws: rerun it"));
+        }
+        const QList<QImage> Committed = IcoImages(Assets + "/icon.ico"), Drawn = IcoImages(Out.filePath("icon.ico"));
+        QCOMPARE(Committed.size(), Drawn.size());
+        for (int K = 0; K < Committed.size(); ++K)
+            QVERIFY(Committed[K] == Drawn[K]);
+    }
+
+    void thePicturesHaveTheSizesAndFormatsTheGameReads()
+    {
+        struct Expected { const char* Name; QSize Size; };
+        for (const Expected& E : {Expected{"pozadie.png", {640, 480}}, Expected{"hracnarade.png", {170, 29}},
+                                  Expected{"hraccakajuci.png", {171, 29}}, Expected{"kamene.bmp", {350, 59}}}) {
+            const QImage Img(Assets + "/" + E.Name);
+            QCOMPARE(Img.size(), E.Size);
+            QVERIFY2(!Img.hasAlphaChannel(), E.Name);
+        }
+        QFile Bmp(Assets + "/kamene.bmp");
+        QVERIFY(Bmp.open(QIODevice::ReadOnly));
+        const QByteArray Head = Bmp.read(30);
+        QCOMPARE(Head.left(2), QByteArray("BM"));
+        QCOMPARE(int(uchar(Head[28])), 24); // bits per pixel
+
+        QList<QSize> Sizes;
+        for (const QImage& Img : IcoImages(Assets + "/icon.ico"))
+            Sizes << Img.size();
+        QCOMPARE(Sizes, (QList<QSize>{{256, 256}, {128, 128}, {64, 64}, {48, 48}, {32, 32}, {16, 16}}));
+    }
+
+    void everyStoneStandsOutFromTheOthersAndFromAnEmptyCell()
+    {
+        const QImage Strip = QImage(Assets + "/kamene.bmp").convertToFormat(QImage::Format_RGB32);
+        const QImage Empty = QImage(Assets + "/pozadie.png").convertToFormat(QImage::Format_RGB32).copy(193, 66, 50, 59);
+        for (int A = 0; A < 7; ++A) {
+            const QImage TileA = Strip.copy(50 * A, 0, 50, 59);
+            QVERIFY2(Differing(TileA, Empty) > 0.12, qPrintable(QString("tile %1 vs empty cell").arg(A)));
+            for (int B = A + 1; B < 7; ++B)
+                QVERIFY2(Differing(TileA, Strip.copy(50 * B, 0, 50, 59)) > 0.1,
+                         qPrintable(QString("tile %1 vs tile %2").arg(A).arg(B)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ArtworkTest)
+#include "artwork_test.moc"

@@ -1,0 +1,126 @@
+#include "support.h"
+
+#include "platform/rtl.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+QStringList BoardOf(THra& H)
+{
+    QStringList Rows;
+    for (int32_t I = 0; I < SIZE; ++I) {
+        QString Row;
+        for (int32_t J = 0; J < SIZE; ++J) {
+            const int32_t V = HraProbe::POLE(H)[I][J];
+            Row += V == EMPTY ? QChar('.') : QChar('0' + V);
+        }
+        Rows << Row;
+    }
+    return Rows;
+}
+
+void SetBoard(THra& H, const QStringList& Rows)
+{
+    QVERIFY2(Rows.size() == SIZE, "a board has five rows");
+    for (int32_t I = 0; I < SIZE; ++I) {
+        QVERIFY2(Rows[I].size() == SIZE, "a row has five cells");
+        for (int32_t J = 0; J < SIZE; ++J) {
+            const QChar C = Rows[I][J];
+            HraProbe::POLE(H)[I][J] = C == '.' ? EMPTY : C.digitValue();
+        }
+    }
+}
+
+void SetStone(THra& H, int32_t Kind)
+{
+    HraProbe::TYP(H) = Kind;
+    // Redraw the picture too, so that the recorder sees the right kind.
+    H.NASTAVKAMEN(HraProbe::POZ(H));
+    TImage* Picture = Form1->Image2;
+    Picture->Canvas().Draw(0, 0, HraProbe::Tile(H, Kind));
+}
+
+int32_t DrawnKind(THra& H, const QImage& Picture)
+{
+    for (int32_t K = 0; K < KINDS; ++K)
+        if (Picture == HraProbe::Tile(H, K).Image())
+            return K;
+    return -1;
+}
+
+QStringList DrawnBoard(THra& H, const QImage& Canvas)
+{
+    const QImage& Background = HraProbe::PNG(H).Image();
+    QStringList Rows;
+    for (int32_t I = 0; I < SIZE; ++I) {
+        QString Row;
+        for (int32_t J = 0; J < SIZE; ++J) {
+            const QRect Cell(193 + TILE_W * J, 66 + TILE_H * I, TILE_W, TILE_H);
+            const QImage Drawn = Canvas.copy(Cell);
+            const int32_t Kind = DrawnKind(H, Drawn);
+            if (Kind >= 0)
+                Row += QChar('0' + Kind);
+            else if (Drawn == Background.copy(Cell))
+                Row += '.';
+            else
+                Row += '?';
+        }
+        Rows << Row;
+    }
+    return Rows;
+}
+
+GameWindow::GameWindow()
+{
+    Form1 = new TForm1();
+    Form1->DoCreate();
+}
+
+GameWindow::~GameWindow()
+{
+    delete HRA1;
+    HRA1 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}
+
+PauseRecorder::PauseRecorder(THra& H) : game_(H)
+{
+    SetSleepForTest([this](int32_t Ms) {
+        Frame F;
+        F.Milliseconds = Ms;
+        F.Board = DrawnBoard(game_, Form1->Image1->Surface());
+        F.StoneVisible = Form1->Image2->Visible();
+        F.StonePos = Form1->Image2->pos();
+        F.StoneKind = DrawnKind(game_, Form1->Image2->Surface());
+        Frames.push_back(F);
+    });
+}
+
+PauseRecorder::~PauseRecorder()
+{
+    SetSleepForTest({});
+}
+
+void SeededBoard(THra& H, uint32_t Seed)
+{
+    uint64_t Tick = Seed;
+    SetTickSourceForTest([&Tick] { return Tick++; });
+    H.VYTVORPOLE();
+    SetTickSourceForTest({});
+}
+
+void WhenMessageBox(std::function<void(QMessageBox&)> Handler)
+{
+    auto* Poll = new QTimer();
+    Poll->setInterval(10);
+    QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Handler] {
+        if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Poll->stop();
+            Poll->deleteLater();
+            Handler(*Box);
+        }
+    });
+    Poll->start();
+}

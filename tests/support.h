@@ -1,0 +1,82 @@
+// Shared helpers for the game's tests: a game in a real window, boards as
+// strings, and a recorder that notes what the screen shows at every pause.
+#pragma once
+
+#include "game/hraunit.h"
+#include "window/unit1.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QStringList>
+
+#include <vector>
+
+// Reaches the game's private state.
+struct HraProbe {
+    static int32_t (&POLE(THra& H))[SIZE][SIZE] { return H.POLE; }
+    static int32_t& BODY1(THra& H) { return H.BODY1; }
+    static int32_t& BODY2(THra& H) { return H.BODY2; }
+    static bool& PRVY(THra& H) { return H.PRVY; }
+    static int32_t& POZ(THra& H) { return H.KAMEN->POZ; }
+    static int32_t& TYP(THra& H) { return H.KAMEN->TYP; }
+    static TBitmap* KamenBMP(THra& H) { return H.KAMEN->BMP; }
+    static TBitmap& Tile(THra& H, int32_t Kind) { return *H.BMP[Kind]; }
+    static TImage* HRAC1(THra& H) { return H.HRAC1; }
+    static TImage* HRAC2(THra& H) { return H.HRAC2; }
+    static int32_t PX(THra& H) { return H.PX; }
+    static int32_t PY(THra& H) { return H.PY; }
+    static const TPortableNetworkGraphic& PNG(THra& H) { return *H.PNG; }
+};
+
+// A board as five rows of digits, top row first, '.' for an empty cell.
+QStringList BoardOf(THra& H);
+void SetBoard(THra& H, const QStringList& Rows);
+// Sets the stone in hand's kind (and its picture).
+void SetStone(THra& H, int32_t Kind);
+
+// Reads the board back from a picture of the board canvas: each cell's kind
+// by its tile, '.' for background, '?' for anything else.
+QStringList DrawnBoard(THra& H, const QImage& Canvas);
+// The kind whose tile a 50 x 59 picture shows, or -1.
+int32_t DrawnKind(THra& H, const QImage& Picture);
+
+// The window and its game, made as the program makes them, from the
+// pictures in the working directory. Destroys both at the end.
+class GameWindow {
+public:
+    GameWindow();
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    TForm1& Form() { return *Form1; }
+    THra& Game() { return *HRA1; }
+};
+
+// One pause of the animation as the player sees it.
+struct Frame {
+    int32_t Milliseconds = 0;
+    QStringList Board;   // what the board canvas shows
+    bool StoneVisible = false;
+    QPoint StonePos;
+    int32_t StoneKind = -1; // what the stone picture shows
+};
+
+// While alive, replaces the game's pause by noting a Frame.
+class PauseRecorder {
+public:
+    explicit PauseRecorder(THra& H);
+    ~PauseRecorder();
+    std::vector<Frame> Frames;
+
+private:
+    THra& game_;
+};
+
+// Fills the board from Seed while replacing the clock, so that it is the
+// same every run.
+void SeededBoard(THra& H, uint32_t Seed);
+
+// Calls Handler with the active modal message box, once it is up; returns
+// at once. Handler typically reads the text and presses a button.
+void WhenMessageBox(std::function<void(class QMessageBox&)> Handler);

@@ -1,0 +1,216 @@
+// The window as it opens, and what happens when a picture cannot be read.
+#include "support.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const char* const PICTURES[] = {"pozadie.png", "hracnarade.png", "hraccakajuci.png", "kamene.bmp"};
+
+QByteArray Le32(uint32_t V)
+{
+    QByteArray B(4, 0);
+    for (int K = 0; K < 4; ++K)
+        B[K] = char(V >> (8 * K));
+    return B;
+}
+
+QByteArray Be32(uint32_t V)
+{
+    QByteArray B(4, 0);
+    for (int K = 0; K < 4; ++K)
+        B[K] = char(V >> (8 * (3 - K)));
+    return B;
+}
+
+// A PNG that declares Width x Height and holds no pixel data.
+QByteArray PngHeaderOnly(uint32_t Width, uint32_t Height)
+{
+    QByteArray Ihdr = "IHDR" + Be32(Width) + Be32(Height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    uint32_t C = 0xffffffffu;
+    for (char Byte : Ihdr) {
+        C ^= uchar(Byte);
+        for (int K = 0; K < 8; ++K)
+            C = C & 1 ? 0xedb88320u ^ (C >> 1) : C >> 1;
+    }
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Be32(13) + Ihdr + Be32(~C) + Be32(0) + "IEND" + Be32(0xae426082u);
+}
+
+// A 24-bit BMP header for Width x Height with no pixel data.
+QByteArray BmpHeaderOnly(int32_t Width, int32_t Height)
+{
+    return "BM" + Le32(54) + Le32(0) + Le32(54) + Le32(40) + Le32(uint32_t(Width)) + Le32(uint32_t(Height))
+           + QByteArray("\x01\x00\x18\x00", 4) + Le32(0) + Le32(0) + Le32(2835) + Le32(2835) + Le32(0) + Le32(0);
+}
+
+QByteArray Contents(const QString& Name)
+{
+    QFile F(Name);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theWindowHasItsComponentsWhereTheLayoutPutsThem()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        QCOMPARE(F.windowTitle(), QString("Form1"));
+        QCOMPARE(F.pos(), QPoint(417, 271));
+        QCOMPARE(F.size(), QSize(640, 480));
+
+        // Creation order is stacking order: later components lie above.
+        QStringList Order;
+        for (QObject* Child : F.children())
+            if (Child->isWidgetType())
+                Order << Child->objectName();
+        QCOMPARE(Order, (QStringList{"Image1", "Image2", "Image3", "Image4", "Label2", "Label1", "Label3", "Label4"}));
+
+        struct Picture { TImage* Image; QRect Geometry; bool Tracks; };
+        const Picture Pictures[] = {{F.Image1, {0, 0, 640, 480}, true},
+                                    {F.Image2, {496, 304, 50, 59}, false},
+                                    {F.Image3, {8, 8, 170, 29}, false},
+                                    {F.Image4, {464, 8, 171, 29}, false}};
+        for (const Picture& P : Pictures) {
+            QCOMPARE(P.Image->geometry(), P.Geometry);
+            QCOMPARE(P.Image->hasMouseTracking(), P.Tracks);
+            QCOMPARE(P.Image->Surface().size(), P.Geometry.size());
+        }
+        QVERIFY(F.Image1->AlignClient());
+
+        struct Text { TLabel* Label; QPoint Pos; QString Caption; QColor Color; QString Charset; };
+        const Text Texts[] = {{F.Label2, {576, 10}, "0", QColor(192, 192, 192), "EASTEUROPE_CHARSET"},
+                              {F.Label1, {120, 10}, "0", QColor(192, 192, 192), "ANSI_CHARSET"},
+                              {F.Label3, {24, 11}, "Hráč1", QColor(255, 0, 0), "EASTEUROPE_CHARSET"},
+                              {F.Label4, {480, 11}, "Hráč2", QColor(0, 255, 255), "EASTEUROPE_CHARSET"}};
+        for (const Text& T : Texts) {
+            QCOMPARE(T.Label->pos(), T.Pos);
+            QCOMPARE(T.Label->Caption(), T.Caption);
+            QCOMPARE(T.Label->FontColor(), T.Color);
+            QCOMPARE(T.Label->FontCharset(), T.Charset);
+            QCOMPARE(T.Label->font().family(), QString("Times New Roman"));
+            QCOMPARE(T.Label->font().pixelSize(), 20);
+            QCOMPARE(T.Label->FontHeight(), -20);
+            QVERIFY(!T.Label->font().fixedPitch());
+            QVERIFY(T.Label->FontDraftQuality());
+            QVERIFY(!T.Label->autoFillBackground());
+            QCOMPARE(T.Label->size(), T.Label->sizeHint());
+        }
+
+        QVERIFY(!F.Timer1->Enabled());
+        QCOMPARE(F.Timer1->Interval(), 400);
+    }
+
+    void aLabelGrowsToTheRightWithItsCaption()
+    {
+        GameWindow W;
+        TLabel* L = W.Form().Label1;
+        const QRect Before = L->geometry();
+        L->SetCaption("1450");
+        QCOMPARE(L->pos(), Before.topLeft());
+        QVERIFY(L->width() > Before.width());
+        QCOMPARE(L->size(), L->sizeHint());
+    }
+
+    void theBannersShowTheirPictures()
+    {
+        GameWindow W;
+        QCOMPARE(W.Form().Image3->Surface(), QImage("hracnarade.png").convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(W.Form().Image4->Surface(), QImage("hraccakajuci.png").convertToFormat(QImage::Format_RGB32));
+    }
+
+    void theBoardFollowsTheWindowButItsSurfaceStays()
+    {
+        GameWindow W;
+        W.Form().show();
+        W.Form().resize(800, 600);
+        QCOMPARE(W.Form().Image1->geometry(), QRect(0, 0, 800, 600));
+        QCOMPARE(W.Form().Image1->Surface().size(), QSize(640, 480));
+    }
+
+    void aPictureThatCannotBeReadIsReportedAndTheWindowOpensWithoutAGame_data()
+    {
+        QTest::addColumn<QString>("File");
+        QTest::addColumn<QByteArray>("Content"); // null: the file is missing
+        QTest::addColumn<bool>("Folder");
+        QTest::addColumn<QString>("Reason");
+        for (const char* Name : PICTURES) {
+            const QString N = Name;
+            const bool Bmp = N.endsWith(".bmp");
+            const QByteArray Good = Contents(N);
+            QTest::newRow(qPrintable(N + " missing")) << N << QByteArray() << false << "the file does not exist";
+            QTest::newRow(qPrintable(N + " folder")) << N << QByteArray() << true << "it is a folder, not a file";
+            QTest::newRow(qPrintable(N + " empty")) << N << QByteArray("") << false << "the file is empty";
+            QTest::newRow(qPrintable(N + " text")) << N << QByteArray("no picture here\n") << false
+                                                   << QString("the file is not a %1 picture").arg(Bmp ? "BMP" : "PNG");
+            QTest::newRow(qPrintable(N + " cut short")) << N << Good.left(Good.size() / 2) << false
+                                                        << (Bmp ? "the file is shorter than its header says"
+                                                                : "data cannot be decoded");
+            QTest::newRow(qPrintable(N + " huge")) << N
+                                                   << (Bmp ? BmpHeaderOnly(100000, 100000)
+                                                           : PngHeaderOnly(100000, 100000))
+                                                   << false << "the picture is too large (100000 x 100000 pixels)";
+        }
+        QTest::newRow("kamene.bmp header only") << "kamene.bmp" << BmpHeaderOnly(350, 59) << false
+                                                << "the file is shorter than its header says";
+        QTest::newRow("pozadie.png in BMP format") << "pozadie.png" << Contents("kamene.bmp") << false
+                                                   << "the file is not a PNG picture";
+    }
+    void aPictureThatCannotBeReadIsReportedAndTheWindowOpensWithoutAGame()
+    {
+        QFETCH(QString, File);
+        QFETCH(QByteArray, Content);
+        QFETCH(bool, Folder);
+        QFETCH(QString, Reason);
+
+        QTemporaryDir Dir;
+        for (const char* Name : PICTURES)
+            QVERIFY(QFile::copy(Name, Dir.filePath(Name)));
+        QVERIFY(QFile::remove(Dir.filePath(File)));
+        if (Folder) {
+            QVERIFY(QDir(Dir.path()).mkdir(File));
+        } else if (!Content.isNull()) {
+            QFile Bad(Dir.filePath(File));
+            QVERIFY(Bad.open(QIODevice::WriteOnly));
+            Bad.write(Content);
+        }
+        const QString Home = QDir::currentPath();
+        QDir::setCurrent(Dir.path());
+
+        QString Shown;
+        WhenMessageBox([&](QMessageBox& Box) {
+            Shown = Box.text();
+            Box.button(QMessageBox::Ok)->click();
+        });
+        {
+            GameWindow W;
+            QDir::setCurrent(Home);
+            QVERIFY2(Shown.startsWith(QString("Cannot read picture \"%1\": ").arg(File)), qPrintable(Shown));
+            QVERIFY2(Shown.contains(Reason), qPrintable(Shown));
+            QVERIFY(HRA1 == nullptr);
+
+            // Without a game, input does nothing at all.
+            TForm1& F = W.Form();
+            F.show();
+            QTest::mouseMove(F.Image1, QPoint(100, 200));
+            QTest::mouseClick(F.Image1, Qt::LeftButton, {}, QPoint(100, 200));
+            QTest::mouseClick(F.Image2, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::keyClick(&F, Qt::Key_Up);
+            QTest::keyClick(&F, Qt::Key_Space);
+            F.Timer1Timer(F.Timer1);
+            QVERIFY(!F.Timer1->Enabled());
+            QVERIFY(HRA1 == nullptr);
+        }
+        QDir::setCurrent(Home);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
