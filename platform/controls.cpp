@@ -211,10 +211,11 @@ void TForm::Repaint()
     repaint();
     // repaint() hands the pixels to the X server; a round trip makes sure the
     // server has put them on the screen before we go on (and, say, sleep).
-    if (auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t* Connection = X11->connection();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* Connection = X11 ? X11->connection() : nullptr)
         std::free(xcb_get_input_focus_reply(Connection, xcb_get_input_focus(Connection), nullptr));
-    }
 }
 
 void TForm::DoCreate()
