@@ -200,6 +200,15 @@ void THra::POHNIKAMEN(int32_t X, int32_t Y)
     }
 }
 
+void THra::StepAim(TRimStep Step)
+{
+    // At a dead end nothing moves, not even a stone picture that has not yet
+    // been put at its slot.
+    const int32_t Next = NeighbourSlot(KAMEN->POZ, Step);
+    if (Next != KAMEN->POZ)
+        NASTAVKAMEN(Next);
+}
+
 // ---------------------------------------------------------------- pushing
 
 void THra::PUSHKAMEN()

@@ -81,6 +81,8 @@ public:
     void NASTAVKAMEN(int32_t POZ);
     // Aims at the slot that pointer position (X, Y) picks, if any.
     void POHNIKAMEN(int32_t X, int32_t Y);
+    // Aims at the next slot along the rim in direction Step, if there is one.
+    void StepAim(TRimStep Step);
 
     // One timer tick of the push in progress.
     void PUSHKAMEN();

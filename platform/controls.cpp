@@ -237,6 +237,15 @@ void TForm::resizeEvent(QResizeEvent* Event)
     QWidget::resizeEvent(Event);
 }
 
+void TForm::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    if (isWindow() && !focusWidget()) {
+        activateWindow();
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
 void TForm::keyPressEvent(QKeyEvent* Event)
 {
     if (onKeyDown_)

@@ -118,7 +118,8 @@ private:
     bool enabled_ = false;
 };
 
-// A window made from a designer layout.
+// A window made from a designer layout. It takes the keyboard focus when it
+// opens, so that its key handler works at once.
 class TForm : public QWidget {
 public:
     explicit TForm(QWidget* Parent = nullptr);
@@ -147,6 +148,7 @@ protected:
         hasLayout_ = true;
     }
     void resizeEvent(QResizeEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:

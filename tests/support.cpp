@@ -94,6 +94,8 @@ PauseRecorder::PauseRecorder(THra& H) : game_(H)
         F.StoneVisible = Form1->Image2->Visible();
         F.StonePos = Form1->Image2->pos();
         F.StoneKind = DrawnKind(game_, Form1->Image2->Surface());
+        F.Score1 = Form1->Label1->Caption();
+        F.Score2 = Form1->Label2->Caption();
         Frames.push_back(F);
     });
 }
@@ -113,7 +115,7 @@ void SeededBoard(THra& H, uint32_t Seed)
 
 void WhenMessageBox(std::function<void(QMessageBox&)> Handler)
 {
-    auto* Poll = new QTimer();
+    auto* Poll = new QTimer(qApp);
     Poll->setInterval(10);
     QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Handler] {
         if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

@@ -60,6 +60,7 @@ struct Frame {
     bool StoneVisible = false;
     QPoint StonePos;
     int32_t StoneKind = -1; // what the stone picture shows
+    QString Score1, Score2; // the score labels' captions
 };
 
 // While alive, replaces the game's pause by noting a Frame.

@@ -31,8 +31,21 @@ void TForm1::FormCreate(QObject*)
     HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2);
 }
 
-void TForm1::FormKeyDown(QObject*, int, Qt::KeyboardModifiers)
+void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers)
 {
+    // Keys act exactly when the mouse would: not while a push runs.
+    if (!HRA1 || Timer1->Enabled())
+        return;
+    switch (Key) {
+    case Qt::Key_Up: HRA1->StepAim(TRimStep::Up); break;
+    case Qt::Key_Down: HRA1->StepAim(TRimStep::Down); break;
+    case Qt::Key_Left: HRA1->StepAim(TRimStep::Left); break;
+    case Qt::Key_Right: HRA1->StepAim(TRimStep::Right); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Image1Click(Sender); break;
+    default: break;
+    }
 }
 
 void TForm1::Image1Click(QObject*)

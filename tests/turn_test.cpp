@@ -1,0 +1,266 @@
+// Whole turns through the window: aim, click, the step timer's ticks, runs,
+// the hand-over, and the end of the game.
+#include "support.h"
+
+#include "platform/rtl.h"
+
+#include <QMouseEvent>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <thread>
+
+namespace {
+
+// Pushing a 1 from slot 2 makes 1,1,1 in row 2 (20 points) and nothing else.
+const QStringList TurnBoard{"23401", "40123", "11023", "34012", "02340"};
+const QStringList TurnBoardAfter{"...01", "23423", "40102", "34012", "02340"};
+
+// One tick of the step timer, as the timer delivers it.
+void Tick(TForm1& F)
+{
+    QVERIFY(F.Timer1->Enabled());
+    F.Timer1Timer(F.Timer1);
+}
+
+bool ColumnsAreCompact(THra& H)
+{
+    for (int32_t J = 0; J < SIZE; ++J) {
+        bool Stone = false;
+        for (int32_t I = 0; I < SIZE; ++I) {
+            const int32_t V = HraProbe::POLE(H)[I][J];
+            if (V < 0 || V > EMPTY || (Stone && V == EMPTY))
+                return false;
+            Stone = Stone || V != EMPTY;
+        }
+    }
+    return true;
+}
+
+// Three equal stones side by side in a row or column.
+bool HasRun(THra& H)
+{
+    const auto& P = HraProbe::POLE(H);
+    for (int32_t A = 0; A < SIZE; ++A)
+        for (int32_t B = 1; B < SIZE - 1; ++B)
+            if ((P[A][B] != EMPTY && P[A][B - 1] == P[A][B] && P[A][B + 1] == P[A][B])
+                || (P[B][A] != EMPTY && P[B - 1][A] == P[B][A] && P[B + 1][A] == P[B][A]))
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TurnTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aWholeTurnPlaysThroughTheWindow()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        F.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&F));
+        SetBoard(H, TurnBoard);
+        H.VYKRESLIPOLE();
+        SetStone(H, 1);
+        PauseRecorder Recorder(H);
+
+        QTest::mouseMove(F.Image1, QPoint(100, 200));
+        QTRY_COMPARE(HraProbe::POZ(H), 2);
+        QCOMPARE(F.Image2->pos(), QPoint(98, 186));
+        QTest::mouseClick(F.Image1, Qt::LeftButton, {}, QPoint(100, 200));
+        QVERIFY(F.Timer1->Enabled());
+        QVERIFY(H.KLIK);
+        QCOMPARE(H.KROK, 0);
+
+        // The real timer drives the ticks; the pauses are recorded, not slept.
+        QTRY_VERIFY_WITH_TIMEOUT(!F.Timer1->Enabled(), 10000);
+        QCOMPARE(BoardOf(H), TurnBoardAfter);
+        QCOMPARE(int(Recorder.Frames.size()), 2);
+        QCOMPARE(Recorder.Frames[0].Board, (QStringList{"23401", "40123", "11102", "34012", "02340"}));
+        QCOMPARE(Recorder.Frames[1].Board, (QStringList{"23401", "40123", "...02", "34012", "02340"}));
+        QCOMPARE(F.Label1->Caption(), QString("20"));
+        QCOMPARE(F.Label2->Caption(), QString("0"));
+        QVERIFY(!HraProbe::PRVY(H));
+        QCOMPARE(H.KROK, 0);
+        QCOMPARE(HraProbe::POZ(H), 14);
+        QVERIFY(F.Image2->Visible());
+        QCOMPARE(F.Image2->pos(), QPoint(498, 304));
+        QCOMPARE(DrawnKind(H, F.Image2->Surface()), HraProbe::TYP(H));
+        QCOMPARE(F.Image3->x(), 464);
+        QCOMPARE(F.Image4->x(), 8);
+    }
+
+    void theBannersSwapBackAfterPlayerTwosTurn()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        PauseRecorder Recorder(H);
+        for (int Turn = 0; Turn < 2; ++Turn) {
+            SetBoard(H, TurnBoard);
+            H.NASTAVKAMEN(2);
+            SetStone(H, 1);
+            // A click on the stone picture does what a click on the board does.
+            F.Image2Click(F.Image2);
+            for (int K = 0; K < 4; ++K)
+                Tick(F);
+            QVERIFY(!F.Timer1->Enabled());
+            QCOMPARE(F.Image3->pos(), QPoint(Turn == 0 ? 464 : 8, 8));
+            QCOMPARE(F.Image4->pos(), QPoint(Turn == 0 ? 8 : 464, 8));
+        }
+        QCOMPARE(F.Label1->Caption(), QString("20"));
+        QCOMPARE(F.Label2->Caption(), QString("20"));
+        QVERIFY(HraProbe::PRVY(H));
+    }
+
+    void aClickBeforeAnyAimPushesFromSlot14AndASecondClickChangesNothing()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        SetBoard(H, {".....", ".....", ".....", ".....", "..234"});
+        SetStone(H, 6);
+        PauseRecorder Recorder(H);
+        F.Image1Click(F.Image1);
+        Tick(F);
+        F.Image1Click(F.Image1);
+        QCOMPARE(H.KROK, 1);
+        Tick(F);
+        QCOMPARE(BoardOf(H)[4], QString(".2346"));
+        Tick(F);
+        Tick(F);
+        QVERIFY(!F.Timer1->Enabled());
+    }
+
+    void aDropIntoAColumnTakesThreeTicks()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        SetBoard(H, {".....", ".....", ".....", ".....", "01234"});
+        H.NASTAVKAMEN(5);
+        F.Image1Click(F.Image1);
+        for (int K = 0; K < 3; ++K)
+            Tick(F);
+        QVERIFY(!F.Timer1->Enabled());
+        QVERIFY(!HraProbe::PRVY(H));
+    }
+
+    void theStepTimerDeliversNoTickOnceDisabled()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        F.Timer1->SetEnabled(true);
+        // Let a tick fall due without handling events, then disable.
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
+        F.Timer1->SetEnabled(false);
+        QTest::qWait(50);
+        QCOMPARE(W.Game().KROK, 0);
+        QVERIFY(!W.Game().KLIK);
+    }
+
+    void aClickMadeDuringAPauseStartsTheNextPlayersPush()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        F.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&F));
+        SetBoard(H, TurnBoard);
+        H.NASTAVKAMEN(2);
+        SetStone(H, 1);
+        bool Posted = false;
+        SetSleepForTest([&](int32_t) {
+            if (Posted)
+                return;
+            Posted = true;
+            // Queued as the window system would queue them while we block.
+            const QPointF At(301, 200), Global = F.Image1->mapToGlobal(At);
+            QCoreApplication::postEvent(F.Image1, new QMouseEvent(QEvent::MouseMove, At, Global, Qt::NoButton,
+                                                                  Qt::NoButton, Qt::NoModifier));
+            QCoreApplication::postEvent(F.Image1, new QMouseEvent(QEvent::MouseButtonPress, At, Global,
+                                                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(F.Image1, new QMouseEvent(QEvent::MouseButtonRelease, At, Global,
+                                                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        });
+        F.Image1Click(F.Image1);
+        for (int K = 0; K < 4; ++K)
+            Tick(F);
+        SetSleepForTest({});
+        QVERIFY(Posted);
+        QVERIFY(!F.Timer1->Enabled());
+        QCOMPARE(HraProbe::POZ(H), 14);
+        QCoreApplication::processEvents();
+        // Handled after the turn change: player 2 aims at slot 7 and pushes.
+        QCOMPARE(HraProbe::POZ(H), 7);
+        QVERIFY(F.Timer1->Enabled());
+        QVERIFY(!HraProbe::PRVY(H));
+        QCOMPARE(H.KROK, 0);
+        F.Timer1->SetEnabled(false);
+    }
+
+    void randomTurnsKeepTheBoardSoundAndScoreOnlyForTheMover()
+    {
+        GameWindow W;
+        THra& H = W.Game();
+        SetSleepForTest([](int32_t) {});
+        QRandomGenerator Rng(20261220);
+        for (int Game = 0; Game < 60; ++Game) {
+            SeededBoard(H, Rng.generate());
+            for (int Turn = 0; Turn < 25; ++Turn) {
+                H.NASTAVKAMEN(int32_t(Rng.bounded(SLOTS)));
+                SetStone(H, int32_t(Rng.bounded(KINDS)));
+                const bool One = HraProbe::PRVY(H);
+                const int32_t Mover = One ? HraProbe::BODY1(H) : HraProbe::BODY2(H);
+                const int32_t Other = One ? HraProbe::BODY2(H) : HraProbe::BODY1(H);
+                H.CLICK();
+                while (H.KROK <= 3)
+                    H.PUSHKAMEN();
+                QVERIFY2(ColumnsAreCompact(H), qPrintable(BoardOf(H).join('/')));
+                H.NAJDI_NTICE();
+                QVERIFY2(ColumnsAreCompact(H), qPrintable(BoardOf(H).join('/')));
+                QVERIFY2(!HasRun(H), qPrintable(BoardOf(H).join('/')));
+                const int32_t Gain = (One ? HraProbe::BODY1(H) : HraProbe::BODY2(H)) - Mover;
+                QVERIFY(Gain >= 0 && Gain % 10 == 0);
+                QCOMPARE(One ? HraProbe::BODY2(H) : HraProbe::BODY1(H), Other);
+                // Keep the game from being won, which would end this process.
+                if (std::abs(HraProbe::BODY1(H) - HraProbe::BODY2(H)) >= 300)
+                    HraProbe::BODY1(H) = HraProbe::BODY2(H) = 0;
+                H.NOVYTAH();
+                QCOMPARE(HraProbe::PRVY(H), !One);
+                QVERIFY(HraProbe::TYP(H) >= 0 && HraProbe::TYP(H) < KINDS);
+            }
+        }
+        SetSleepForTest({});
+    }
+
+    void aLeadOf300EndsTheGameWithTheWinnersMessage_data()
+    {
+        QTest::addColumn<QString>("Scenario");
+        QTest::addColumn<int>("ExitCode");
+        QTest::addColumn<QString>("Output");
+        QTest::newRow("300 : 0 after player 1") << "280 0 1" << 0 << "message: Vyhral Hráč1 !!!";
+        QTest::newRow("120 : 450 after player 2") << "120 430 2" << 0 << "message: Vyhral Hráč2 !!!";
+        QTest::newRow("290 : 0 goes on") << "270 0 1" << 3 << "going on: 290 0, player 2 to move";
+    }
+    void aLeadOf300EndsTheGameWithTheWinnersMessage()
+    {
+        QFETCH(QString, Scenario);
+        QFETCH(int, ExitCode);
+        QFETCH(QString, Output);
+        QProcess Child;
+        Child.start(VICTORY_CHILD, Scenario.split(' '));
+        QVERIFY(Child.waitForFinished(30000));
+        QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
+        const QString Said = QString::fromUtf8(Child.readAllStandardOutput()).trimmed();
+        QCOMPARE(Said, Output);
+        QCOMPARE(Child.exitCode(), ExitCode);
+    }
+};
+
+QTEST_MAIN(TurnTest)
+#include "turn_test.moc"
