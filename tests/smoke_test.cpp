@@ -1,5 +1,7 @@
 // The real program in a real X server: its window comes up showing the
 // background, the banners, a board full of stones and the stone in hand.
+// Started in a folder holding the four pictures, or, with KAMENE_LAUNCHER
+// set, through that installed launcher from an empty folder.
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -14,10 +16,13 @@ private slots:
     {
         QVERIFY2(QGuiApplication::platformName() == "xcb", "run this test under an X server (tests/xvfb-run.sh)");
         QTemporaryDir Dir;
-        for (const char* Name : {"pozadie.png", "hracnarade.png", "hraccakajuci.png", "kamene.bmp"})
-            QVERIFY(QFile::copy(QString(ASSETS_DIR) + "/" + Name, Dir.filePath(Name)));
-        const QImage Background = QImage(Dir.filePath("pozadie.png")).convertToFormat(QImage::Format_RGB32);
-        const QImage Strip = QImage(Dir.filePath("kamene.bmp")).convertToFormat(QImage::Format_RGB32);
+        const QString Launcher = qEnvironmentVariable("KAMENE_LAUNCHER");
+        if (Launcher.isEmpty())
+            for (const char* Name : {"pozadie.png", "hracnarade.png", "hraccakajuci.png", "kamene.bmp"})
+                QVERIFY(QFile::copy(QString(ASSETS_DIR) + "/" + Name, Dir.filePath(Name)));
+        const QString Assets = ASSETS_DIR;
+        const QImage Background = QImage(Assets + "/pozadie.png").convertToFormat(QImage::Format_RGB32);
+        const QImage Strip = QImage(Assets + "/kamene.bmp").convertToFormat(QImage::Format_RGB32);
         auto IsTile = [&](const QImage& Cell) {
             for (int K = 0; K < 7; ++K)
                 if (Cell == Strip.copy(50 * K, 0, 50, 59))
@@ -30,7 +35,7 @@ private slots:
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
         Env.insert("QT_QPA_PLATFORM", "xcb");
         Game.setProcessEnvironment(Env);
-        Game.start(GAME_PROGRAM, {});
+        Game.start(Launcher.isEmpty() ? QString(GAME_PROGRAM) : Launcher, {});
         QVERIFY(Game.waitForStarted());
 
         // Without a window manager the window stands exactly at (417, 271).
@@ -48,7 +53,7 @@ private slots:
             for (int J = 0; J < 5; ++J)
                 QVERIFY2(IsTile(Shot.copy(193 + 50 * J, 66 + 59 * I, 50, 59)), "a board cell shows no stone");
         QVERIFY2(IsTile(Shot.copy(496, 304, 50, 59)), "the stone in hand is not shown");
-        QCOMPARE(Shot.copy(8, 8, 12, 29), QImage(Dir.filePath("hracnarade.png")).convertToFormat(QImage::Format_RGB32).copy(0, 0, 12, 29));
+        QCOMPARE(Shot.copy(8, 8, 12, 29), QImage(Assets + "/hracnarade.png").convertToFormat(QImage::Format_RGB32).copy(0, 0, 12, 29));
         Game.kill();
         Game.waitForFinished();
     }

@@ -108,6 +108,19 @@ private slots:
         QCOMPARE(F.Timer1->Interval(), 400);
     }
 
+    void theProgramCarriesItsIconInEverySize()
+    {
+        const QIcon Icon = MainIcon();
+        QList<int> Sizes;
+        for (const QSize& S : Icon.availableSizes())
+            Sizes << S.width();
+        std::sort(Sizes.begin(), Sizes.end());
+        QCOMPARE(Sizes, (QList<int>{16, 32, 48, 64, 128, 256}));
+        for (int S : Sizes)
+            QCOMPARE(Icon.pixmap(S, S).toImage().convertToFormat(QImage::Format_ARGB32),
+                     QImage(QString("icon-%1.png").arg(S)).convertToFormat(QImage::Format_ARGB32));
+    }
+
     void aLabelGrowsToTheRightWithItsCaption()
     {
         GameWindow W;

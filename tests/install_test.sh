@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# install_test.sh BUILD_DIR SMOKE_TEST: installs into a temporary prefix,
+# checks that every file stands at its place, and starts the installed
+# launcher from another folder under Xvfb.
+set -eu
+build=$1 smoke=$2
+here=$(dirname "$(readlink -f "$0")")
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+id=org.kamene.Kamene
+expected=(
+  bin/kamene libexec/kamene/project1
+  share/kamene/pozadie.png share/kamene/hracnarade.png share/kamene/hraccakajuci.png share/kamene/kamene.bmp
+  share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+)
+for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+status=0
+for f in "${expected[@]}"; do
+  [ -f "$prefix/$f" ] || { echo "missing after install: $f" >&2; status=1; }
+done
+[ -x "$prefix/bin/kamene" ] || { echo "the launcher is not executable" >&2; status=1; }
+[ $status -eq 0 ] || exit 1
+
+cd "$(mktemp -d)"
+KAMENE_LAUNCHER="$prefix/bin/kamene" QT_QPA_PLATFORM=xcb "$here/xvfb-run.sh" "$smoke"
