@@ -9,11 +9,13 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 
 bool RequireDerivedFormResource = false;
 
@@ -24,8 +26,7 @@ TImage::TImage(QWidget* Parent) : QWidget(Parent) {}
 TCanvas& TImage::Canvas()
 {
     if (!canvas_) {
-        surface_ = QImage(std::max(width(), 1), std::max(height(), 1), CANVAS_FORMAT);
-        surface_.fill(Qt::white);
+        surface_ = NewSurface(std::max(width(), 1), std::max(height(), 1));
         canvas_ = std::make_unique<TCanvas>(&surface_);
         canvas_->Changed = [this](const QRect& R) { update(R); };
         // The surface covers the control, so nothing beneath needs painting.
@@ -65,6 +66,35 @@ void TImage::paintEvent(QPaintEvent* Event)
     if (surface_.isNull())
         return;
     QPainter P(this);
+    // When the window's buffer is an image of the surface's own format, the
+    // dirty rectangles are copied straight in: Qt's general blit hands large
+    // areas to worker threads, which costs more than the copy itself.
+    QPaintDevice* Device = P.paintEngine() ? P.paintEngine()->paintDevice() : nullptr;
+    const QTransform& T = P.deviceTransform();
+    if (Device && Device->devType() == QInternal::Image && T.type() <= QTransform::TxTranslate) {
+        auto* Buffer = static_cast<QImage*>(Device);
+        if (Buffer->format() == surface_.format() && Buffer->devicePixelRatio() == 1.0) {
+            const QPoint Offset(int(T.dx()), int(T.dy()));
+            const qsizetype ToPitch = Buffer->bytesPerLine(), FromPitch = surface_.bytesPerLine();
+            uchar* To = Buffer->bits();
+            const uchar* From = surface_.constBits();
+            for (const QRect& Dirty : Event->region()) {
+                const QRect R = Dirty & surface_.rect() & Buffer->rect().translated(-Offset);
+                if (R.isEmpty())
+                    continue;
+                const size_t Bytes = size_t(R.width()) * 4;
+                uchar* Dst = To + (R.top() + Offset.y()) * ToPitch + (R.left() + Offset.x()) * 4;
+                const uchar* Src = From + R.top() * FromPitch + R.left() * 4;
+                if (qsizetype(Bytes) == ToPitch && ToPitch == FromPitch) {
+                    std::memcpy(Dst, Src, Bytes * size_t(R.height()));
+                    continue;
+                }
+                for (int Row = 0; Row < R.height(); ++Row, Dst += ToPitch, Src += FromPitch)
+                    std::memcpy(Dst, Src, Bytes);
+            }
+            return;
+        }
+    }
     const QRect R = Event->rect() & surface_.rect();
     P.drawImage(R.topLeft(), surface_, R);
 }

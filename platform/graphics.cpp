@@ -85,6 +85,22 @@ bool IsOpaque(const QImage& Image)
 
 } // namespace
 
+QImage NewSurface(int32_t W, int32_t H, QColor Fill)
+{
+    constexpr size_t PAGE = 4096;
+    W = std::max(W, 0);
+    H = std::max(H, 0);
+    if (W == 0 || H == 0)
+        return QImage(W, H, CANVAS_FORMAT);
+    const size_t Bytes = (size_t(W) * size_t(H) * 4 + PAGE - 1) / PAGE * PAGE;
+    void* Pixels = std::aligned_alloc(PAGE, Bytes);
+    if (!Pixels)
+        throw std::bad_alloc();
+    QImage Surface(static_cast<uchar*>(Pixels), W, H, qsizetype(W) * 4, CANVAS_FORMAT, std::free, Pixels);
+    Surface.fill(Fill);
+    return Surface;
+}
+
 QRect Rect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
 {
     return QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1));
@@ -97,11 +113,18 @@ void TCanvas::Draw(int32_t X, int32_t Y, const TRasterImage& G)
     if (Target.isEmpty())
         return;
     if (Src.format() == surface_->format() && Src.depth() == 32) {
-        // Same pixel layout: a row copy is all that drawing opaque pixels takes.
+        // Same pixel layout: a row copy is all that drawing opaque pixels
+        // takes, and whole rows of equal pitch are one block.
+        const qsizetype ToPitch = surface_->bytesPerLine(), FromPitch = Src.bytesPerLine();
         const size_t Bytes = size_t(Target.width()) * 4;
-        for (int Row = Target.top(); Row <= Target.bottom(); ++Row)
-            std::memcpy(surface_->scanLine(Row) + Target.left() * 4,
-                        Src.constScanLine(Row - Y) + (Target.left() - X) * 4, Bytes);
+        uchar* To = surface_->bits() + Target.top() * ToPitch + Target.left() * 4;
+        const uchar* From = Src.constBits() + (Target.top() - Y) * FromPitch + (Target.left() - X) * 4;
+        if (qsizetype(Bytes) == ToPitch && ToPitch == FromPitch) {
+            std::memcpy(To, From, Bytes * size_t(Target.height()));
+        } else {
+            for (int Row = 0; Row < Target.height(); ++Row, To += ToPitch, From += FromPitch)
+                std::memcpy(To, From, Bytes);
+        }
     } else {
         QPainter P(surface_);
         P.drawImage(X, Y, Src);
@@ -132,9 +155,7 @@ void TRasterImage::SetSize(int32_t W, int32_t H)
         return;
     width_ = W;
     height_ = H;
-    QImage Fresh(W, H, CANVAS_FORMAT);
-    Fresh.fill(Qt::white);
-    image_ = Fresh;
+    image_ = NewSurface(W, H);
 }
 
 void TRasterImage::Load(const QString& FileName, const char* Format)
@@ -169,7 +190,14 @@ void TRasterImage::Load(const QString& FileName, const char* Format)
     if (!Reader.read(&Loaded) || Loaded.isNull())
         Fail(FileName, QStringLiteral("the %1 data cannot be decoded (%2)").arg(Kind, Reader.errorString()));
     // Opaque pictures join the canvas format so that drawing them is a copy.
-    image_ = Loaded.convertToFormat(IsOpaque(Loaded) ? CANVAS_FORMAT : QImage::Format_ARGB32_Premultiplied);
+    if (IsOpaque(Loaded)) {
+        const QImage Converted = Loaded.convertToFormat(CANVAS_FORMAT);
+        image_ = NewSurface(Converted.width(), Converted.height());
+        for (int Row = 0; Row < Converted.height(); ++Row)
+            std::memcpy(image_.scanLine(Row), Converted.constScanLine(Row), size_t(Converted.width()) * 4);
+    } else {
+        image_ = Loaded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     width_ = image_.width();
     height_ = image_.height();
 }

@@ -20,6 +20,13 @@ public:
 // 32-bit pixels, so that drawing one onto another is a plain row copy.
 constexpr QImage::Format CANVAS_FORMAT = QImage::Format_RGB32;
 
+// A W x H image in CANVAS_FORMAT, filled with Fill, whose pixels start on a
+// page boundary. Every full-size copy between two such images then has
+// source and destination at the same offset modulo 4096; a destination just
+// past its source (16 bytes, as two plain heap blocks can land) makes the
+// processor stall on every row.
+QImage NewSurface(int32_t W, int32_t H, QColor Fill = Qt::white);
+
 QRect Rect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
 
 class TBrush {

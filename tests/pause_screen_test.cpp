@@ -29,12 +29,14 @@ private slots:
         const QPoint At = F.mapToGlobal(QPoint(0, 0));
         std::vector<QImage> Seen;
         std::vector<QStringList> Drawn;
+        std::vector<QImage> Rendered;
         SetSleepForTest([&](int32_t) {
             const QString Out = Dir.filePath(QString("pause%1.png").arg(Seen.size()));
             const int Rc = QProcess::execute(SCREENGRAB_PROGRAM, {Out, QString::number(At.x()), QString::number(At.y()),
                                                                   "640", "480"});
             Seen.push_back(Rc == 0 ? QImage(Out).convertToFormat(QImage::Format_RGB32) : QImage());
             Drawn.push_back(DrawnBoard(H, F.Image1->Surface()));
+            Rendered.push_back(F.grab().toImage().convertToFormat(QImage::Format_RGB32));
         });
         while (H.KROK <= 3)
             H.PUSHKAMEN();
@@ -48,6 +50,8 @@ private slots:
         for (size_t K = 0; K < Seen.size(); ++K) {
             QVERIFY2(!Seen[K].isNull(), "the screen could not be grabbed");
             QCOMPARE(DrawnBoard(H, Seen[K]), Drawn[K]);
+            // The whole window, the hidden stone picture and the new score too.
+            QVERIFY2(Seen[K] == Rendered[K], qPrintable(QString("pause %1 differs from the window").arg(K)));
         }
         QCOMPARE(Drawn[1][3], QString("20001"));
         QCOMPARE(Drawn[2][3], QString("2...1"));

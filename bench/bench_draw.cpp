@@ -1,0 +1,131 @@
+// Drawing and repainting against their floors: a board drawing against one
+// copy of the canvas's bytes, a full window repaint against the repaint of
+// an empty window, and filling a fresh board.
+#include "window/unit1.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr size_t CANVAS_BYTES = 640 * 480 * 4;
+
+// A repaint paints nothing until the window system has exposed the window.
+void WaitForExposed(QWidget* Window)
+{
+    for (int K = 0; K < 1000 && !(Window->windowHandle() && Window->windowHandle()->isExposed()); ++K)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QApplication::processEvents();
+}
+
+void MakeGame()
+{
+    if (!Form1) {
+        Form1 = new TForm1();
+        Form1->DoCreate();
+        Form1->show();
+        WaitForExposed(Form1);
+    }
+}
+
+// The floor: one memcpy of the canvas's bytes between two buffers placed as
+// the canvas and the background really are.
+void BM_CopyCanvasOnce(benchmark::State& State)
+{
+    MakeGame();
+    std::vector<uchar> From(CANVAS_BYTES, 1), To(CANVAS_BYTES, 0);
+    for (auto _ : State) {
+        std::memcpy(To.data(), From.data(), CANVAS_BYTES);
+        benchmark::ClobberMemory();
+    }
+    State.SetBytesProcessed(int64_t(State.iterations()) * CANVAS_BYTES);
+}
+BENCHMARK(BM_CopyCanvasOnce);
+
+// What the canvas's allocation avoids: a destination 16 bytes past its
+// source modulo 4096.
+void BM_CopyCanvasOnceDestination16BytesPastSource(benchmark::State& State)
+{
+    const QImage From = NewSurface(640, 480, Qt::black);
+    std::vector<uchar> Block(CANVAS_BYTES + 8192);
+    uchar* To = Block.data() + (4096 - reinterpret_cast<uintptr_t>(Block.data()) % 4096) + 16;
+    for (auto _ : State) {
+        for (int Row = 0; Row < 480; ++Row)
+            std::memcpy(To + Row * 2560, From.constBits() + Row * 2560, 2560);
+        benchmark::ClobberMemory();
+    }
+    State.SetBytesProcessed(int64_t(State.iterations()) * CANVAS_BYTES);
+}
+BENCHMARK(BM_CopyCanvasOnceDestination16BytesPastSource);
+
+void BM_DrawBoard(benchmark::State& State)
+{
+    MakeGame();
+    for (auto _ : State) {
+        HRA1->VYKRESLIPOLE();
+        benchmark::ClobberMemory();
+    }
+    State.SetBytesProcessed(int64_t(State.iterations()) * CANVAS_BYTES);
+}
+BENCHMARK(BM_DrawBoard);
+
+void BM_RepaintGameWindow(benchmark::State& State)
+{
+    MakeGame();
+    // The board picture covers the window: marking it dirty dirties it all,
+    // as a board drawing does.
+    for (auto _ : State) {
+        Form1->Image1->update();
+        Form1->Repaint();
+    }
+}
+BENCHMARK(BM_RepaintGameWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintEmptyWindow(benchmark::State& State)
+{
+    TForm Empty;
+    Empty.resize(640, 480);
+    QLabel Label(QStringLiteral("0"), &Empty);
+    Empty.show();
+    WaitForExposed(&Empty);
+    for (auto _ : State)
+        Empty.Repaint();
+}
+BENCHMARK(BM_RepaintEmptyWindow)->Unit(benchmark::kMicrosecond);
+
+// Median and worst of 1,000 fills, rejections and reseeding included.
+void BM_FillBoard(benchmark::State& State)
+{
+    MakeGame();
+    for (auto _ : State) {
+        std::vector<double> Ms;
+        for (int K = 0; K < 1000; ++K) {
+            const auto Start = std::chrono::steady_clock::now();
+            HRA1->VYTVORPOLE();
+            Ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count());
+        }
+        std::sort(Ms.begin(), Ms.end());
+        State.counters["median_ms"] = Ms[Ms.size() / 2];
+        State.counters["worst_ms"] = Ms.back();
+    }
+}
+BENCHMARK(BM_FillBoard)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
