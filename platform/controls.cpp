@@ -3,6 +3,7 @@
 #include "platform/rtl.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -150,7 +151,10 @@ void TLabel::SetCaption(const QString& Caption)
 void TLabel::ApplyFont(const QFont& Font)
 {
     setFont(Font);
-    resize(sizeHint());
+    // The layout sets the caption after the font; sizing before that would
+    // only resolve fonts nobody sees.
+    if (!text().isEmpty())
+        resize(sizeHint());
 }
 
 void TLabel::setFontName(const QString& Name)
@@ -288,9 +292,13 @@ void TForm::keyPressEvent(QKeyEvent* Event)
 
 QIcon MainIcon()
 {
+    // Each picture is named after its size, so none is decoded before a
+    // window asks for it.
     QIcon Icon;
-    for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files))
-        Icon.addFile(QStringLiteral(":/MAINICON/") + Name);
+    for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files)) {
+        const int Size = QFileInfo(Name).baseName().toInt();
+        Icon.addFile(QStringLiteral(":/MAINICON/") + Name, QSize(Size, Size));
+    }
     return Icon;
 }
 
@@ -313,10 +321,28 @@ void ShowException(const std::exception& Error)
 
 // ---------------------------------------------------------------- TApplication
 
-TApplication::TApplication(int& Argc, char** Argv) : app_(Argc, Argv)
-{
-    app_.setWindowIcon(MainIcon());
-}
+TApplication::TApplication(int& Argc, char** Argv) : app_(Argc, Argv) {}
+
+namespace {
+
+// Gives the application's windows their icon once the first paint is done:
+// decoding six pictures should not hold up the first sight of the window.
+class IconAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(qApp, [this] {
+                QApplication::setWindowIcon(MainIcon());
+                deleteLater();
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void TApplication::CheckLayout(const TForm& Form)
 {
@@ -328,6 +354,7 @@ void TApplication::CheckLayout(const TForm& Form)
 
 int TApplication::Run()
 {
+    app_.installEventFilter(new IconAfterFirstPaint());
     if (mainForm_)
         mainForm_->show();
     return app_.exec();

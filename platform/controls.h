@@ -173,7 +173,6 @@ extern bool RequireDerivedFormResource;
 
 class TApplication {
 public:
-    // The application's windows carry MAINICON.
     TApplication(int& Argc, char** Argv);
 
     // Creates a form of class T into Ref, then runs its create handler. The
@@ -187,7 +186,8 @@ public:
             mainForm_ = Ref;
         Ref->DoCreate();
     }
-    // Shows the main form and handles events until it is closed.
+    // Shows the main form and handles events until it is closed. The
+    // windows carry MAINICON from just after their first paint.
     int Run();
 
 private:

@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QBuffer>
 #include <QPainter>
+
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +17,7 @@ namespace {
 // that a forged header cannot make us allocate without bound.
 constexpr int64_t MAX_SIDE = 16384;
 constexpr int64_t MAX_PIXELS = 4096 * 4096;
+constexpr int64_t MAX_FILE_BYTES = 256 * 1024 * 1024;
 
 [[noreturn]] void Fail(const QString& FileName, const QString& Why)
 {
@@ -83,6 +87,79 @@ bool IsOpaque(const QImage& Image)
     return true;
 }
 
+// Opaque pictures join the canvas format, on a surface of our own, so that
+// drawing them is a copy; others are kept for blending.
+QImage ToCanvasFormat(QImage Loaded)
+{
+    if (!IsOpaque(Loaded))
+        return Loaded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (Loaded.format() == CANVAS_FORMAT && Loaded.bytesPerLine() == Loaded.width() * 4
+        && reinterpret_cast<uintptr_t>(Loaded.constBits()) % 4096 == 0)
+        return Loaded;
+    const QImage Converted = Loaded.convertToFormat(CANVAS_FORMAT);
+    QImage Surface = NewSurface(Converted.width(), Converted.height());
+    for (int Row = 0; Row < Converted.height(); ++Row)
+        std::memcpy(Surface.scanLine(Row), Converted.constScanLine(Row), size_t(Converted.width()) * 4);
+    return Surface;
+}
+
+// libpng's own reader, straight into a canvas surface: Qt's image readers
+// first look through every image plugin installed, which costs start-up time.
+QImage DecodePng(const QByteArray& Data, QString& Error)
+{
+    png_image Png{};
+    Png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&Png, Data.constData(), size_t(Data.size()))) {
+        Error = QString::fromLatin1(Png.message);
+        return {};
+    }
+    if (Png.width > MAX_SIDE || Png.height > MAX_SIDE) {
+        png_image_free(&Png);
+        Error = QStringLiteral("too large");
+        return {};
+    }
+    // Memory order of a 32-bit pixel 0xAARRGGBB, as the canvas holds it.
+    Png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage Surface = NewSurface(int32_t(Png.width), int32_t(Png.height));
+    if (!png_image_finish_read(&Png, nullptr, Surface.bits(), png_int_32(Surface.bytesPerLine()), nullptr)) {
+        Error = QString::fromLatin1(Png.message);
+        png_image_free(&Png);
+        return {};
+    }
+    // The bytes carry straight alpha; an opaque picture is read back as the
+    // canvas format without a copy.
+    Surface.reinterpretAsFormat(QImage::Format_ARGB32);
+    if (IsOpaque(Surface))
+        Surface.reinterpretAsFormat(CANVAS_FORMAT);
+    return Surface;
+}
+
+// Uncompressed 24- and 32-bit bitmaps, the layout every drawing program
+// writes; null for anything else.
+QImage DecodeBmp(const QByteArray& Data)
+{
+    const auto* H = reinterpret_cast<const uchar*>(Data.constData());
+    if (Data.size() < 54 || Le32(H + 14) < 40 || Le16(H + 26) != 1 || Le32(H + 30) != 0)
+        return {};
+    const int64_t Width = int32_t(Le32(H + 18)), Height = int32_t(Le32(H + 22)), Bits = Le16(H + 28);
+    const int64_t Rows = std::abs(Height), Offset = Le32(H + 10);
+    if ((Bits != 24 && Bits != 32) || Width <= 0 || Width > MAX_SIDE || Rows == 0 || Rows > MAX_SIDE)
+        return {};
+    const int64_t Stride = (Width * Bits + 31) / 32 * 4;
+    if (Offset + Stride * Rows > Data.size())
+        return {};
+    QImage Surface = NewSurface(int32_t(Width), int32_t(Rows));
+    const int Step = int(Bits / 8);
+    for (int64_t Row = 0; Row < Rows; ++Row) {
+        // Rows are stored bottom-up unless the height is negative.
+        const uchar* From = H + Offset + Stride * (Height > 0 ? Rows - 1 - Row : Row);
+        auto* To = reinterpret_cast<QRgb*>(Surface.scanLine(int(Row)));
+        for (int64_t Col = 0; Col < Width; ++Col, From += Step)
+            To[Col] = qRgb(From[2], From[1], From[0]);
+    }
+    return Surface;
+}
+
 } // namespace
 
 QImage NewSurface(int32_t W, int32_t H, QColor Fill)
@@ -138,9 +215,15 @@ void TCanvas::FillRect(const QRect& R)
     const QRect Target = R & surface_->rect();
     if (Target.isEmpty())
         return;
-    QPainter P(surface_);
-    P.fillRect(Target, brush_.Color);
-    P.end();
+    if (surface_->format() == CANVAS_FORMAT) {
+        // A plain store per pixel; QPainter would start up its whole engine.
+        const QRgb Pixel = brush_.Color.rgb();
+        for (int Row = Target.top(); Row <= Target.bottom(); ++Row)
+            std::fill_n(reinterpret_cast<QRgb*>(surface_->scanLine(Row)) + Target.left(), Target.width(), Pixel);
+    } else {
+        QPainter P(surface_);
+        P.fillRect(Target, brush_.Color);
+    }
     if (Changed)
         Changed(Target);
 }
@@ -170,14 +253,13 @@ void TRasterImage::Load(const QString& FileName, const char* Format)
         Fail(FileName, QStringLiteral("the file cannot be opened (%1)").arg(File.errorString()));
     if (File.size() == 0)
         Fail(FileName, QStringLiteral("the file is empty"));
+    if (File.size() > MAX_FILE_BYTES)
+        Fail(FileName, QStringLiteral("the file is too large (%1 bytes)").arg(File.size()));
 
-    const QString Kind = QString::fromLatin1(Format).toUpper();
-    QImageReader Reader(&File, Format);
-    Reader.setAutoDetectImageFormat(false);
-    Reader.setDecideFormatFromContent(false);
-    if (!Reader.canRead())
-        Fail(FileName, QStringLiteral("the file is not a %1 picture").arg(Kind));
     const bool Bmp = qstrcmp(Format, "bmp") == 0;
+    const QByteArray Signature = Bmp ? QByteArray("BM") : QByteArray("\x89PNG\r\n\x1a\n", 8);
+    if (File.peek(Signature.size()) != Signature)
+        Fail(FileName, QStringLiteral("the file is not a %1 picture").arg(Bmp ? "BMP" : "PNG"));
     const QSize Size = DeclaredSize(File, Bmp);
     if (Size.isValid() && (Size.width() > MAX_SIDE || Size.height() > MAX_SIDE
         || int64_t(Size.width()) * Size.height() > MAX_PIXELS))
@@ -186,18 +268,22 @@ void TRasterImage::Load(const QString& FileName, const char* Format)
     if (Bmp)
         CheckBmpLength(FileName, File);
 
-    QImage Loaded;
-    if (!Reader.read(&Loaded) || Loaded.isNull())
-        Fail(FileName, QStringLiteral("the %1 data cannot be decoded (%2)").arg(Kind, Reader.errorString()));
-    // Opaque pictures join the canvas format so that drawing them is a copy.
-    if (IsOpaque(Loaded)) {
-        const QImage Converted = Loaded.convertToFormat(CANVAS_FORMAT);
-        image_ = NewSurface(Converted.width(), Converted.height());
-        for (int Row = 0; Row < Converted.height(); ++Row)
-            std::memcpy(image_.scanLine(Row), Converted.constScanLine(Row), size_t(Converted.width()) * 4);
-    } else {
-        image_ = Loaded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QByteArray Data = File.readAll();
+    QString Error;
+    QImage Loaded = Bmp ? DecodeBmp(Data) : DecodePng(Data, Error);
+    if (Loaded.isNull() && Bmp) {
+        // Less common BMP layouts (palettes, run-length coding, bit fields).
+        QBuffer Buffer(const_cast<QByteArray*>(&Data));
+        Buffer.open(QIODevice::ReadOnly);
+        QImageReader Reader(&Buffer, "bmp");
+        Reader.setAutoDetectImageFormat(false);
+        Reader.setDecideFormatFromContent(false);
+        if (!Reader.read(&Loaded))
+            Error = Reader.errorString();
     }
+    if (Loaded.isNull())
+        Fail(FileName, QStringLiteral("the %1 data cannot be decoded (%2)").arg(Bmp ? "BMP" : "PNG", Error));
+    image_ = ToCanvasFormat(std::move(Loaded));
     width_ = image_.width();
     height_ = image_.height();
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # build
-  cmake g++ cpp ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev libgl-dev
+  cmake g++ cpp ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev libpng-dev libgl-dev
   # the labels' font (metric-compatible with Times New Roman)
   fonts-liberation
   # tests: a real X server, desktop metadata checks, Windows resources, packaging
@@ -14,7 +14,7 @@ PACKAGES=(
   libbenchmark-dev valgrind
 )
 if [ "${1:-}" = "--run-only" ]; then
-  PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev libgl-dev fonts-liberation)
+  PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev libpng-dev libgl-dev fonts-liberation)
 fi
 
 missing=()

@@ -1,0 +1,66 @@
+// Starts the game (or, for the floor, an empty 640 x 480 window with one
+// label), prints the microseconds from the start of main to the end of the
+// window's first paint, and ends. With "stay" it keeps running instead, for
+// measurements of the running process.
+//   startup_probe game|empty [stay]
+#include "window/unit1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const auto Start = std::chrono::steady_clock::now();
+
+// Reports once the first paint of the watched widget has been handled.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(bool Stay) : stay_(Stay) {}
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, [this] {
+                const auto Us = std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::steady_clock::now() - Start).count();
+                std::printf("%lld\n", static_cast<long long>(Us));
+                std::fflush(stdout);
+                if (!stay_)
+                    std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool stay_;
+    bool seen_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool Game = argc > 1 && std::strcmp(argv[1], "game") == 0;
+    FirstPaint Watch(argc > 2 && std::strcmp(argv[2], "stay") == 0);
+    if (Game) {
+        // As the program starts, with a watch on the board picture.
+        TApplication Application(argc, argv);
+        RequireDerivedFormResource = true;
+        Application.CreateForm(Form1);
+        Form1->Image1->installEventFilter(&Watch);
+        return Application.Run();
+    }
+    QApplication App(argc, argv);
+    QWidget Window;
+    Window.resize(640, 480);
+    QLabel Label(QStringLiteral("0"), &Window);
+    Window.installEventFilter(&Watch);
+    Window.show();
+    return App.exec();
+}
