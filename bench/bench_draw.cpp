@@ -119,11 +119,35 @@ void BM_FillBoard(benchmark::State& State)
 }
 BENCHMARK(BM_FillBoard)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// For instruction counts under callgrind (scripts/bench.sh collects only
+// inside these two).
+__attribute__((noinline)) void CountDrawBoard(int Times)
+{
+    for (int K = 0; K < Times; ++K)
+        HRA1->VYKRESLIPOLE();
+}
+
+__attribute__((noinline)) void CountCopyCanvasOnce(int Times, uchar* To, const uchar* From)
+{
+    for (int K = 0; K < Times; ++K) {
+        std::memcpy(To, From, CANVAS_BYTES);
+        benchmark::ClobberMemory();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication App(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--count") == 0) {
+        MakeGame();
+        const int Times = std::atoi(argv[2]);
+        std::vector<uchar> From(CANVAS_BYTES, 1), To(CANVAS_BYTES, 0);
+        CountDrawBoard(Times);
+        CountCopyCanvasOnce(Times, To.data(), From.data());
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

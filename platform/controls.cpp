@@ -67,14 +67,20 @@ void TImage::paintEvent(QPaintEvent* Event)
     if (surface_.isNull())
         return;
     QPainter P(this);
-    // When the window's buffer is an image of the surface's own format, the
-    // dirty rectangles are copied straight in: Qt's general blit hands large
-    // areas to worker threads, which costs more than the copy itself.
+    // When the window's buffer is an image with the surface's pixel layout,
+    // the dirty rectangles are copied straight in: Qt's general blit hands
+    // large areas to worker threads, which costs more than the copy itself.
     QPaintDevice* Device = P.paintEngine() ? P.paintEngine()->paintDevice() : nullptr;
     const QTransform& T = P.deviceTransform();
     if (Device && Device->devType() == QInternal::Image && T.type() <= QTransform::TxTranslate) {
         auto* Buffer = static_cast<QImage*>(Device);
-        if (Buffer->format() == surface_.format() && Buffer->devicePixelRatio() == 1.0) {
+        // Canvas pixels are opaque (0xffRRGGBB), which reads the same as
+        // straight or premultiplied alpha.
+        const QImage::Format F = Buffer->format();
+        const bool Compatible = surface_.format() == CANVAS_FORMAT
+                                && (F == CANVAS_FORMAT || F == QImage::Format_ARGB32
+                                    || F == QImage::Format_ARGB32_Premultiplied);
+        if (Compatible && Buffer->devicePixelRatio() == 1.0) {
             const QPoint Offset(int(T.dx()), int(T.dy()));
             const qsizetype ToPitch = Buffer->bytesPerLine(), FromPitch = surface_.bytesPerLine();
             uchar* To = Buffer->bits();

@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Runs every benchmark, prints each figure beside its floor, and writes the
+table to bench/RESULTS.md.
+
+    run_benchmarks.py BUILD_DIR   (run from the repository's top folder)
+"""
+import datetime
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+BUILD = os.path.abspath(sys.argv[1])
+BENCH = os.path.join(BUILD, "bench")
+ASSETS = os.path.abspath("assets")
+GAME = os.path.join(BUILD, "window", "project1")
+rows = []  # (measure, platform, figure, floor, ratio or target note, target)
+
+
+def env_for(platform, display):
+    env = dict(os.environ, QT_QPA_PLATFORM=platform)
+    if platform == "xcb":
+        env["DISPLAY"] = display
+    return env
+
+
+def gbench(program, platform, display, *args):
+    out = subprocess.run([os.path.join(BENCH, program), "--benchmark_format=json", *args],
+                         cwd=ASSETS, env=env_for(platform, display), check=True,
+                         capture_output=True, text=True).stdout
+    return {b["name"].split("/")[0]: b for b in json.loads(out)["benchmarks"]}
+
+
+def add(measure, platform, figure, unit, floor=None, target=None, ratio_target=None):
+    ratio = figure / floor if floor else None
+    ok = ""
+    if ratio_target is not None and ratio is not None:
+        ok = "yes" if ratio <= ratio_target else "no"
+    elif target is not None:
+        ok = "yes" if figure <= target else "no"
+    rows.append((measure, platform, f"{figure:.3g} {unit}", f"{floor:.3g} {unit}" if floor else "—",
+                 f"{ratio:.2f} ×" if ratio else "—",
+                 f"≤ {ratio_target} ×" if ratio_target is not None else (f"≤ {target} {unit}" if target is not None else "—"),
+                 ok))
+
+
+def start_xvfb():
+    read_fd, write_fd = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = os.read(read_fd, 16).decode().strip()
+    return server, ":" + number
+
+
+def proc_sample(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    cpu = (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    switches = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/status") as f:
+            for line in f:
+                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    switches += int(line.split()[1])
+    return cpu, switches
+
+
+def peak_rss_kib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM"):
+                return int(line.split()[1])
+    return 0
+
+
+def running(command, platform, display, cwd):
+    return subprocess.Popen(command, cwd=cwd, env=env_for(platform, display),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def main():
+    server, display = start_xvfb()
+    try:
+        for platform in ("offscreen", "xcb"):
+            d = gbench("bench_draw", platform, display)
+            if platform == "offscreen":
+                add("Drawing the board (VYKRESLIPOLE) vs one memcpy of the canvas", platform,
+                    d["BM_DrawBoard"]["real_time"] / 1000, "µs", d["BM_CopyCanvasOnce"]["real_time"] / 1000,
+                    ratio_target=1.6)
+                add("  the same copy, destination 16 bytes past its source (avoided)", platform,
+                    d["BM_CopyCanvasOnceDestination16BytesPastSource"]["real_time"] / 1000, "µs",
+                    d["BM_CopyCanvasOnce"]["real_time"] / 1000)
+                fill = d["BM_FillBoard"]
+                add("Board filling (VYTVORPOLE), median of 1,000", platform, fill["median_ms"], "ms")
+                add("Board filling (VYTVORPOLE), worst of 1,000", platform, fill["worst_ms"], "ms", target=5)
+            add("Full repaint of the window vs an empty window", platform,
+                d["BM_RepaintGameWindow"]["real_time"], "µs", d["BM_RepaintEmptyWindow"]["real_time"],
+                ratio_target=1.5)
+
+            s = gbench("bench_startup", platform, display)
+            add("Start-up, main to first paint, median of 21", platform, s["BM_StartGame"]["median_ms"], "ms",
+                s["BM_StartEmptyWindow"]["median_ms"], ratio_target=1.25)
+
+        # Instructions (callgrind), which do not depend on the machine's load.
+        counts = {}
+        for function in ("CountDrawBoard", "CountCopyCanvasOnce"):
+            out = os.path.join(tempfile.mkdtemp(), "callgrind.out")
+            subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no", f"--toggle-collect=*{function}*",
+                            f"--callgrind-out-file={out}", os.path.join(BENCH, "bench_draw"), "--count", "20"],
+                           cwd=ASSETS, env=env_for("offscreen", display), check=True, capture_output=True)
+            with open(out) as f:
+                counts[function] = next(int(l.split()[1]) for l in f if l.startswith("totals:")) / 20
+        add("Drawing the board vs one memcpy, in instructions", "offscreen", counts["CountDrawBoard"] / 1e6,
+            "M instr.", counts["CountCopyCanvasOnce"] / 1e6, ratio_target=1.6)
+
+        p = gbench("bench_pacing", "xcb", display)
+        add("Pacing: Timer1 ticks, median deviation from 400 ms", "xcb", p["BM_TimerTicks"]["median_dev_ms"], "ms", target=2)
+        add("Pacing: Timer1 ticks, worst deviation from 400 ms", "xcb", p["BM_TimerTicks"]["worst_dev_ms"], "ms", target=6)
+        add("Pacing: WAIT, median deviation from 400 ms", "xcb", p["BM_Pauses"]["median_dev_ms"], "ms", target=2)
+        add("Pacing: WAIT, worst deviation from 400 ms", "xcb", p["BM_Pauses"]["worst_dev_ms"], "ms", target=6)
+
+        for platform in ("offscreen", "xcb"):
+            game = running([GAME], platform, display, ASSETS)
+            empty = running([os.path.join(BENCH, "startup_probe"), "empty", "stay"], platform, display, ASSETS)
+            time.sleep(2)
+            cpu0, sw0 = proc_sample(game.pid)
+            time.sleep(10)
+            cpu1, sw1 = proc_sample(game.pid)
+            add("Idle for 10 s: CPU time", platform, (cpu1 - cpu0) * 1000, "ms", target=0)
+            add("Idle for 10 s: wake-ups (context switches, all threads)", platform, sw1 - sw0, "", target=0)
+            add("Peak resident memory vs an empty window", platform, peak_rss_kib(game.pid) / 1024, "MiB",
+                peak_rss_kib(empty.pid) / 1024, ratio_target=1.15)
+            for process in (game, empty):
+                process.kill()
+                process.wait()
+    finally:
+        server.kill()
+        server.wait()
+
+    header = ("| measure | platform | figure | floor | ratio | target | met |\n"
+              "|---|---|---|---|---|---|---|\n")
+    table = header + "".join("| " + " | ".join(str(c) for c in row) + " |\n" for row in rows)
+    print(table)
+    stamp = datetime.date.today().isoformat()
+    with open(os.path.join("bench", "RESULTS.md"), "w") as f:
+        f.write(f"# Benchmark results\n\nOne run of `bash scripts/bench.sh` on {stamp}, on a machine with "
+                f"{os.cpu_count()} cores (Release build, Qt {qt_version()}). Floors are measured in the same run. "
+                "Wall-clock figures move with the machine's load; the instruction counts do not.\n\n")
+        f.write(table)
+
+
+def qt_version():
+    try:
+        return subprocess.run(["dpkg-query", "-W", "-f=${Version}", "libqt6core6"], capture_output=True,
+                              text=True).stdout.split("+")[0]
+    except OSError:
+        return "6"
+
+
+if __name__ == "__main__":
+    main()
