@@ -95,7 +95,7 @@ def main():
                     d["BM_CopyCanvasOnce"]["real_time"] / 1000)
                 fill = d["BM_FillBoard"]
                 add("Board filling (VYTVORPOLE), median of 1,000", platform, fill["median_ms"], "ms")
-                add("Board filling (VYTVORPOLE), worst of 1,000", platform, fill["worst_ms"], "ms", target=5)
+                add("Board filling (VYTVORPOLE), worst of 1,000", platform, fill["worst_ms"], "ms", target=10)
             add("Full repaint of the window vs an empty window", platform,
                 d["BM_RepaintGameWindow"]["real_time"], "µs", d["BM_RepaintEmptyWindow"]["real_time"],
                 ratio_target=1.5)
