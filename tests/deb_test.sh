@@ -18,6 +18,9 @@ for size in 16 32 48 64 128 256; do
   grep -q " \./usr/share/icons/hicolor/${size}x${size}/apps/$id.png\$" <<<"$contents" \
     || { echo "not in the package: the ${size}px icon" >&2; status=1; }
 done
+dpkg-deb -x "$deb" "$out/root"
+grep -qx "Path=/usr/share/kamene" "$out/root/usr/share/applications/$id.desktop" \
+  || { echo "the packaged desktop entry's Path is not /usr/share/kamene" >&2; status=1; }
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "section is not games" >&2; status=1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q fonts-liberation <<<"$depends" || { echo "does not depend on fonts-liberation: $depends" >&2; status=1; }

@@ -21,6 +21,8 @@ for f in "${expected[@]}"; do
   [ -f "$prefix/$f" ] || { echo "missing after install: $f" >&2; status=1; }
 done
 [ -x "$prefix/bin/kamene" ] || { echo "the launcher is not executable" >&2; status=1; }
+grep -qx "Path=$prefix/share/kamene" "$prefix/share/applications/$id.desktop" \
+  || { echo "the desktop entry's Path is not the installed data folder" >&2; status=1; }
 [ $status -eq 0 ] || exit 1
 
 cd "$(mktemp -d)"
