@@ -142,7 +142,6 @@ void TImage::mouseMoveEvent(QMouseEvent* Event)
 TLabel::TLabel(QWidget* Parent) : QLabel(Parent)
 {
     setAutoFillBackground(false);
-    setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setTextFormat(Qt::PlainText);
     setMargin(0);
     setIndent(0);
@@ -353,7 +352,7 @@ public:
 void TApplication::CheckLayout(const TForm& Form)
 {
     if (RequireDerivedFormResource && !Form.HasLayout()) {
-        ShowException(std::logic_error("The window class has no layout of its own."));
+        ShowMessage(QStringLiteral("The window class has no layout of its own."));
         Halt(1);
     }
 }

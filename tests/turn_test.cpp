@@ -238,22 +238,24 @@ private slots:
         SetSleepForTest({});
     }
 
-    void aLeadOf300EndsTheGameWithTheWinnersMessage_data()
+    void theProgramEndsWithExitCode0_data()
     {
         QTest::addColumn<QString>("Scenario");
         QTest::addColumn<int>("ExitCode");
         QTest::addColumn<QString>("Output");
-        QTest::newRow("300 : 0 after player 1") << "280 0 1" << 0 << "message: Vyhral Hráč1 !!!";
-        QTest::newRow("120 : 450 after player 2") << "120 430 2" << 0 << "message: Vyhral Hráč2 !!!";
-        QTest::newRow("290 : 0 goes on") << "270 0 1" << 3 << "going on: 290 0, player 2 to move";
+        QTest::newRow("300 : 0 after player 1") << "turn 280 0 1" << 0 << "message: Vyhral Hráč1 !!!";
+        QTest::newRow("120 : 450 after player 2") << "turn 120 430 2" << 0 << "message: Vyhral Hráč2 !!!";
+        QTest::newRow("290 : 0 goes on") << "turn 270 0 1" << 3 << "going on: 290 0, player 2 to move";
+        QTest::newRow("closing the window") << "close" << 0 << "";
+        QTest::newRow("the window carries the icon") << "icon" << 0 << "16 32 48 64 128 256";
     }
-    void aLeadOf300EndsTheGameWithTheWinnersMessage()
+    void theProgramEndsWithExitCode0()
     {
         QFETCH(QString, Scenario);
         QFETCH(int, ExitCode);
         QFETCH(QString, Output);
         QProcess Child;
-        Child.start(VICTORY_CHILD, Scenario.split(' '));
+        Child.start(GAME_CHILD, Scenario.split(' '));
         QVERIFY(Child.waitForFinished(30000));
         QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
         const QString Said = QString::fromUtf8(Child.readAllStandardOutput()).trimmed();

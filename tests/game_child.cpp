@@ -1,0 +1,86 @@
+// Runs the game in a process of its own, for what ends the process:
+//   game_child turn BODY1 BODY2 PLAYER   plays one turn that scores 20 for the
+//       mover and reports the winner's message (then the game ends the
+//       process) or that the game goes on (exit code 3);
+//   game_child close                     starts as the program does and
+//       closes the window once it is up;
+//   game_child icon                      starts as the program does and
+//       prints the window icon's sizes once the first paint is done.
+#include "support.h"
+
+#include "platform/rtl.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int Turn(int argc, char** argv)
+{
+    QApplication App(argc, argv);
+    if (argc != 5)
+        return 2;
+    GameWindow W;
+    TForm1& F = W.Form();
+    THra& H = W.Game();
+    SetSleepForTest([](int32_t) {});
+    SetBoard(H, {"23401", "40123", "11023", "34012", "02340"});
+    HraProbe::BODY1(H) = atoi(argv[2]);
+    HraProbe::BODY2(H) = atoi(argv[3]);
+    HraProbe::PRVY(H) = atoi(argv[4]) == 1;
+    H.NASTAVKAMEN(2);
+    SetStone(H, 1);
+    WhenMessageBox([](QMessageBox& Box) {
+        std::printf("message: %s\n", Box.text().toUtf8().constData());
+        std::fflush(stdout);
+        Box.button(QMessageBox::Ok)->click();
+    });
+    F.Image1Click(F.Image1);
+    for (int K = 0; K < 4; ++K)
+        F.Timer1Timer(F.Timer1);
+    std::printf("going on: %d %d, player %d to move\n", HraProbe::BODY1(H), HraProbe::BODY2(H),
+                HraProbe::PRVY(H) ? 1 : 2);
+    return 3;
+}
+
+// As the program's main does, with a look from outside once it is up.
+int Program(int argc, char** argv, bool Close)
+{
+    TApplication Application(argc, argv);
+    RequireDerivedFormResource = true;
+    Application.CreateForm(Form1);
+    QTimer::singleShot(200, [Close] {
+        if (Close) {
+            Form1->close();
+            return;
+        }
+        QList<int> Sizes;
+        for (const QSize& S : Form1->windowIcon().availableSizes())
+            Sizes << S.width();
+        std::sort(Sizes.begin(), Sizes.end());
+        for (int S : Sizes)
+            std::printf("%d ", S);
+        std::printf("\n");
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    return Application.Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && std::strcmp(argv[1], "turn") == 0)
+        return Turn(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "close") == 0)
+        return Program(argc, argv, true);
+    if (argc == 2 && std::strcmp(argv[1], "icon") == 0)
+        return Program(argc, argv, false);
+    return 2;
+}
