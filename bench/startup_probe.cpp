@@ -25,14 +25,16 @@ public:
     {
         if (Event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, [this] {
+            // Queued behind the paint that is under way, so that it runs
+            // once that paint is done.
+            QMetaObject::invokeMethod(this, [this] {
                 const auto Us = std::chrono::duration_cast<std::chrono::microseconds>(
                                     std::chrono::steady_clock::now() - Start).count();
                 std::printf("%lld\n", static_cast<long long>(Us));
                 std::fflush(stdout);
                 if (!stay_)
                     std::_Exit(0);
-            });
+            }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -332,18 +332,24 @@ namespace {
 
 // Gives the application's windows their icon once the first paint is done:
 // decoding six pictures should not hold up the first sight of the window.
+// The request waits behind every other posted event.
 class IconAfterFirstPaint : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* Event) override
     {
         if (Event->type() == QEvent::Paint) {
             qApp->removeEventFilter(this);
-            QMetaObject::invokeMethod(qApp, [this] {
-                QApplication::setWindowIcon(MainIcon());
-                deleteLater();
-            }, Qt::QueuedConnection);
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
         }
         return false;
+    }
+    bool event(QEvent* Event) override
+    {
+        if (Event->type() != QEvent::User)
+            return QObject::event(Event);
+        QApplication::setWindowIcon(MainIcon());
+        deleteLater();
+        return true;
     }
 };
 

@@ -2,14 +2,16 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 #include <png.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -103,10 +105,115 @@ QImage ToCanvasFormat(QImage Loaded)
     return Surface;
 }
 
+struct PngMemory {
+    const uchar* Data;
+    size_t Size;
+    size_t At;
+};
+
+void ReadPngMemory(png_structp Png, png_bytep Out, png_size_t Length)
+{
+    auto* From = static_cast<PngMemory*>(png_get_io_ptr(Png));
+    if (Length > From->Size - From->At)
+        png_error(Png, "the file ends too soon");
+    std::memcpy(Out, From->Data + From->At, Length);
+    From->At += Length;
+}
+
+// Reads an 8-bit palette PNG without transparency or interlacing into one
+// index per pixel (malloc'ed into *Indexes) and its palette. Returns 1 on
+// success, 0 when the picture is of another kind, -1 on a decoding error
+// (message in Error). libpng reports errors by longjmp, so only plain data
+// lives here.
+int ReadPaletteIndexes(const uchar* Data, size_t Size, uchar** Indexes, png_color* Palette, int* Colours,
+                       uint32_t* Width, uint32_t* Height, char* Error, size_t ErrorSize)
+{
+    png_structp Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!Png)
+        return -1;
+    png_infop Info = png_create_info_struct(Png);
+    uchar* volatile Rows = nullptr;
+    PngMemory From{Data, Size, 0};
+    std::snprintf(Error, ErrorSize, "out of memory");
+    if (!Info || setjmp(png_jmpbuf(Png))) {
+        std::free(Rows);
+        png_destroy_read_struct(&Png, Info ? &Info : nullptr, nullptr);
+        return -1;
+    }
+    // Errors keep libpng's message (the buffer holds at least 64 bytes).
+    png_set_error_fn(
+        Png, Error,
+        [](png_structp P, png_const_charp Message) {
+            std::snprintf(static_cast<char*>(png_get_error_ptr(P)), 64, "%s", Message);
+            png_longjmp(P, 1);
+        },
+        [](png_structp, png_const_charp) {});
+    png_set_read_fn(Png, &From, ReadPngMemory);
+    png_read_info(Png, Info);
+    png_colorp Entries = nullptr;
+    int Count = 0;
+    const bool Plain = png_get_color_type(Png, Info) == PNG_COLOR_TYPE_PALETTE && png_get_bit_depth(Png, Info) == 8
+                       && png_get_interlace_type(Png, Info) == PNG_INTERLACE_NONE
+                       && !png_get_valid(Png, Info, PNG_INFO_tRNS) && png_get_PLTE(Png, Info, &Entries, &Count)
+                       && png_get_image_width(Png, Info) <= MAX_SIDE && png_get_image_height(Png, Info) <= MAX_SIDE;
+    if (!Plain) {
+        png_destroy_read_struct(&Png, &Info, nullptr);
+        return 0;
+    }
+    *Width = png_get_image_width(Png, Info);
+    *Height = png_get_image_height(Png, Info);
+    *Colours = Count;
+    std::memcpy(Palette, Entries, sizeof(png_color) * size_t(Count));
+    Rows = static_cast<uchar*>(std::malloc(size_t(*Width) * *Height));
+    if (!Rows)
+        png_error(Png, "out of memory");
+    for (uint32_t Row = 0; Row < *Height; ++Row)
+        png_read_row(Png, Rows + size_t(Row) * *Width, nullptr);
+    png_read_end(Png, nullptr);
+    png_destroy_read_struct(&Png, &Info, nullptr);
+    *Indexes = Rows;
+    return 1;
+}
+
+// Palette pictures (such as the background) are expanded here: a quarter of
+// the data to inflate and a table look-up per pixel, where libpng's general
+// path converts every pixel through several stages.
+QImage DecodePalettePng(const QByteArray& Data, bool& Applies, QString& Error)
+{
+    uchar* Indexes = nullptr;
+    png_color Palette[256];
+    int Colours = 0;
+    uint32_t Width = 0, Height = 0;
+    char Message[128] = "";
+    const int Result = ReadPaletteIndexes(reinterpret_cast<const uchar*>(Data.constData()), size_t(Data.size()),
+                                          &Indexes, Palette, &Colours, &Width, &Height, Message, sizeof Message);
+    Applies = Result != 0;
+    if (Result <= 0) {
+        Error = QString::fromLatin1(Message);
+        return {};
+    }
+    std::unique_ptr<uchar, decltype(&std::free)> Owned(Indexes, std::free);
+    QRgb Table[256];
+    for (int K = 0; K < 256; ++K)
+        Table[K] = K < Colours ? qRgb(Palette[K].red, Palette[K].green, Palette[K].blue) : qRgb(0, 0, 0);
+    QImage Surface = NewSurface(int32_t(Width), int32_t(Height));
+    for (uint32_t Row = 0; Row < Height; ++Row) {
+        const uchar* From = Indexes + size_t(Row) * Width;
+        auto* To = reinterpret_cast<QRgb*>(Surface.scanLine(int(Row)));
+        for (uint32_t Col = 0; Col < Width; ++Col)
+            To[Col] = Table[From[Col]];
+    }
+    return Surface;
+}
+
 // libpng's own reader, straight into a canvas surface: Qt's image readers
 // first look through every image plugin installed, which costs start-up time.
 QImage DecodePng(const QByteArray& Data, QString& Error)
 {
+    bool Applies = false;
+    QImage Palette = DecodePalettePng(Data, Applies, Error);
+    if (Applies)
+        return Palette;
     png_image Png{};
     Png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&Png, Data.constData(), size_t(Data.size()))) {

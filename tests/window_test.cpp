@@ -148,6 +148,32 @@ private slots:
         QCOMPARE(W.Form().Image1->Surface().size(), QSize(640, 480));
     }
 
+    void aPictureOfAnotherSizeIsDrawnAtItsOwnSize()
+    {
+        QTemporaryDir Dir;
+        for (const char* Name : PICTURES)
+            QVERIFY(QFile::copy(Name, Dir.filePath(Name)));
+        // A smaller background with a see-through corner, in true colour.
+        QImage Small(320, 240, QImage::Format_ARGB32);
+        Small.fill(QColor(10, 120, 30));
+        for (int Y = 0; Y < 10; ++Y)
+            for (int X = 0; X < 10; ++X)
+                Small.setPixel(X, Y, qRgba(0, 0, 0, 0));
+        QVERIFY(QFile::remove(Dir.filePath("pozadie.png")));
+        QVERIFY(Small.save(Dir.filePath("pozadie.png"), "png"));
+        const QString Home = QDir::currentPath();
+        QDir::setCurrent(Dir.path());
+        GameWindow W;
+        QDir::setCurrent(Home);
+        QVERIFY(HRA1 != nullptr);
+        SetBoard(W.Game(), {".....", ".....", ".....", ".....", "....."});
+        W.Game().VYKRESLIPOLE();
+        const QImage& Canvas = W.Form().Image1->Surface();
+        QCOMPARE(Canvas.pixel(100, 100), qRgb(10, 120, 30));
+        QCOMPARE(Canvas.pixel(5, 5), qRgb(255, 255, 255));     // the white beneath shows through
+        QCOMPARE(Canvas.pixel(600, 400), qRgb(255, 255, 255)); // beyond the picture and the board
+    }
+
     void aPictureThatCannotBeReadIsReportedAndTheWindowOpensWithoutAGame_data()
     {
         QTest::addColumn<QString>("File");

@@ -15,7 +15,11 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -202,6 +206,43 @@ QImage Background()
     return Img;
 }
 
+// The 256 commonest colours, every other pixel turned to the nearest of
+// them: the rare ones are edge blends. A palette picture decodes about three
+// times faster than a true-colour one, which the game's start-up feels.
+QImage WithPalette(const QImage& Img)
+{
+    std::map<QRgb, int> Count;
+    for (int Y = 0; Y < Img.height(); ++Y)
+        for (int X = 0; X < Img.width(); ++X)
+            ++Count[Img.pixel(X, Y) | 0xff000000u];
+    std::vector<std::pair<int, QRgb>> ByUse;
+    for (const auto& [Colour, N] : Count)
+        ByUse.push_back({-N, Colour});
+    std::sort(ByUse.begin(), ByUse.end());
+    QList<QRgb> Palette;
+    for (size_t K = 0; K < ByUse.size() && K < 256; ++K)
+        Palette << ByUse[K].second;
+    std::map<QRgb, int> Index;
+    for (const auto& [Colour, N] : Count) {
+        int Best = 0, BestDistance = INT_MAX;
+        for (int K = 0; K < Palette.size(); ++K) {
+            const int R = qRed(Colour) - qRed(Palette[K]), G = qGreen(Colour) - qGreen(Palette[K]),
+                      B = qBlue(Colour) - qBlue(Palette[K]);
+            if (R * R + G * G + B * B < BestDistance) {
+                BestDistance = R * R + G * G + B * B;
+                Best = K;
+            }
+        }
+        Index[Colour] = Best;
+    }
+    QImage Out(Img.size(), QImage::Format_Indexed8);
+    Out.setColorTable(Palette);
+    for (int Y = 0; Y < Img.height(); ++Y)
+        for (int X = 0; X < Img.width(); ++X)
+            Out.scanLine(Y)[X] = uchar(Index[Img.pixel(X, Y) | 0xff000000u]);
+    return Out;
+}
+
 QImage Banner(int Width, bool Lit)
 {
     QImage Img(Width, 29, QImage::Format_RGB32);
@@ -321,7 +362,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "artwork: cannot make %s\n", argv[1]);
         return 1;
     }
-    bool Ok = Save(Background(), Out.filePath("pozadie.png"), "png")
+    bool Ok = Save(WithPalette(Background()), Out.filePath("pozadie.png"), "png")
               && Save(Banner(170, true), Out.filePath("hracnarade.png"), "png")
               && Save(Banner(171, false), Out.filePath("hraccakajuci.png"), "png")
               && Save(StoneStrip(), Out.filePath("kamene.bmp"), "bmp");
