@@ -115,6 +115,16 @@ def main():
                 counts[function] = next(int(l.split()[1]) for l in f if l.startswith("totals:")) / 20
         add("Drawing the board vs one memcpy, in instructions", "offscreen", counts["CountDrawBoard"] / 1e6,
             "M instr.", counts["CountCopyCanvasOnce"] / 1e6, ratio_target=1.6)
+        starts = {}
+        for what in ("game", "empty"):
+            out = os.path.join(tempfile.mkdtemp(), "callgrind.out")
+            subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no", "--toggle-collect=main",
+                            f"--callgrind-out-file={out}", os.path.join(BENCH, "startup_probe"), what],
+                           cwd=ASSETS, env=env_for("offscreen", display), check=True, capture_output=True)
+            with open(out) as f:
+                starts[what] = next(int(l.split()[1]) for l in f if l.startswith("totals:"))
+        add("Start-up, main to first paint, in instructions", "offscreen", starts["game"] / 1e6, "M instr.",
+            starts["empty"] / 1e6, ratio_target=1.25)
 
         p = gbench("bench_pacing", "xcb", display)
         add("Pacing: Timer1 ticks, median deviation from 400 ms", "xcb", p["BM_TimerTicks"]["median_dev_ms"], "ms", target=2)
