@@ -16,7 +16,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 
 bool RequireDerivedFormResource = false;
 
@@ -82,22 +81,10 @@ void TImage::paintEvent(QPaintEvent* Event)
                                     || F == QImage::Format_ARGB32_Premultiplied);
         if (Compatible && Buffer->devicePixelRatio() == 1.0) {
             const QPoint Offset(int(T.dx()), int(T.dy()));
-            const qsizetype ToPitch = Buffer->bytesPerLine(), FromPitch = surface_.bytesPerLine();
-            uchar* To = Buffer->bits();
-            const uchar* From = surface_.constBits();
             for (const QRect& Dirty : Event->region()) {
                 const QRect R = Dirty & surface_.rect() & Buffer->rect().translated(-Offset);
-                if (R.isEmpty())
-                    continue;
-                const size_t Bytes = size_t(R.width()) * 4;
-                uchar* Dst = To + (R.top() + Offset.y()) * ToPitch + (R.left() + Offset.x()) * 4;
-                const uchar* Src = From + R.top() * FromPitch + R.left() * 4;
-                if (qsizetype(Bytes) == ToPitch && ToPitch == FromPitch) {
-                    std::memcpy(Dst, Src, Bytes * size_t(R.height()));
-                    continue;
-                }
-                for (int Row = 0; Row < R.height(); ++Row, Dst += ToPitch, Src += FromPitch)
-                    std::memcpy(Dst, Src, Bytes);
+                if (!R.isEmpty())
+                    CopyPixels(*Buffer, R.topLeft() + Offset, surface_, R);
             }
             return;
         }

@@ -100,8 +100,7 @@ QImage ToCanvasFormat(QImage Loaded)
         return Loaded;
     const QImage Converted = Loaded.convertToFormat(CANVAS_FORMAT);
     QImage Surface = NewSurface(Converted.width(), Converted.height());
-    for (int Row = 0; Row < Converted.height(); ++Row)
-        std::memcpy(Surface.scanLine(Row), Converted.constScanLine(Row), size_t(Converted.width()) * 4);
+    CopyPixels(Surface, {0, 0}, Converted, Converted.rect());
     return Surface;
 }
 
@@ -285,6 +284,20 @@ QImage NewSurface(int32_t W, int32_t H, QColor Fill)
     return Surface;
 }
 
+void CopyPixels(QImage& To, QPoint At, const QImage& From, const QRect& Part)
+{
+    const qsizetype ToPitch = To.bytesPerLine(), FromPitch = From.bytesPerLine();
+    const size_t Bytes = size_t(Part.width()) * 4;
+    uchar* Dst = To.bits() + At.y() * ToPitch + At.x() * 4;
+    const uchar* Src = From.constBits() + Part.top() * FromPitch + Part.left() * 4;
+    if (qsizetype(Bytes) == ToPitch && ToPitch == FromPitch) {
+        std::memcpy(Dst, Src, Bytes * size_t(Part.height()));
+        return;
+    }
+    for (int Row = 0; Row < Part.height(); ++Row, Dst += ToPitch, Src += FromPitch)
+        std::memcpy(Dst, Src, Bytes);
+}
+
 QRect Rect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
 {
     return QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1));
@@ -297,18 +310,8 @@ void TCanvas::Draw(int32_t X, int32_t Y, const TRasterImage& G)
     if (Target.isEmpty())
         return;
     if (Src.format() == surface_->format() && Src.depth() == 32) {
-        // Same pixel layout: a row copy is all that drawing opaque pixels
-        // takes, and whole rows of equal pitch are one block.
-        const qsizetype ToPitch = surface_->bytesPerLine(), FromPitch = Src.bytesPerLine();
-        const size_t Bytes = size_t(Target.width()) * 4;
-        uchar* To = surface_->bits() + Target.top() * ToPitch + Target.left() * 4;
-        const uchar* From = Src.constBits() + (Target.top() - Y) * FromPitch + (Target.left() - X) * 4;
-        if (qsizetype(Bytes) == ToPitch && ToPitch == FromPitch) {
-            std::memcpy(To, From, Bytes * size_t(Target.height()));
-        } else {
-            for (int Row = 0; Row < Target.height(); ++Row, To += ToPitch, From += FromPitch)
-                std::memcpy(To, From, Bytes);
-        }
+        // Same pixel layout: a copy is all that drawing opaque pixels takes.
+        CopyPixels(*surface_, Target.topLeft(), Src, Target.translated(-X, -Y));
     } else {
         QPainter P(surface_);
         P.drawImage(X, Y, Src);

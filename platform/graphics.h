@@ -27,6 +27,11 @@ constexpr QImage::Format CANVAS_FORMAT = QImage::Format_RGB32;
 // processor stall on every row.
 QImage NewSurface(int32_t W, int32_t H, QColor Fill = Qt::white);
 
+// Copies the pixels of Part of From to To with Part's top-left at At; both
+// hold 32-bit pixels and the caller has clipped Part to both images. Whole
+// rows of equal pitch go as one block.
+void CopyPixels(QImage& To, QPoint At, const QImage& From, const QRect& Part);
+
 QRect Rect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
 
 class TBrush {
