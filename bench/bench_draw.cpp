@@ -1,13 +1,12 @@
 // Drawing and repainting against their floors: a board drawing against one
 // copy of the canvas's bytes, a full window repaint against the repaint of
 // an empty window, and filling a fresh board.
-#include "window/unit1.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLabel>
-#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -17,24 +16,6 @@
 namespace {
 
 constexpr size_t CANVAS_BYTES = 640 * 480 * 4;
-
-// A repaint paints nothing until the window system has exposed the window.
-void WaitForExposed(QWidget* Window)
-{
-    for (int K = 0; K < 1000 && !(Window->windowHandle() && Window->windowHandle()->isExposed()); ++K)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    QApplication::processEvents();
-}
-
-void MakeGame()
-{
-    if (!Form1) {
-        Form1 = new TForm1();
-        Form1->DoCreate();
-        Form1->show();
-        WaitForExposed(Form1);
-    }
-}
 
 // The floor: one memcpy of the canvas's bytes between two buffers placed as
 // the canvas and the background really are.

@@ -1,5 +1,5 @@
 // Pacing: how far the step timer's ticks and the pauses stray from 400 ms.
-#include "window/unit1.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,16 +20,6 @@ void Report(benchmark::State& State, std::vector<double> Deviations)
     std::sort(Deviations.begin(), Deviations.end());
     State.counters["median_dev_ms"] = Deviations[Deviations.size() / 2];
     State.counters["worst_dev_ms"] = Deviations.back();
-}
-
-void MakeGame()
-{
-    if (!Form1) {
-        Form1 = new TForm1();
-        Form1->DoCreate();
-        Form1->show();
-        QApplication::processEvents();
-    }
 }
 
 // 20 intervals of Timer1, the first measured from enabling it. No click is
