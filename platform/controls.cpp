@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/inputgate.h"
 #include "platform/rtl.h"
 
 #include <QDir>
@@ -230,6 +231,7 @@ void TTimer::SetInterval(int32_t Milliseconds)
 TForm::TForm(QWidget* Parent) : QWidget(Parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    WatchInputStamps();
 }
 
 void TForm::Repaint()

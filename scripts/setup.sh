@@ -9,7 +9,7 @@ PACKAGES=(
   # the labels' font (metric-compatible with Times New Roman)
   fonts-liberation
   # tests: a real X server, desktop metadata checks, Windows resources, packaging
-  xvfb xauth desktop-file-utils appstream binutils-mingw-w64-x86-64 icoutils dpkg-dev file
+  xvfb xauth xdotool desktop-file-utils appstream binutils-mingw-w64-x86-64 icoutils dpkg-dev file
   # benchmarks
   libbenchmark-dev valgrind
 )

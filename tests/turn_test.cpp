@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -163,7 +164,7 @@ private slots:
         QVERIFY(!W.Game().KLIK);
     }
 
-    void aClickMadeDuringAPauseStartsTheNextPlayersPush()
+    void aClickMadeDuringAPauseIsDroppedButTheMoveMadeWithItAims()
     {
         GameWindow W;
         TForm1& F = W.Form();
@@ -173,19 +174,29 @@ private slots:
         SetBoard(H, TurnBoard);
         H.NASTAVKAMEN(2);
         SetStone(H, 1);
+        // The window system's clock, stamped on each event as it is made:
+        // here ours, 5 s ahead.
+        auto Stamp = [] {
+            using namespace std::chrono;
+            return quint64(uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() + 5000));
+        };
+        const QPointF At(301, 200), Global = F.Image1->mapToGlobal(At);
+        auto Post = [&](QEvent::Type Type, Qt::MouseButton Button, Qt::MouseButtons Buttons) {
+            auto* E = new QMouseEvent(Type, At, Global, Button, Buttons, Qt::NoModifier);
+            E->setTimestamp(Stamp());
+            QCoreApplication::postEvent(F.Image1, E);
+        };
+        Post(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        QCoreApplication::processEvents();
         bool Posted = false;
         SetSleepForTest([&](int32_t) {
             if (Posted)
                 return;
             Posted = true;
-            // Queued as the window system would queue them while we block.
-            const QPointF At(301, 200), Global = F.Image1->mapToGlobal(At);
-            QCoreApplication::postEvent(F.Image1, new QMouseEvent(QEvent::MouseMove, At, Global, Qt::NoButton,
-                                                                  Qt::NoButton, Qt::NoModifier));
-            QCoreApplication::postEvent(F.Image1, new QMouseEvent(QEvent::MouseButtonPress, At, Global,
-                                                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-            QCoreApplication::postEvent(F.Image1, new QMouseEvent(QEvent::MouseButtonRelease, At, Global,
-                                                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+            // Queued as the window system queues them while we block.
+            Post(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+            Post(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+            Post(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
         });
         F.Image1Click(F.Image1);
         for (int K = 0; K < 4; ++K)
@@ -194,12 +205,18 @@ private slots:
         QVERIFY(Posted);
         QVERIFY(!F.Timer1->Enabled());
         QCOMPARE(HraProbe::POZ(H), 14);
+        QTest::qWait(5);
         QCoreApplication::processEvents();
-        // Handled after the turn change: player 2 aims at slot 7 and pushes.
+        // The move aims player 2's stone at slot 7; the click made with it
+        // belonged to player 1's push and does nothing.
         QCOMPARE(HraProbe::POZ(H), 7);
-        QVERIFY(F.Timer1->Enabled());
+        QVERIFY(!F.Timer1->Enabled());
         QVERIFY(!HraProbe::PRVY(H));
-        QCOMPARE(H.KROK, 0);
+        // A click made now pushes.
+        Post(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        Post(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+        QCoreApplication::processEvents();
+        QVERIFY(F.Timer1->Enabled());
         F.Timer1->SetEnabled(false);
     }
 

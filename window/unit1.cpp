@@ -1,5 +1,7 @@
 #include "window/unit1.h"
 
+#include "platform/inputgate.h"
+
 TForm1* Form1 = nullptr;
 THra* HRA1 = nullptr;
 
@@ -78,6 +80,9 @@ void TForm1::Timer1Timer(QObject*)
     if (HRA1->KROK > 3) {
         HRA1->NAJDI_NTICE();
         Timer1->SetEnabled(false);
+        // Clicks and keys made while this push was on show belong to it; held
+        // back by the pauses, they must not play the next player's turn.
+        DropInputMadeUntilNow();
         HRA1->NOVYTAH();
     }
 }

@@ -1,0 +1,89 @@
+// Real input into a real window on an X server: a click or a key that a
+// player makes while a push is on show belongs to that push, even though the
+// blocking pauses hold it back until the turn has passed.
+#include "support.h"
+
+#include "platform/rtl.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <thread>
+
+namespace {
+
+// Pushing a 1 from slot 2 makes 1,1,1 in row 2: one run, two pauses.
+const QStringList TurnBoard{"23401", "40123", "11023", "34012", "02340"};
+const QStringList TurnBoardAfter{"...01", "23423", "40102", "34012", "02340"};
+
+// Real input through the X server, as a player's mouse and keyboard make it.
+void Xdotool(const QStringList& Arguments)
+{
+    QCOMPARE(QProcess::execute("xdotool", Arguments), 0);
+}
+
+} // namespace
+
+class LateInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == "xcb", "run this test under an X server (tests/xvfb-run.sh)");
+        QVERIFY2(QProcess::execute("xdotool", {"version"}) == 0,
+                 "xdotool is missing: install the Debian package xdotool (scripts/setup.sh does)");
+    }
+
+    void inputMadeDuringAPushIsDroppedAndInputAfterTheTurnPlays()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        F.show();
+        QVERIFY(QTest::qWaitForWindowActive(&F));
+        SetBoard(H, TurnBoard);
+        H.VYKRESLIPOLE();
+        SetStone(H, 1);
+
+        // Aim at slot 2 and click, for real.
+        const QPoint Aim = F.Image1->mapToGlobal(QPoint(100, 200));
+        Xdotool({"mousemove", QString::number(Aim.x()), QString::number(Aim.y())});
+        QTRY_COMPARE(HraProbe::POZ(H), 2);
+        Xdotool({"click", "1"});
+        QTRY_VERIFY(F.Timer1->Enabled());
+
+        // During the run's first pause the players click and press Space.
+        int Pauses = 0;
+        SetSleepForTest([&](int32_t Ms) {
+            if (Pauses++ == 0) {
+                Xdotool({"click", "1"});
+                Xdotool({"key", "space"});
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(Ms));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!F.Timer1->Enabled(), 10000);
+        QCOMPARE(Pauses, 2);
+        QTest::qWait(300); // the held-back click and key arrive now
+
+        QVERIFY2(!F.Timer1->Enabled(), "input made during the push started the next player's push");
+        QCOMPARE(H.KROK, 0);
+        QCOMPARE(HraProbe::POZ(H), 14);
+        QCOMPARE(BoardOf(H), TurnBoardAfter);
+        QVERIFY(!HraProbe::PRVY(H));
+
+        // Made after the turn has passed, a key and a click push at once.
+        SetSleepForTest([](int32_t) {});
+        Xdotool({"key", "space"});
+        QTRY_VERIFY(F.Timer1->Enabled());
+        F.Timer1->SetEnabled(false);
+        Xdotool({"click", "1"});
+        QTRY_VERIFY(F.Timer1->Enabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!F.Timer1->Enabled(), 10000);
+        SetSleepForTest({});
+        QVERIFY(HraProbe::PRVY(H));
+    }
+};
+
+QTEST_MAIN(LateInputTest)
+#include "late_input_test.moc"
