@@ -8,13 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
-
-// A picture file that cannot be used. what() names the file and the reason.
-class EPictureError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Format every canvas and every cut tile is kept in: 24 bits of colour in
 // 32-bit pixels, so that drawing one onto another is a plain row copy.
@@ -26,6 +19,11 @@ constexpr QImage::Format CANVAS_FORMAT = QImage::Format_RGB32;
 // past its source (16 bytes, as two plain heap blocks can land) makes the
 // processor stall on every row.
 QImage NewSurface(int32_t W, int32_t H, QColor Fill = Qt::white);
+// The same, its pixels left as they are, for a caller that writes them all.
+QImage AllocateSurface(int32_t W, int32_t H);
+// Test seam: when Byte is 0 ... 255, AllocateSurface fills new pixels with it,
+// so that a test can tell a pixel never written from one that was.
+void SetSurfacePoisonForTest(int Byte);
 
 // Copies the pixels of Part of From to To with Part's top-left at At; both
 // hold 32-bit pixels and the caller has clipped Part to both images. Whole
@@ -74,7 +72,8 @@ public:
 
 protected:
     // Reads FileName as a picture of Format ("png", "bmp") and nothing else.
-    // Throws EPictureError naming the file and what is wrong with it.
+    // Throws EPictureError (platform/pictures.h) naming the file and what is
+    // wrong with it.
     void Load(const QString& FileName, const char* Format);
 
 private:

@@ -10,6 +10,8 @@ PACKAGES=(
   fonts-liberation
   # tests: a real X server, desktop metadata checks, Windows resources, packaging
   xvfb xauth xdotool desktop-file-utils appstream binutils-mingw-w64-x86-64 icoutils dpkg-dev file
+  # fuzzing the picture readers (libFuzzer)
+  clang libclang-rt-14-dev
   # benchmarks
   libbenchmark-dev valgrind
 )

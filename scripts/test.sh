@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game twice, normally and with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs the whole test suite in both.
+# UndefinedBehaviorSanitizer, and runs the whole test suite in both; then
+# fuzzes the picture readers for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -17,3 +18,5 @@ echo "== normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build"
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKAMENE_SANITIZE=ON
+echo "== fuzzing the picture readers"
+bash scripts/fuzz.sh 60

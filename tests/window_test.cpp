@@ -26,24 +26,52 @@ QByteArray Be32(uint32_t V)
     return B;
 }
 
-// A PNG that declares Width x Height and holds no pixel data.
-QByteArray PngHeaderOnly(uint32_t Width, uint32_t Height)
+// A PNG chunk; DeclaredLength, if given, is what its length field claims.
+QByteArray Chunk(const QByteArray& Type, const QByteArray& Data, int64_t DeclaredLength = -1)
 {
-    QByteArray Ihdr = "IHDR" + Be32(Width) + Be32(Height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray Body = Type + Data;
     uint32_t C = 0xffffffffu;
-    for (char Byte : Ihdr) {
+    for (char Byte : Body) {
         C ^= uchar(Byte);
         for (int K = 0; K < 8; ++K)
             C = C & 1 ? 0xedb88320u ^ (C >> 1) : C >> 1;
     }
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Be32(13) + Ihdr + Be32(~C) + Be32(0) + "IEND" + Be32(0xae426082u);
+    return Be32(uint32_t(DeclaredLength < 0 ? Data.size() : DeclaredLength)) + Body + Be32(~C);
+}
+
+QByteArray Ihdr(uint32_t Width, uint32_t Height)
+{
+    return Chunk("IHDR", Be32(Width) + Be32(Height) + QByteArray("\x08\x02\x00\x00\x00", 5));
+}
+
+QByteArray Png(const QList<QByteArray>& Chunks)
+{
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunks.join();
+}
+
+// A PNG that declares Width x Height and holds no pixel data.
+QByteArray PngHeaderOnly(uint32_t Width, uint32_t Height)
+{
+    return Png({Ihdr(Width, Height), Chunk("IDAT", ""), Chunk("IEND", "")});
+}
+
+// A BMP with a 40-byte header, Bits per pixel and Colours palette entries
+// declared; the pixel data start at Offset, or just past header and
+// palette; Rest follows the header.
+QByteArray Bmp(int32_t Width, int32_t Height, uint16_t Bits, uint32_t Compression, uint32_t Colours,
+               const QByteArray& Rest, int64_t Offset = -1)
+{
+    const QByteArray Bits16(reinterpret_cast<const char*>(&Bits), 2);
+    const uint32_t At = uint32_t(Offset < 0 ? 54 + 4 * Colours : Offset);
+    return "BM" + Le32(uint32_t(54 + Rest.size())) + Le32(0) + Le32(At) + Le32(40) + Le32(uint32_t(Width))
+           + Le32(uint32_t(Height)) + QByteArray("\x01\x00", 2) + Bits16 + Le32(Compression) + Le32(0)
+           + Le32(2835) + Le32(2835) + Le32(Colours) + Le32(0) + Rest;
 }
 
 // A 24-bit BMP header for Width x Height with no pixel data.
 QByteArray BmpHeaderOnly(int32_t Width, int32_t Height)
 {
-    return "BM" + Le32(54) + Le32(0) + Le32(54) + Le32(40) + Le32(uint32_t(Width)) + Le32(uint32_t(Height))
-           + QByteArray("\x01\x00\x18\x00", 4) + Le32(0) + Le32(0) + Le32(2835) + Le32(2835) + Le32(0) + Le32(0);
+    return Bmp(Width, Height, 24, 0, 0, {});
 }
 
 QByteArray Contents(const QString& Name)
@@ -195,8 +223,41 @@ private slots:
             QTest::newRow(qPrintable(N + " huge")) << N
                                                    << (Bmp ? BmpHeaderOnly(100000, 100000)
                                                            : PngHeaderOnly(100000, 100000))
-                                                   << false << "the picture is too large (100000 x 100000 pixels)";
+                                                   << false
+                                                   << (Bmp ? "the picture is too large (100000 x 100000 pixels)"
+                                                           : "the picture is too large (over 8192 pixels a side)");
         }
+        // Files that once got through: a size check skipped by a chunk before
+        // the header, a chunk longer than the file, a header size read two
+        // ways, run-length coding, pixels inside the header or palette, and a
+        // width whose row length overflowed.
+        QTest::newRow("pozadie.png unknown chunk before a huge header")
+            << "pozadie.png" << Png({Chunk("prVt", "x"), Ihdr(16384, 16384), Chunk("IEND", "")}) << false
+            << "the picture is too large (over 8192 pixels a side)";
+        QTest::newRow("pozadie.png too many pixels")
+            << "pozadie.png" << PngHeaderOnly(8192, 8192) << false << "the picture is too large (8192 x 8192 pixels)";
+        QTest::newRow("hracnarade.png text chunk of 2 GiB")
+            << "hracnarade.png" << Png({Ihdr(1, 1), Chunk("tEXt", QByteArray("Comment\0x", 9), 0x7fffffff)}) << false
+            << "the PNG data cannot be decoded";
+        QTest::newRow("kamene.bmp 16-byte header")
+            << "kamene.bmp" << ("BM" + Le32(34) + Le32(0) + Le32(30) + Le32(16) + Le32(64) + Le32(64) + Le32(0x00180001))
+                                   .leftJustified(34, '\0')
+            << false << "the BMP header has an unusual size (16 bytes)";
+        QTest::newRow("kamene.bmp run-length coded")
+            << "kamene.bmp" << Bmp(350, 59, 8, 1, 2, QByteArray(8, '\0') + QByteArray("\x02\x01\x00\x01", 4))
+            << false << "run-length coded BMPs are not supported";
+        QTest::newRow("kamene.bmp pixels at offset 0")
+            << "kamene.bmp" << Bmp(2, 2, 24, 0, 0, QByteArray(16, '\x7f'), 0) << false
+            << "the BMP pixel data starts inside its header or palette";
+        QTest::newRow("kamene.bmp palette past the end")
+            << "kamene.bmp" << Bmp(4, 1, 8, 0, 256, QByteArray(16, '\0') + QByteArray(4, '\1')) << false
+            << "the file is shorter than its header says";
+        QTest::newRow("kamene.bmp palette index past the palette")
+            << "kamene.bmp" << Bmp(4, 1, 8, 0, 2, QByteArray(8, '\0') + QByteArray("\x00\x01\x02\x00", 4)) << false
+            << "a pixel uses colour 2 of a palette of 2";
+        QTest::newRow("kamene.bmp width INT_MIN")
+            << "kamene.bmp" << Bmp(INT32_MIN, 1, 24, 0, 0, QByteArray(64, '\0')) << false
+            << "the picture has no pixels";
         QTest::newRow("kamene.bmp header only") << "kamene.bmp" << BmpHeaderOnly(350, 59) << false
                                                 << "the file is shorter than its header says";
         QTest::newRow("pozadie.png in BMP format") << "pozadie.png" << Contents("kamene.bmp") << false
