@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/displayflush.h"
 #include "platform/inputgate.h"
 #include "platform/rtl.h"
 
@@ -13,8 +14,6 @@
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
-
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 
@@ -237,13 +236,8 @@ TForm::TForm(QWidget* Parent) : QWidget(Parent)
 void TForm::Repaint()
 {
     repaint();
-    // repaint() hands the pixels to the X server; a round trip makes sure the
-    // server has put them on the screen before we go on (and, say, sleep).
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (xcb_connection_t* Connection = X11 ? X11->connection() : nullptr)
-        std::free(xcb_get_input_focus_reply(Connection, xcb_get_input_focus(Connection), nullptr));
+    // The caller may block next (a pause): the frame must be out first.
+    FlushDisplay();
 }
 
 void TForm::DoCreate()
@@ -253,7 +247,7 @@ void TForm::DoCreate()
     try {
         onCreate_(this);
     } catch (const std::exception& Error) {
-        ShowException(Error);
+        ShowException(Error, this);
     }
 }
 
@@ -298,16 +292,45 @@ QIcon MainIcon()
 
 // ---------------------------------------------------------------- dialogs
 
+void SetApplicationId(const QString& Id)
+{
+    QGuiApplication::setDesktopFileName(Id);
+    // Qt takes the X11 class from the application name.
+    QCoreApplication::setApplicationName(Id);
+}
+
+namespace {
+
+// The boxes bear the program's own name, as they always have.
+QString BoxTitle()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+// The program's window that a box belongs to: the active one, else the form
+// of the program.
+QWidget* BoxParent()
+{
+    if (QWidget* Active = QApplication::activeWindow())
+        return Active;
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        if (dynamic_cast<TForm*>(Window))
+            return Window;
+    return nullptr;
+}
+
+} // namespace
+
 void ShowMessage(const QString& Text)
 {
-    QMessageBox Box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Text, QMessageBox::Ok);
+    QMessageBox Box(QMessageBox::NoIcon, BoxTitle(), Text, QMessageBox::Ok, BoxParent());
     Box.exec();
 }
 
-void ShowException(const std::exception& Error)
+void ShowException(const std::exception& Error, QWidget* Window)
 {
-    QMessageBox Box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    QString::fromStdString(Error.what()), QMessageBox::Ok | QMessageBox::Abort);
+    QMessageBox Box(QMessageBox::Critical, BoxTitle(), QString::fromStdString(Error.what()),
+                    QMessageBox::Ok | QMessageBox::Abort, Window ? Window : BoxParent());
     Box.setInformativeText(QStringLiteral("Press OK to go on without a game, or Abort to end the program now."));
     if (Box.exec() == QMessageBox::Abort)
         Halt(1);

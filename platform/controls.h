@@ -129,8 +129,8 @@ public:
     void SetClientWidth(int32_t W) { resize(W, height()); }
     void SetClientHeight(int32_t H) { resize(width(), H); }
 
-    // Paints the whole window now; on an X server the pixels are there when
-    // it returns.
+    // Paints the whole window now; the window system has the pixels when it
+    // returns.
     void Repaint();
 
     bool HasLayout() const { return hasLayout_; }
@@ -161,12 +161,17 @@ private:
 // has; null when the program carries none.
 QIcon MainIcon();
 
-// A modal box with Text and an OK button.
+// The name by which the desktop knows the program's windows (Wayland's app
+// id, the X11 window class), which is also its desktop entry's name. Set it
+// before any window is shown.
+void SetApplicationId(const QString& Id);
+
+// A modal box with Text and an OK button, over the program's window.
 void ShowMessage(const QString& Text);
 
-// Reports an error in a modal box that lets the user go on or end the
-// program at once (exit code 1).
-void ShowException(const std::exception& Error);
+// Reports an error in a modal box over Window (if any) that lets the user go
+// on or end the program at once (exit code 1).
+void ShowException(const std::exception& Error, QWidget* Window = nullptr);
 
 // When true, a form class that loads no layout of its own is an error.
 extern bool RequireDerivedFormResource;

@@ -5,18 +5,22 @@ set -euo pipefail
 
 PACKAGES=(
   # build
-  cmake g++ cpp ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev libpng-dev libgl-dev
-  # the labels' font (metric-compatible with Times New Roman)
-  fonts-liberation
-  # tests: a real X server, desktop metadata checks, Windows resources, packaging
-  xvfb xauth xdotool desktop-file-utils appstream binutils-mingw-w64-x86-64 icoutils dpkg-dev file
+  cmake g++ cpp ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev
+  libwayland-dev libpng-dev libgl-dev
+  # running: the labels' font (metric-compatible with Times New Roman), and
+  # Qt's Wayland platform for Wayland desktops
+  fonts-liberation qt6-wayland
+  # tests: a real X server and real input, a Wayland compositor, desktop
+  # metadata checks, Windows resources, packaging
+  xvfb xauth xdotool weston desktop-file-utils appstream binutils-mingw-w64-x86-64 icoutils dpkg-dev file
   # fuzzing the picture readers (libFuzzer)
   clang libclang-rt-14-dev
   # benchmarks
   libbenchmark-dev valgrind
 )
 if [ "${1:-}" = "--run-only" ]; then
-  PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev libpng-dev libgl-dev fonts-liberation)
+  PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev
+            libwayland-dev libpng-dev libgl-dev fonts-liberation qt6-wayland)
 fi
 
 missing=()

@@ -24,5 +24,6 @@ grep -qx "Path=/usr/share/kamene" "$out/root/usr/share/applications/$id.desktop"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "section is not games" >&2; status=1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q fonts-liberation <<<"$depends" || { echo "does not depend on fonts-liberation: $depends" >&2; status=1; }
+grep -q qt6-wayland <<<"$depends" || { echo "does not depend on qt6-wayland: $depends" >&2; status=1; }
 grep -q libqt6widgets6 <<<"$depends" || { echo "no shared-library dependencies computed: $depends" >&2; status=1; }
 exit $status

@@ -36,7 +36,8 @@ int Turn(int argc, char** argv)
     H.NASTAVKAMEN(2);
     SetStone(H, 1);
     WhenMessageBox([](QMessageBox& Box) {
-        std::printf("message: %s\n", Box.text().toUtf8().constData());
+        std::printf("message: %s%s\n", Box.text().toUtf8().constData(),
+                    Box.parentWidget() == Form1 ? " (over the window)" : "");
         std::fflush(stdout);
         Box.button(QMessageBox::Ok)->click();
     });

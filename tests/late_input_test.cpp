@@ -1,6 +1,8 @@
-// Real input into a real window on an X server: a click or a key that a
-// player makes while a push is on show belongs to that push, even though the
-// blocking pauses hold it back until the turn has passed.
+// Real input into a real window, on an X server and on a Wayland compositor
+// (weston in an X server, handing X input on): a whole turn plays, and a
+// click or a key that a player makes while a push is on show belongs to that
+// push, even though the blocking pauses hold it back until the turn has
+// passed.
 #include "support.h"
 
 #include "platform/rtl.h"
@@ -30,7 +32,8 @@ class LateInputTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QGuiApplication::platformName() == "xcb", "run this test under an X server (tests/xvfb-run.sh)");
+        QVERIFY2(QGuiApplication::platformName() == "xcb" || OnWayland(),
+                 "run this test under an X server (tests/xvfb-run.sh) or in weston inside one (tests/weston-run.sh x11)");
         QVERIFY2(QProcess::execute("xdotool", {"version"}) == 0,
                  "xdotool is missing: install the Debian package xdotool (scripts/setup.sh does)");
     }
@@ -41,13 +44,19 @@ private slots:
         TForm1& F = W.Form();
         THra& H = W.Game();
         F.show();
-        QVERIFY(QTest::qWaitForWindowActive(&F));
+        // A Wayland client cannot ask to be activated: weston activates it.
+        QVERIFY(OnWayland() ? QTest::qWaitForWindowExposed(&F) : QTest::qWaitForWindowActive(&F));
         SetBoard(H, TurnBoard);
         H.VYKRESLIPOLE();
         SetStone(H, 1);
 
-        // Aim at slot 2 and click, for real.
-        const QPoint Aim = F.Image1->mapToGlobal(QPoint(100, 200));
+        // Aim at slot 2 and click, for real. The X pointer's place is where
+        // the window shows on the screen (weston's own window stands at the
+        // X screen's origin).
+        Xdotool({"mousemove", "0", "0"}); // the pointer off the window, out of the picture
+        const QPoint At = FindOnScreen(F);
+        QVERIFY2(At.x() >= 0, "the window is not on the screen");
+        const QPoint Aim = At + QPoint(100, 200);
         Xdotool({"mousemove", QString::number(Aim.x()), QString::number(Aim.y())});
         QTRY_COMPARE(HraProbe::POZ(H), 2);
         Xdotool({"click", "1"});
@@ -71,6 +80,9 @@ private slots:
         QCOMPARE(HraProbe::POZ(H), 14);
         QCOMPARE(BoardOf(H), TurnBoardAfter);
         QVERIFY(!HraProbe::PRVY(H));
+        QCOMPARE(F.Image3->x(), 464);
+        QCOMPARE(F.Image4->x(), 8);
+        QCOMPARE(F.Label1->Caption(), QString("20"));
 
         // Made after the turn has passed, a key and a click push at once.
         SetSleepForTest([](int32_t) {});

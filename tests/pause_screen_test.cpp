@@ -1,12 +1,14 @@
-// On a real X server, a pause holds on the screen everything drawn before it:
-// another client that looks during the pause sees it.
+// On a real display server, a pause holds on the screen everything drawn
+// before it: another client that looks during the pause sees it. Runs on an
+// X server (a separate X client grabs the screen) and on a Wayland
+// compositor (weston's screenshooter takes the output).
 #include "support.h"
 
 #include "platform/rtl.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
+
+#include <thread>
 
 class PauseScreenTest : public QObject {
     Q_OBJECT
@@ -14,7 +16,9 @@ class PauseScreenTest : public QObject {
 private slots:
     void anotherClientSeesTheDrawingDuringThePause()
     {
-        QVERIFY2(QGuiApplication::platformName() == "xcb", "run this test under an X server (tests/xvfb-run.sh)");
+        const QString Platform = QGuiApplication::platformName();
+        QVERIFY2(Platform == "xcb" || OnWayland(),
+                 "run this test under an X server (tests/xvfb-run.sh) or weston (tests/weston-run.sh)");
         GameWindow W;
         TForm1& F = W.Form();
         F.show();
@@ -25,16 +29,19 @@ private slots:
         F.Repaint();
         H.NASTAVKAMEN(3);
 
-        QTemporaryDir Dir;
-        const QPoint At = F.mapToGlobal(QPoint(0, 0));
+        const QPoint At = FindOnScreen(F);
+        QVERIFY2(At.x() >= 0, "the window is not on the screen");
+
         std::vector<QImage> Seen;
         std::vector<QStringList> Drawn;
         std::vector<QImage> Rendered;
-        SetSleepForTest([&](int32_t) {
-            const QString Out = Dir.filePath(QString("pause%1.png").arg(Seen.size()));
-            const int Rc = QProcess::execute(SCREENGRAB_PROGRAM, {Out, QString::number(At.x()), QString::number(At.y()),
-                                                                  "640", "480"});
-            Seen.push_back(Rc == 0 ? QImage(Out).convertToFormat(QImage::Format_RGB32) : QImage());
+        SetSleepForTest([&](int32_t Ms) {
+            // A compositor shows a frame at its next refresh, some
+            // milliseconds on: look a quarter into the pause.
+            const int32_t Look = OnWayland() ? Ms / 4 : 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(Look));
+            const QImage Shot = ScreenShot();
+            Seen.push_back(Shot.isNull() ? QImage() : Shot.copy(QRect(At, F.size())));
             Drawn.push_back(DrawnBoard(H, F.Image1->Surface()));
             Rendered.push_back(F.grab().toImage().convertToFormat(QImage::Format_RGB32));
         });

@@ -54,6 +54,11 @@ private slots:
                 QVERIFY2(IsTile(Shot.copy(193 + 50 * J, 66 + 59 * I, 50, 59)), "a board cell shows no stone");
         QVERIFY2(IsTile(Shot.copy(496, 304, 50, 59)), "the stone in hand is not shown");
         QCOMPARE(Shot.copy(8, 8, 12, 29), QImage(Assets + "/hracnarade.png").convertToFormat(QImage::Format_RGB32).copy(0, 0, 12, 29));
+        // The desktop matches the window to the game's entry by its class.
+        QProcess Search;
+        Search.start("xdotool", {"search", "--class", "^org\\.kamene\\.Kamene$"});
+        QVERIFY2(Search.waitForFinished(5000), "xdotool is missing: install the Debian package xdotool");
+        QVERIFY2(!Search.readAllStandardOutput().trimmed().isEmpty(), "no window has the class org.kamene.Kamene");
         Game.kill();
         Game.waitForFinished();
     }

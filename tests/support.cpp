@@ -2,9 +2,14 @@
 
 #include "platform/rtl.h"
 
+#include <QDir>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <cstring>
 
 QStringList BoardOf(THra& H)
 {
@@ -125,4 +130,44 @@ void WhenMessageBox(std::function<void(QMessageBox&)> Handler)
         }
     });
     Poll->start();
+}
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith("wayland");
+}
+
+QImage ScreenShot()
+{
+    QTemporaryDir Dir;
+    if (OnWayland()) {
+        // It names its file after the time of day, in a folder of our own.
+        QProcess Shooter;
+        Shooter.setWorkingDirectory(Dir.path());
+        Shooter.start("weston-screenshooter", {});
+        if (!Shooter.waitForFinished(5000) || Shooter.exitCode() != 0)
+            return {};
+        const QStringList Files = QDir(Dir.path()).entryList({"*.png"}, QDir::Files);
+        return Files.isEmpty() ? QImage() : QImage(Dir.filePath(Files.first())).convertToFormat(QImage::Format_RGB32);
+    }
+    const QString Out = Dir.filePath("screen.png");
+    if (QProcess::execute(SCREENGRAB_PROGRAM, {Out, "0", "0", "-1", "-1"}) != 0)
+        return {};
+    return QImage(Out).convertToFormat(QImage::Format_RGB32);
+}
+
+QPoint FindOnScreen(QWidget& Window)
+{
+    const QImage Picture = Window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const size_t Row = size_t(Picture.width()) * 4;
+    for (int Try = 0; Try < 50; ++Try) {
+        QTest::qWait(50);
+        const QImage Shot = ScreenShot();
+        for (int Y = 0; Y + Picture.height() <= Shot.height(); ++Y)
+            for (int X = 0; X + Picture.width() <= Shot.width(); ++X)
+                if (std::memcmp(Shot.constScanLine(Y) + 4 * X, Picture.constScanLine(0), Row) == 0
+                    && Shot.copy(X, Y, Picture.width(), Picture.height()) == Picture)
+                    return {X, Y};
+    }
+    return {-1, -1};
 }

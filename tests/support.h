@@ -78,6 +78,14 @@ private:
 // same every run.
 void SeededBoard(THra& H, uint32_t Seed);
 
+// On a real display server: the whole screen as another client sees it (a
+// separate X client, or weston's screenshooter), or a null image.
+bool OnWayland();
+QImage ScreenShot();
+// Where Window's picture lies on the screen, found by its pixels (a Wayland
+// client cannot ask), or (-1, -1) when it is not shown within a few seconds.
+QPoint FindOnScreen(QWidget& Window);
+
 // Calls Handler with the active modal message box, once it is up; returns
 // at once. Handler typically reads the text and presses a button.
 void WhenMessageBox(std::function<void(class QMessageBox&)> Handler);

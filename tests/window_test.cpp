@@ -285,8 +285,10 @@ private slots:
         QDir::setCurrent(Dir.path());
 
         QString Shown;
+        QWidget* Over = nullptr;
         WhenMessageBox([&](QMessageBox& Box) {
             Shown = Box.text();
+            Over = Box.parentWidget();
             Box.button(QMessageBox::Ok)->click();
         });
         {
@@ -295,6 +297,7 @@ private slots:
             QVERIFY2(Shown.startsWith(QString("Cannot read picture \"%1\": ").arg(File)), qPrintable(Shown));
             QVERIFY2(Shown.contains(Reason), qPrintable(Shown));
             QVERIFY(HRA1 == nullptr);
+            QCOMPARE(Over, &W.Form());
 
             // Without a game, input does nothing at all.
             TForm1& F = W.Form();

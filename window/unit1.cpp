@@ -7,6 +7,8 @@ THra* HRA1 = nullptr;
 
 TForm1::TForm1()
 {
+    // So that the desktop matches the running window to the game's entry.
+    SetApplicationId(QStringLiteral(APP_ID));
     LoadLayout(*this);
     // A designer layout gives a top-level window only its size.
     move(417, 271);
