@@ -1,5 +1,6 @@
 #include "game/hraunit.h"
 
+#include "platform/pictures.h"
 #include "platform/rtl.h"
 
 #include <cstdlib>
@@ -72,31 +73,47 @@ void TKamen::PREKRESLI(int32_t INDEX, TBitmap* B)
 
 // ---------------------------------------------------------------- set-up
 
+namespace {
+
+std::unique_ptr<TPortableNetworkGraphic> ReadPng(const char* FileName)
+{
+    auto Picture = std::make_unique<TPortableNetworkGraphic>();
+    Picture->LoadFromFile(FileName);
+    return Picture;
+}
+
+// The seven tiles cut from the stone strip: tile I is the strip drawn at
+// (-50 I, 0) onto a 50 x 59 bitmap.
+std::array<std::unique_ptr<TBitmap>, KINDS> CutTiles()
+{
+    TBitmap Strip;
+    Strip.LoadFromFile(STONES_FILE);
+    std::array<std::unique_ptr<TBitmap>, KINDS> Tiles;
+    for (int32_t I = 0; I < KINDS; ++I) {
+        Tiles[I] = std::make_unique<TBitmap>();
+        Tiles[I]->SetWidth(TILE_W);
+        Tiles[I]->SetHeight(TILE_H);
+        Tiles[I]->SetPixelFormat(pf24bit);
+        Tiles[I]->Canvas().Draw(-TILE_W * I, 0, Strip);
+    }
+    return Tiles;
+}
+
+} // namespace
+
 THra::THra(TImage* CC, TImage* IMAGE2, TImage* HRAC11, TImage* HRAC22, TLabel* LABEL1, TLabel* LABEL2)
 {
     IMAGE = CC;
     C = &CC->Canvas();
-    PNG = std::make_unique<TPortableNetworkGraphic>();
-    PNG->LoadFromFile(BACKGROUND_FILE);
+    PNG = ReadPng(BACKGROUND_FILE);
     C->Draw(0, 0, *PNG);
     HRAC1 = HRAC11;
     HRAC2 = HRAC22;
-    PNG1 = std::make_unique<TPortableNetworkGraphic>();
-    PNG1->LoadFromFile(ON_TURN_FILE);
+    PNG1 = ReadPng(ON_TURN_FILE);
     HRAC1->Canvas().Draw(0, 0, *PNG1);
-    PNG2 = std::make_unique<TPortableNetworkGraphic>();
-    PNG2->LoadFromFile(WAITING_FILE);
+    PNG2 = ReadPng(WAITING_FILE);
     HRAC2->Canvas().Draw(0, 0, *PNG2);
-
-    TBitmap Strip;
-    Strip.LoadFromFile(STONES_FILE);
-    for (int32_t I = 0; I < KINDS; ++I) {
-        BMP[I] = std::make_unique<TBitmap>();
-        BMP[I]->SetWidth(TILE_W);
-        BMP[I]->SetHeight(TILE_H);
-        BMP[I]->SetPixelFormat(pf24bit);
-        BMP[I]->Canvas().Draw(-TILE_W * I, 0, Strip);
-    }
+    BMP = CutTiles();
 
     VYTVORPOLE();
     const int32_t RAN = Random(KINDS);
@@ -107,6 +124,32 @@ THra::THra(TImage* CC, TImage* IMAGE2, TImage* HRAC11, TImage* HRAC22, TLabel* L
     BODYLAB1 = LABEL1;
     BODYLAB2 = LABEL2;
     PRVY = true;
+}
+
+bool THra::RedrawAtDensity()
+{
+    // Every picture first: if one cannot be read now, all stays as it was.
+    std::unique_ptr<TPortableNetworkGraphic> Background, OnTurn, Waiting;
+    std::array<std::unique_ptr<TBitmap>, KINDS> Tiles;
+    try {
+        Background = ReadPng(BACKGROUND_FILE);
+        OnTurn = ReadPng(ON_TURN_FILE);
+        Waiting = ReadPng(WAITING_FILE);
+        Tiles = CutTiles();
+    } catch (const EPictureError&) {
+        return false;
+    }
+    PNG = std::move(Background);
+    PNG1 = std::move(OnTurn);
+    PNG2 = std::move(Waiting);
+    BMP = std::move(Tiles);
+    for (TImage* Picture : {IMAGE, HRAC1, HRAC2, KAMEN->C2})
+        Picture->ResetCanvas();
+    HRAC1->Canvas().Draw(0, 0, *PNG1);
+    HRAC2->Canvas().Draw(0, 0, *PNG2);
+    KAMEN->PREKRESLI(KAMEN->TYP, BMP[KAMEN->TYP].get());
+    VYKRESLIPOLE();
+    return true;
 }
 
 THra::~THra() = default;

@@ -68,6 +68,12 @@ public:
     THra(TImage* CC, TImage* IMAGE2, TImage* HRAC11, TImage* HRAC22, TLabel* LABEL1, TLabel* LABEL2);
     ~THra();
 
+    // Draws everything anew at the current PictureScale() (the window has
+    // moved to a screen of another density): the pictures read again at that
+    // density, the banners, the stone in hand and the board. False, and
+    // nothing changed, when a picture cannot be read.
+    bool RedrawAtDensity();
+
     // Fills the board at random until it holds no run of three, then draws it.
     void VYTVORPOLE();
     // Does any row or column hold three equal cells side by side?

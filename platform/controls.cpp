@@ -26,13 +26,34 @@ TImage::TImage(QWidget* Parent) : QWidget(Parent) {}
 TCanvas& TImage::Canvas()
 {
     if (!canvas_) {
-        surface_ = NewSurface(std::max(width(), 1), std::max(height(), 1));
+        surface_ = NewScaledSurface(std::max(width(), 1), std::max(height(), 1));
         canvas_ = std::make_unique<TCanvas>(&surface_);
         canvas_->Changed = [this](const QRect& R) { update(R); };
-        // The surface covers the control, so nothing beneath needs painting.
-        setAttribute(Qt::WA_OpaquePaintEvent, surface_.width() >= width() && surface_.height() >= height());
+        UpdateOpaquePaint();
     }
     return *canvas_;
+}
+
+void TImage::ResetCanvas()
+{
+    if (!canvas_)
+        return;
+    const qreal Old = surface_.devicePixelRatio();
+    surface_ = NewScaledSurface(int32_t(surface_.width() / Old + 0.5), int32_t(surface_.height() / Old + 0.5));
+    UpdateOpaquePaint();
+    update();
+}
+
+QSize TImage::LogicalSurfaceSize() const
+{
+    return (QSizeF(surface_.size()) / surface_.devicePixelRatio()).toSize();
+}
+
+void TImage::UpdateOpaquePaint()
+{
+    // The surface covers the control, so nothing beneath needs painting.
+    const QSize Logical = LogicalSurfaceSize();
+    setAttribute(Qt::WA_OpaquePaintEvent, Logical.width() >= width() && Logical.height() >= height());
 }
 
 TForm* TImage::Parent() const
@@ -57,7 +78,7 @@ bool TImage::event(QEvent* Event)
 {
     // The opaque-paint promise holds only while the surface covers the control.
     if (Event->type() == QEvent::Resize && canvas_)
-        setAttribute(Qt::WA_OpaquePaintEvent, surface_.width() >= width() && surface_.height() >= height());
+        UpdateOpaquePaint();
     return QWidget::event(Event);
 }
 
@@ -65,13 +86,20 @@ void TImage::paintEvent(QPaintEvent* Event)
 {
     if (surface_.isNull())
         return;
+    // Painted at a density the pictures were not made for (the window has
+    // moved to another screen): the form has them made anew.
+    if (TForm* Form = Parent(); Form && ScaleForRatio(devicePixelRatioF()) != PictureScale())
+        Form->DensityChanged();
     QPainter P(this);
-    // When the window's buffer is an image with the surface's pixel layout,
-    // the dirty rectangles are copied straight in: Qt's general blit hands
-    // large areas to worker threads, which costs more than the copy itself.
+    const qreal S = surface_.devicePixelRatio();
+    // When the window's buffer is an image with the surface's pixel layout
+    // and density, the dirty rectangles are copied straight in: Qt's general
+    // blit hands large areas to worker threads, which costs more than the
+    // copy itself.
     QPaintDevice* Device = P.paintEngine() ? P.paintEngine()->paintDevice() : nullptr;
     const QTransform& T = P.deviceTransform();
-    if (Device && Device->devType() == QInternal::Image && T.type() <= QTransform::TxTranslate) {
+    if (Device && Device->devType() == QInternal::Image && T.type() <= QTransform::TxScale && T.m11() == S
+        && T.m22() == S) {
         auto* Buffer = static_cast<QImage*>(Device);
         // Canvas pixels are opaque (0xffRRGGBB), which reads the same as
         // straight or premultiplied alpha.
@@ -79,18 +107,23 @@ void TImage::paintEvent(QPaintEvent* Event)
         const bool Compatible = surface_.format() == CANVAS_FORMAT
                                 && (F == CANVAS_FORMAT || F == QImage::Format_ARGB32
                                     || F == QImage::Format_ARGB32_Premultiplied);
-        if (Compatible && Buffer->devicePixelRatio() == 1.0) {
+        if (Compatible) {
+            const int Scale = int(S);
             const QPoint Offset(int(T.dx()), int(T.dy()));
             for (const QRect& Dirty : Event->region()) {
-                const QRect R = Dirty & surface_.rect() & Buffer->rect().translated(-Offset);
+                const QRect Device(Dirty.topLeft() * Scale, Dirty.size() * Scale);
+                const QRect R = Device & surface_.rect() & Buffer->rect().translated(-Offset);
                 if (!R.isEmpty())
                     CopyPixels(*Buffer, R.topLeft() + Offset, surface_, R);
             }
             return;
         }
     }
-    const QRect R = Event->rect() & surface_.rect();
-    P.drawImage(R.topLeft(), surface_, R);
+    // Another density than the surface's (a fractional one, say): scaled
+    // smoothly, never pixel by pixel.
+    P.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect R = Event->rect() & QRect(QPoint(0, 0), LogicalSurfaceSize());
+    P.drawImage(QRectF(R), surface_, QRectF(R.x() * S, R.y() * S, R.width() * S, R.height() * S));
 }
 
 void TImage::mousePressEvent(QMouseEvent* Event)
@@ -238,6 +271,23 @@ void TForm::Repaint()
     repaint();
     // The caller may block next (a pause): the frame must be out first.
     FlushDisplay();
+}
+
+void TForm::DensityChanged()
+{
+    if (densityChangePending_)
+        return;
+    densityChangePending_ = true;
+    // Not inside a paint: the handler draws.
+    QTimer::singleShot(0, this, [this] {
+        densityChangePending_ = false;
+        const int32_t Scale = ScaleForRatio(devicePixelRatioF());
+        if (Scale == PictureScale())
+            return;
+        SetPictureScale(Scale);
+        if (onDensityChange_)
+            onDensityChange_(this);
+    });
 }
 
 void TForm::DoCreate()

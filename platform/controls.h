@@ -21,14 +21,19 @@ class TForm;
 
 // A picture control. Its canvas is a surface of the control's size, made at
 // the first use of Canvas() and kept, whatever happens to the control's size
-// later; the control paints it unscaled at its own origin.
+// later; the control paints it unscaled at its own origin. The surface holds
+// PictureScale() device pixels per logical pixel.
 class TImage : public QWidget {
 public:
     explicit TImage(QWidget* Parent = nullptr);
 
     TCanvas& Canvas();
     bool HasCanvas() const { return canvas_ != nullptr; }
+    // The surface in device pixels.
     const QImage& Surface() const { return surface_; }
+    // Makes the surface anew, white, at the same logical size and the current
+    // PictureScale(); what was drawn is gone.
+    void ResetCanvas();
 
     int32_t Left() const { return x(); }
     int32_t Top() const { return y(); }
@@ -57,6 +62,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
 
 private:
+    QSize LogicalSurfaceSize() const;
+    void UpdateOpaquePaint();
+
     QImage surface_;
     std::unique_ptr<TCanvas> canvas_;
     TNotifyEvent onClick_;
@@ -135,6 +143,12 @@ public:
 
     bool HasLayout() const { return hasLayout_; }
     void SetOnCreate(TNotifyEvent Handler) { onCreate_ = std::move(Handler); }
+    // Called once the window shows on a screen of another density, with
+    // PictureScale() already set to it: the handler draws everything anew.
+    void SetOnDensityChange(TNotifyEvent Handler) { onDensityChange_ = std::move(Handler); }
+    // The window's pictures were painted at another density than theirs;
+    // the density handler runs soon, from the event loop.
+    void DensityChanged();
     void SetOnKeyDown(TKeyEvent Handler) { onKeyDown_ = std::move(Handler); }
 
     // Runs the create handler; an error from it is reported, not passed on.
@@ -153,8 +167,10 @@ protected:
 
 private:
     TNotifyEvent onCreate_;
+    TNotifyEvent onDensityChange_;
     TKeyEvent onKeyDown_;
     bool hasLayout_ = false;
+    bool densityChangePending_ = false;
 };
 
 // The program icon MAINICON from the program's resources, in every size it

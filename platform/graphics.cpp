@@ -2,15 +2,55 @@
 
 #include "platform/pictures.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
+
 int SurfacePoison = -1;
+int32_t Scale = 0; // 0: not yet known
+
+// An image's scale, as a whole number.
+int32_t ScaleOf(const QImage& Image)
+{
+    return std::max(1, int32_t(Image.devicePixelRatio() + 0.5));
+}
+
 } // namespace
+
+int32_t ScaleForRatio(double Ratio)
+{
+    return std::clamp(int32_t(std::ceil(Ratio - 0.01)), 1, 3);
+}
+
+int32_t PictureScale()
+{
+    if (Scale == 0) {
+        const QScreen* Screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+        Scale = Screen ? ScaleForRatio(Screen->devicePixelRatio()) : 1;
+    }
+    return Scale;
+}
+
+void SetPictureScale(int32_t NewScale)
+{
+    Scale = std::clamp(NewScale, 1, 3);
+}
+
+QImage NewScaledSurface(int32_t W, int32_t H)
+{
+    const int32_t S = PictureScale();
+    QImage Surface = NewSurface(W * S, H * S);
+    Surface.setDevicePixelRatio(S);
+    return Surface;
+}
 
 void SetSurfacePoisonForTest(int Byte)
 {
@@ -62,15 +102,20 @@ QRect Rect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
 void TCanvas::Draw(int32_t X, int32_t Y, const TRasterImage& G)
 {
     const QImage& Src = G.Image();
-    const QRect Target = QRect(X, Y, Src.width(), Src.height()) & surface_->rect();
+    const int32_t S = ScaleOf(*surface_);
+    const QRect Target = QRect(X, Y, G.Width(), G.Height()) & QRect(0, 0, surface_->width() / S, surface_->height() / S);
     if (Target.isEmpty())
         return;
-    if (Src.format() == surface_->format() && Src.depth() == 32) {
-        // Same pixel layout: a copy is all that drawing opaque pixels takes.
-        CopyPixels(*surface_, Target.topLeft(), Src, Target.translated(-X, -Y));
+    if (Src.format() == surface_->format() && Src.depth() == 32 && ScaleOf(Src) == S) {
+        // Same pixel layout and density: a copy is all that drawing opaque
+        // pixels takes.
+        const QRect Part = Target.translated(-X, -Y);
+        CopyPixels(*surface_, Target.topLeft() * S,
+                   Src, QRect(Part.topLeft() * S, Part.size() * S) & Src.rect());
     } else {
         QPainter P(surface_);
-        P.drawImage(X, Y, Src);
+        P.setRenderHint(QPainter::SmoothPixmapTransform);
+        P.drawImage(QRectF(X, Y, G.Width(), G.Height()), Src);
     }
     if (Changed)
         Changed(Target);
@@ -78,7 +123,8 @@ void TCanvas::Draw(int32_t X, int32_t Y, const TRasterImage& G)
 
 void TCanvas::FillRect(const QRect& R)
 {
-    const QRect Target = R & surface_->rect();
+    const int32_t S = ScaleOf(*surface_);
+    const QRect Target = QRect(R.topLeft() * S, R.size() * S) & surface_->rect();
     if (Target.isEmpty())
         return;
     if (surface_->format() == CANVAS_FORMAT) {
@@ -88,10 +134,10 @@ void TCanvas::FillRect(const QRect& R)
             std::fill_n(reinterpret_cast<QRgb*>(surface_->scanLine(Row)) + Target.left(), Target.width(), Pixel);
     } else {
         QPainter P(surface_);
-        P.fillRect(Target, brush_.Color);
+        P.fillRect(QRectF(R), brush_.Color);
     }
     if (Changed)
-        Changed(Target);
+        Changed(R & QRect(0, 0, surface_->width() / S, surface_->height() / S));
 }
 
 TRasterImage::TRasterImage() : canvas_(&image_) {}
@@ -104,14 +150,46 @@ void TRasterImage::SetSize(int32_t W, int32_t H)
         return;
     width_ = W;
     height_ = H;
-    image_ = NewSurface(W, H);
+    image_ = NewScaledSurface(W, H);
 }
+
+namespace {
+
+// "pozadie.png" at scale 2 is "pozadie@2x.png".
+QString AtDensity(const QString& FileName, int32_t Density)
+{
+    if (Density == 1)
+        return FileName;
+    const int Dot = FileName.lastIndexOf('.');
+    const QString At = QStringLiteral("@%1x").arg(Density);
+    return Dot < 0 ? FileName + At : FileName.left(Dot) + At + FileName.mid(Dot);
+}
+
+} // namespace
 
 void TRasterImage::Load(const QString& FileName, const char* Format)
 {
-    image_ = ReadPicture(FileName, Format);
-    width_ = image_.width();
-    height_ = image_.height();
+    const int32_t S = PictureScale();
+    int32_t Density = S;
+    while (Density > 1 && !QFileInfo::exists(AtDensity(FileName, Density)))
+        --Density;
+    QImage Read = ReadPicture(AtDensity(FileName, Density), Format);
+    width_ = std::max(1, (Read.width() + Density / 2) / Density);
+    height_ = std::max(1, (Read.height() + Density / 2) / Density);
+    const bool Fits = int64_t(width_) * S * height_ * S <= MAX_PICTURE_PIXELS;
+    if (Density != S && Fits) {
+        // Enlarged smoothly, once, so that every drawing stays a copy.
+        const QImage Scaled = Read.scaled(width_ * S, height_ * S, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (Scaled.format() == CANVAS_FORMAT) {
+            Read = AllocateSurface(Scaled.width(), Scaled.height());
+            CopyPixels(Read, {0, 0}, Scaled, Scaled.rect());
+        } else {
+            Read = Scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+        Density = S;
+    }
+    Read.setDevicePixelRatio(Density);
+    image_ = std::move(Read);
 }
 
 void TBitmap::LoadFromFile(const QString& FileName)

@@ -25,6 +25,17 @@ QImage AllocateSurface(int32_t W, int32_t H);
 // so that a test can tell a pixel never written from one that was.
 void SetSurfacePoisonForTest(int Byte);
 
+// Pictures and canvases are measured in logical pixels, each drawn with
+// PictureScale() x PictureScale() device pixels (1, 2 or 3), so that they are
+// as sharp as the screen. The scale follows the screen's density: the whole
+// number at or above its device pixel ratio (at a fractional ratio the window
+// reduces the pictures smoothly as it paints them).
+int32_t PictureScale();
+void SetPictureScale(int32_t Scale);
+int32_t ScaleForRatio(double Ratio);
+// A surface of W x H logical pixels at PictureScale(), white.
+QImage NewScaledSurface(int32_t W, int32_t H);
+
 // Copies the pixels of Part of From to To with Part's top-left at At; both
 // hold 32-bit pixels and the caller has clipped Part to both images. Whole
 // rows of equal pitch go as one block.
@@ -37,14 +48,15 @@ public:
     QColor Color = Qt::white;
 };
 
-// Draws on one surface (an image owned elsewhere). Changed, if set, is told
-// which part of the surface has been drawn on.
+// Draws on one surface (an image owned elsewhere), in logical pixels.
+// Changed, if set, is told which part (logical) has been drawn on.
 class TCanvas {
 public:
     explicit TCanvas(QImage* Surface) : surface_(Surface) {}
 
     TBrush& Brush() { return brush_; }
-    // Copies the whole of G, unscaled, with its top-left corner at (X, Y).
+    // Copies the whole of G, at its own logical size, with its top-left
+    // corner at (X, Y).
     void Draw(int32_t X, int32_t Y, const class TRasterImage& G);
     // Fills R (right and bottom exclusive) with the brush colour.
     void FillRect(const QRect& R);
@@ -63,6 +75,7 @@ public:
     TRasterImage(const TRasterImage&) = delete;
     TRasterImage& operator=(const TRasterImage&) = delete;
 
+    // Logical size; Image() holds it at the picture's scale.
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
     void SetWidth(int32_t W) { SetSize(W, height_); }
@@ -71,9 +84,11 @@ public:
     const QImage& Image() const { return image_; }
 
 protected:
-    // Reads FileName as a picture of Format ("png", "bmp") and nothing else.
-    // Throws EPictureError (platform/pictures.h) naming the file and what is
-    // wrong with it.
+    // Reads FileName as a picture of Format ("png", "bmp") and nothing else,
+    // in the variant drawn for PictureScale() (name@2x.png, ...) where there
+    // is one, else the nearest below it, down to the plain file; a variant of
+    // lower density is enlarged smoothly. Throws EPictureError
+    // (platform/pictures.h) naming the file and what is wrong with it.
     void Load(const QString& FileName, const char* Format);
 
 private:

@@ -51,7 +51,10 @@ private slots:
     {
         QTemporaryDir Out;
         QCOMPARE(QProcess::execute(ARTWORK_PROGRAM, {Out.path()}), 0);
-        QStringList Files{"pozadie.png", "hracnarade.png", "hraccakajuci.png", "kamene.bmp"};
+        QStringList Files;
+        for (const QString At : {"", "@2x", "@3x"})
+            Files << "pozadie" + At + ".png" << "hracnarade" + At + ".png" << "hraccakajuci" + At + ".png"
+                  << "kamene" + At + ".bmp";
         for (int Size : IconSizes)
             Files << QString("icon-%1.png").arg(Size);
         for (const QString& Name : Files) {
@@ -67,23 +70,61 @@ private slots:
 
     void thePicturesHaveTheSizesAndFormatsTheGameReads()
     {
-        struct Expected { const char* Name; QSize Size; };
-        for (const Expected& E : {Expected{"pozadie.png", {640, 480}}, Expected{"hracnarade.png", {170, 29}},
-                                  Expected{"hraccakajuci.png", {171, 29}}, Expected{"kamene.bmp", {350, 59}}}) {
-            const QImage Img(Assets + "/" + E.Name);
-            QCOMPARE(Img.size(), E.Size);
-            QVERIFY2(!Img.hasAlphaChannel(), E.Name);
+        struct Expected { const char* Name; const char* Extension; QSize Size; };
+        for (int Scale = 1; Scale <= 3; ++Scale) {
+            const QString At = Scale == 1 ? QString() : QString("@%1x").arg(Scale);
+            for (const Expected& E : {Expected{"pozadie", "png", {640, 480}}, Expected{"hracnarade", "png", {170, 29}},
+                                      Expected{"hraccakajuci", "png", {171, 29}}, Expected{"kamene", "bmp", {350, 59}}}) {
+                const QString Name = E.Name + At + "." + E.Extension;
+                const QImage Img(Assets + "/" + Name);
+                QCOMPARE(Img.size(), E.Size * Scale);
+                QVERIFY2(!Img.hasAlphaChannel(), qPrintable(Name));
+            }
+            QFile Bmp(Assets + "/kamene" + At + ".bmp");
+            QVERIFY(Bmp.open(QIODevice::ReadOnly));
+            const QByteArray Head = Bmp.read(30);
+            QCOMPARE(Head.left(2), QByteArray("BM"));
+            QCOMPARE(int(uchar(Head[28])), 24); // bits per pixel
         }
-        QFile Bmp(Assets + "/kamene.bmp");
-        QVERIFY(Bmp.open(QIODevice::ReadOnly));
-        const QByteArray Head = Bmp.read(30);
-        QCOMPARE(Head.left(2), QByteArray("BM"));
-        QCOMPARE(int(uchar(Head[28])), 24); // bits per pixel
 
         QList<QSize> Sizes;
         for (const QImage& Img : IcoImages(Assets + "/icon.ico"))
             Sizes << Img.size();
         QCOMPARE(Sizes, (QList<QSize>{{256, 256}, {128, 128}, {64, 64}, {48, 48}, {32, 32}, {16, 16}}));
+    }
+
+    void theNamesAndScoresStandOutOnEitherBanner_data()
+    {
+        QTest::addColumn<QString>("Banner");
+        for (const QString Name : {"hracnarade", "hraccakajuci"})
+            for (const QString At : {"", "@2x", "@3x"})
+                QTest::newRow(qPrintable(Name + At)) << Name + At + ".png";
+    }
+    void theNamesAndScoresStandOutOnEitherBanner()
+    {
+        QFETCH(QString, Banner);
+        const QImage Img = QImage(Assets + "/" + Banner).convertToFormat(QImage::Format_RGB32);
+        const int S = Img.height() / 29;
+        // Relative luminance and contrast ratio as WCAG defines them.
+        auto Luminance = [](QRgb C) {
+            auto Linear = [](int V) {
+                const double X = V / 255.0;
+                return X <= 0.04045 ? X / 12.92 : std::pow((X + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * Linear(qRed(C)) + 0.7152 * Linear(qGreen(C)) + 0.0722 * Linear(qBlue(C));
+        };
+        // Behind the text: the name from x 16 and the score (three digits at
+        // most while the game goes on) from x 112, in both banner places; the
+        // characters' height from y 5 to 25.
+        double Lightest = 0;
+        for (const QRect& Text : {QRect(16, 5, 52, 20), QRect(112, 5, 38, 20)})
+            for (int Y = Text.top() * S; Y < (Text.bottom() + 1) * S; ++Y)
+                for (int X = Text.left() * S; X < (Text.right() + 1) * S; ++X)
+                    Lightest = std::max(Lightest, Luminance(Img.pixel(X, Y)));
+        for (const QColor Text : {QColor(255, 0, 0), QColor(0, 255, 255), QColor(192, 192, 192)}) {
+            const double Ratio = (Luminance(Text.rgb()) + 0.05) / (Lightest + 0.05);
+            QVERIFY2(Ratio >= 4.5, qPrintable(QString("%1 on %2: %3 : 1").arg(Text.name(), Banner).arg(Ratio, 0, 'f', 2)));
+        }
     }
 
     void everyStoneStandsOutFromTheOthersAndFromAnEmptyCell()

@@ -10,7 +10,8 @@ contents=$(dpkg-deb -c "$deb")
 id=org.kamene.Kamene
 status=0
 for f in usr/bin/kamene usr/libexec/kamene/project1 usr/share/kamene/pozadie.png usr/share/kamene/hracnarade.png \
-         usr/share/kamene/hraccakajuci.png usr/share/kamene/kamene.bmp usr/share/applications/$id.desktop \
+         usr/share/kamene/hraccakajuci.png usr/share/kamene/kamene.bmp usr/share/kamene/pozadie@2x.png \
+         usr/share/kamene/kamene@2x.bmp usr/share/kamene/kamene@3x.bmp usr/share/applications/$id.desktop \
          usr/share/metainfo/$id.metainfo.xml; do
   grep -q " \./$f\$" <<<"$contents" || { echo "not in the package: $f" >&2; status=1; }
 done

@@ -13,6 +13,7 @@ id=org.kamene.Kamene
 expected=(
   bin/kamene libexec/kamene/project1
   share/kamene/pozadie.png share/kamene/hracnarade.png share/kamene/hraccakajuci.png share/kamene/kamene.bmp
+  share/kamene/pozadie@2x.png share/kamene/kamene@2x.bmp share/kamene/hracnarade@3x.png share/kamene/kamene@3x.bmp
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
 )
 for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done

@@ -57,11 +57,13 @@ int32_t DrawnKind(THra& H, const QImage& Picture)
 QStringList DrawnBoard(THra& H, const QImage& Canvas)
 {
     const QImage& Background = HraProbe::PNG(H).Image();
+    // Device pixels per logical one, as the tiles hold them.
+    const int S = HraProbe::Tile(H, 0).Image().width() / TILE_W;
     QStringList Rows;
     for (int32_t I = 0; I < SIZE; ++I) {
         QString Row;
         for (int32_t J = 0; J < SIZE; ++J) {
-            const QRect Cell(193 + TILE_W * J, 66 + TILE_H * I, TILE_W, TILE_H);
+            const QRect Cell((193 + TILE_W * J) * S, (66 + TILE_H * I) * S, TILE_W * S, TILE_H * S);
             const QImage Drawn = Canvas.copy(Cell);
             const int32_t Kind = DrawnKind(H, Drawn);
             if (Kind >= 0)

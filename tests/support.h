@@ -34,8 +34,9 @@ void SetBoard(THra& H, const QStringList& Rows);
 // Sets the stone in hand's kind (and its picture).
 void SetStone(THra& H, int32_t Kind);
 
-// Reads the board back from a picture of the board canvas: each cell's kind
-// by its tile, '.' for background, '?' for anything else.
+// Reads the board back from a picture of the board canvas (at the tiles'
+// density): each cell's kind by its tile, '.' for background, '?' for
+// anything else.
 QStringList DrawnBoard(THra& H, const QImage& Canvas);
 // The kind whose tile a 50 x 59 picture shows, or -1.
 int32_t DrawnKind(THra& H, const QImage& Picture);

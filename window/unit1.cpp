@@ -17,6 +17,7 @@ TForm1::TForm1()
     Timer1->SetInterval(PAUSE);
 
     SetOnCreate([this](QObject* S) { FormCreate(S); });
+    SetOnDensityChange([this](QObject* S) { FormDensityChange(S); });
     SetOnKeyDown([this](QObject* S, int Key, Qt::KeyboardModifiers M) { FormKeyDown(S, Key, M); });
     Image1->SetOnClick([this](QObject* S) { Image1Click(S); });
     Image1->SetOnMouseMove([this](QObject* S, Qt::KeyboardModifiers M, int32_t X, int32_t Y) {
@@ -33,6 +34,12 @@ void TForm1::FormCreate(QObject*)
     SetClientHeight(480);
     SetClientWidth(640);
     HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2);
+}
+
+void TForm1::FormDensityChange(QObject*)
+{
+    if (HRA1)
+        HRA1->RedrawAtDensity();
 }
 
 void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers)

@@ -14,6 +14,7 @@ public:
     TTimer* Timer1 = nullptr;
 
     void FormCreate(QObject* Sender);
+    void FormDensityChange(QObject* Sender);
     void FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
     void Image1Click(QObject* Sender);
     void Image1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int32_t X, int32_t Y);

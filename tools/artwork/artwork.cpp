@@ -1,7 +1,9 @@
 // Draws every picture the game uses: the background, the two banners, the
 // strip of stone tiles and the program icon. Deterministic, and free of text
 // (fonts differ between machines), so that a test can redraw the committed
-// files and compare them pixel for pixel.
+// files and compare them pixel for pixel. The four game pictures are drawn
+// at 1x and, for high-density screens, at 2x and 3x (name@2x.png, ...),
+// from the same shapes.
 //
 //   artwork OUTDIR
 #include <QCoreApplication>
@@ -26,6 +28,22 @@ namespace {
 constexpr int CELL_W = 50, CELL_H = 59;
 constexpr int BOARD_X = 193, BOARD_Y = 66;
 const int ICON_SIZES[] = {256, 128, 64, 48, 32, 16};
+const int DENSITIES[] = {1, 2, 3};
+
+// A picture of W x H logical pixels at Scale device pixels each, and a
+// painter that draws on it in logical pixels.
+QImage Canvas(int W, int H, int Scale, QImage::Format Format = QImage::Format_RGB32)
+{
+    return QImage(W * Scale, H * Scale, Format);
+}
+
+void ToLogical(QPainter& P, int Scale)
+{
+    // At 1x the painter keeps no transform at all: the 1x pictures are
+    // exactly what they have always been.
+    if (Scale != 1)
+        P.scale(Scale, Scale);
+}
 
 QPoint SlotCorner(int Slot)
 {
@@ -158,14 +176,15 @@ void DrawStone(QPainter& P, int Kind, QPointF C, double R)
     P.restore();
 }
 
-QImage Background()
+QImage Background(int Scale)
 {
-    QImage Img(640, 480, QImage::Format_RGB32);
+    QImage Img = Canvas(640, 480, Scale);
     QPainter P(&Img);
+    ToLogical(P, Scale);
     QLinearGradient Sky(0, 0, 0, 480);
     Sky.setColorAt(0, QColor(28, 44, 70));
     Sky.setColorAt(1, QColor(10, 16, 30));
-    P.fillRect(Img.rect(), Sky);
+    P.fillRect(QRect(0, 0, 640, 480), Sky);
     // A faint diagonal weave keeps the large areas from looking flat.
     P.setPen(QPen(QColor(255, 255, 255, 8), 1));
     for (int D = -480; D < 640; D += 12)
@@ -243,22 +262,25 @@ QImage WithPalette(const QImage& Img)
     return Out;
 }
 
-QImage Banner(int Width, bool Lit)
+QImage Banner(int Width, bool Lit, int Scale)
 {
-    QImage Img(Width, 29, QImage::Format_RGB32);
+    QImage Img = Canvas(Width, 29, Scale);
     QPainter P(&Img);
-    P.fillRect(Img.rect(), QColor(18, 28, 46));
+    ToLogical(P, Scale);
+    P.fillRect(QRect(0, 0, Width, 29), QColor(18, 28, 46));
     P.setRenderHint(QPainter::Antialiasing);
-    const QRectF Frame = QRectF(Img.rect()).adjusted(1, 1, -1, -1);
+    const QRectF Frame = QRectF(0, 0, Width, 29).adjusted(1, 1, -1, -1);
     QLinearGradient Fill(0, 0, 0, 29);
+    // Dark behind the names and scores, so that red, aqua and silver text
+    // all stand out at least 4.5 : 1; the frame and the gems say whose turn.
     if (Lit) {
-        Fill.setColorAt(0, QColor(70, 58, 22));
-        Fill.setColorAt(0.5, QColor(34, 30, 20));
-        Fill.setColorAt(1, QColor(60, 48, 16));
+        Fill.setColorAt(0, QColor(24, 19, 7));
+        Fill.setColorAt(0.5, QColor(16, 13, 8));
+        Fill.setColorAt(1, QColor(22, 17, 6));
         P.setPen(QPen(QColor(246, 200, 70), 2));
     } else {
-        Fill.setColorAt(0, QColor(40, 44, 52));
-        Fill.setColorAt(1, QColor(28, 30, 36));
+        Fill.setColorAt(0, QColor(18, 20, 25));
+        Fill.setColorAt(1, QColor(13, 14, 18));
         P.setPen(QPen(QColor(84, 90, 102), 1.5));
     }
     P.setBrush(Fill);
@@ -271,10 +293,11 @@ QImage Banner(int Width, bool Lit)
     return Img;
 }
 
-QImage StoneStrip()
+QImage StoneStrip(int Scale)
 {
-    QImage Img(7 * CELL_W, CELL_H, QImage::Format_RGB32);
+    QImage Img = Canvas(7 * CELL_W, CELL_H, Scale);
     QPainter P(&Img);
+    ToLogical(P, Scale);
     for (int Kind = 0; Kind < 7; ++Kind) {
         const QRectF Cell(Kind * CELL_W, 0, CELL_W, CELL_H);
         DrawCell(P, Cell);
@@ -362,10 +385,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "artwork: cannot make %s\n", argv[1]);
         return 1;
     }
-    bool Ok = Save(WithPalette(Background()), Out.filePath("pozadie.png"), "png")
-              && Save(Banner(170, true), Out.filePath("hracnarade.png"), "png")
-              && Save(Banner(171, false), Out.filePath("hraccakajuci.png"), "png")
-              && Save(StoneStrip(), Out.filePath("kamene.bmp"), "bmp");
+    bool Ok = true;
+    for (int Scale : DENSITIES) {
+        const QString At = Scale == 1 ? QString() : QStringLiteral("@%1x").arg(Scale);
+        Ok = Ok && Save(WithPalette(Background(Scale)), Out.filePath("pozadie" + At + ".png"), "png")
+             && Save(Banner(170, true, Scale), Out.filePath("hracnarade" + At + ".png"), "png")
+             && Save(Banner(171, false, Scale), Out.filePath("hraccakajuci" + At + ".png"), "png")
+             && Save(StoneStrip(Scale), Out.filePath("kamene" + At + ".bmp"), "bmp");
+    }
     for (int Size : ICON_SIZES)
         Ok = Ok && Save(Icon(Size), Out.filePath(QStringLiteral("icon-%1.png").arg(Size)), "png");
     QFile Ico(Out.filePath("icon.ico"));
