@@ -2,6 +2,7 @@
 
 #include "platform/displayflush.h"
 #include "platform/inputgate.h"
+#include "platform/pictures.h"
 #include "platform/rtl.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
+#include <QPointer>
 
 #include <cstdlib>
 
@@ -258,6 +261,66 @@ void TTimer::SetInterval(int32_t Milliseconds)
         timer_.start(interval_);
 }
 
+namespace {
+
+// What waits until a form's first paint is done, so that nothing delays the
+// first sight of the window: taking the keyboard focus (a round trip to the
+// display server) and, in the program, its icon. It runs behind every event
+// already posted, so that input made meanwhile is handled first.
+class AfterFirstPaint : public QObject {
+public:
+    static AfterFirstPaint& Instance()
+    {
+        static QPointer<AfterFirstPaint> It;
+        if (!It)
+            It = new AfterFirstPaint();
+        return *It;
+    }
+    bool SetIcon = false;
+
+    // Watches for the next first paint of a form (one is being shown).
+    void Arm()
+    {
+        if (armed_)
+            return;
+        armed_ = true;
+        posted_ = false;
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint && !posted_ && Watched->isWidgetType()
+            && dynamic_cast<TForm*>(static_cast<QWidget*>(Watched)->window())) {
+            posted_ = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+        }
+        return false;
+    }
+    bool event(QEvent* Event) override
+    {
+        if (Event->type() != QEvent::User)
+            return QObject::event(Event);
+        qApp->removeEventFilter(this);
+        armed_ = false;
+        for (QWidget* Window : QApplication::topLevelWidgets())
+            if (dynamic_cast<TForm*>(Window) && Window->isVisible() && !Window->focusWidget()) {
+                Window->activateWindow();
+                Window->setFocus(Qt::ActiveWindowFocusReason);
+            }
+        if (SetIcon && QApplication::windowIcon().isNull())
+            QApplication::setWindowIcon(MainIcon());
+        return true;
+    }
+
+private:
+    AfterFirstPaint() : QObject(qApp) {}
+    bool armed_ = false;
+    bool posted_ = false;
+};
+
+} // namespace
+
 // ---------------------------------------------------------------- TForm
 
 TForm::TForm(QWidget* Parent) : QWidget(Parent)
@@ -312,10 +375,8 @@ void TForm::resizeEvent(QResizeEvent* Event)
 void TForm::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
-    if (isWindow() && !focusWidget()) {
-        activateWindow();
-        setFocus(Qt::ActiveWindowFocusReason);
-    }
+    if (isWindow())
+        AfterFirstPaint::Instance().Arm();
 }
 
 void TForm::keyPressEvent(QKeyEvent* Event)
@@ -330,12 +391,14 @@ void TForm::keyPressEvent(QKeyEvent* Event)
 
 QIcon MainIcon()
 {
-    // Each picture is named after its size, so none is decoded before a
-    // window asks for it.
+    // Read by our own reader: Qt's would first load every image plugin.
     QIcon Icon;
     for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files)) {
-        const int Size = QFileInfo(Name).baseName().toInt();
-        Icon.addFile(QStringLiteral(":/MAINICON/") + Name, QSize(Size, Size));
+        QFile File(QStringLiteral(":/MAINICON/") + Name);
+        QString Error;
+        const QImage Image = File.open(QIODevice::ReadOnly) ? DecodePng(File.readAll(), Error) : QImage();
+        if (!Image.isNull())
+            Icon.addPixmap(QPixmap::fromImage(Image));
     }
     return Icon;
 }
@@ -392,29 +455,6 @@ TApplication::TApplication(int& Argc, char** Argv) : app_(Argc, Argv) {}
 
 namespace {
 
-// Gives the application's windows their icon once the first paint is done:
-// decoding six pictures should not hold up the first sight of the window.
-// The request waits behind every other posted event.
-class IconAfterFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* Event) override
-    {
-        if (Event->type() == QEvent::Paint) {
-            qApp->removeEventFilter(this);
-            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
-        }
-        return false;
-    }
-    bool event(QEvent* Event) override
-    {
-        if (Event->type() != QEvent::User)
-            return QObject::event(Event);
-        QApplication::setWindowIcon(MainIcon());
-        deleteLater();
-        return true;
-    }
-};
-
 } // namespace
 
 void TApplication::CheckLayout(const TForm& Form)
@@ -427,7 +467,7 @@ void TApplication::CheckLayout(const TForm& Form)
 
 int TApplication::Run()
 {
-    app_.installEventFilter(new IconAfterFirstPaint());
+    AfterFirstPaint::Instance().SetIcon = true;
     if (mainForm_)
         mainForm_->show();
     return app_.exec();

@@ -126,8 +126,8 @@ private:
     bool enabled_ = false;
 };
 
-// A window made from a designer layout. It takes the keyboard focus when it
-// opens, so that its key handler works at once.
+// A window made from a designer layout. It takes the keyboard focus once
+// its first paint is done, so that its key handler works at once.
 class TForm : public QWidget {
 public:
     explicit TForm(QWidget* Parent = nullptr);
@@ -208,7 +208,7 @@ public:
         Ref->DoCreate();
     }
     // Shows the main form and handles events until it is closed. The
-    // windows carry MAINICON from just after their first paint.
+    // windows carry MAINICON from just after the first paint.
     int Run();
 
 private:

@@ -3,10 +3,28 @@
 #include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>
 
-#include <wayland-client-core.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
+
+namespace {
+
+// libwayland-client's wl_display_flush, taken from the library that Qt's
+// Wayland platform has loaded: the program does not link it, so that on X11
+// it is not loaded at all.
+using FlushFunction = int (*)(void* Display);
+
+FlushFunction WaylandFlush()
+{
+    static FlushFunction Flush = [] {
+        void* Library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        return Library ? reinterpret_cast<FlushFunction>(dlsym(Library, "wl_display_flush")) : nullptr;
+    }();
+    return Flush;
+}
+
+} // namespace
 
 void FlushDisplay()
 {
@@ -20,7 +38,8 @@ void FlushDisplay()
         // keeps from running: without this the frame would wait for the pause
         // to end. Only sending, no dispatching: no handler may run now.
         QPlatformNativeInterface* Native = QGuiApplication::platformNativeInterface();
-        if (auto* Display = static_cast<wl_display*>(Native ? Native->nativeResourceForIntegration("wl_display") : nullptr))
-            wl_display_flush(Display);
+        void* Display = Native ? Native->nativeResourceForIntegration("wl_display") : nullptr;
+        if (FlushFunction Flush = WaylandFlush(); Flush && Display)
+            Flush(Display);
     }
 }

@@ -24,6 +24,17 @@ done
 [ -x "$prefix/bin/kamene" ] || { echo "the launcher is not executable" >&2; status=1; }
 grep -qx "Path=$prefix/share/kamene" "$prefix/share/applications/$id.desktop" \
   || { echo "the desktop entry's Path is not the installed data folder" >&2; status=1; }
+# No program searches its working folder (an empty RUNPATH entry) for
+# libraries; the installed one needs no RUNPATH at all.
+for program in "$build/window/project1" "$prefix/libexec/kamene/project1"; do
+  readelf -d "$program" | grep -qE '\((RUNPATH|RPATH)\)' || continue
+  paths=$(readelf -d "$program" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
+  case ":$paths:" in
+    *::*) echo "$program searches the working folder for libraries (RUNPATH [$paths])" >&2; status=1 ;;
+  esac
+done
+[ -z "$(readelf -d "$prefix/libexec/kamene/project1" | grep -E 'RUNPATH|RPATH')" ] \
+  || { echo "the installed program carries a RUNPATH" >&2; status=1; }
 [ $status -eq 0 ] || exit 1
 
 cd "$(mktemp -d)"

@@ -1,0 +1,223 @@
+// Start-up as the player sees it: from exec to the moment the X server has
+// the whole board, and to the moment it shows the answer to the first
+// pointer movement (the stone in hand jumping to the slot aimed at), for the
+// game and for an empty window with one label, runs interleaved. Watches the
+// server as a separate client: DAMAGE events on each new top-level window,
+// then a look at its pixels.
+//   startup_watch GAME EMPTY_WINDOW ASSETS_DIR RUNS
+// prints one JSON object with each measure's median and quartiles (ms).
+#include <QImage>
+#include <QString>
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+xcb_connection_t* X = nullptr;
+xcb_window_t Root = 0;
+uint8_t DamageEvent = 0;
+QImage Strip, Background;
+
+double Ms(Clock::time_point From) { return std::chrono::duration<double, std::milli>(Clock::now() - From).count(); }
+
+// The window's pixels as the server holds them, in QImage's RGB32 layout.
+QImage Pixels(xcb_window_t W, int Width, int Height)
+{
+    xcb_get_image_reply_t* R = xcb_get_image_reply(
+        X, xcb_get_image(X, XCB_IMAGE_FORMAT_Z_PIXMAP, W, 0, 0, uint16_t(Width), uint16_t(Height), ~0u), nullptr);
+    if (!R)
+        return {};
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    const uint8_t* Data = xcb_get_image_data(R);
+    if (xcb_get_image_data_length(R) >= Width * Height * 4)
+        for (int Y = 0; Y < Height; ++Y) {
+            auto* Row = reinterpret_cast<uint32_t*>(Image.scanLine(Y));
+            const auto* From = reinterpret_cast<const uint32_t*>(Data) + Y * Width;
+            for (int Col = 0; Col < Width; ++Col)
+                Row[Col] = From[Col] | 0xff000000u;
+        }
+    std::free(R);
+    return Image;
+}
+
+bool IsTile(const QImage& Shot, int X0, int Y0)
+{
+    const QImage Cell = Shot.copy(X0, Y0, 50, 59);
+    for (int K = 0; K < 7; ++K)
+        if (Cell == Strip.copy(50 * K, 0, 50, 59))
+            return true;
+    return false;
+}
+
+// The whole board, the stone in hand and the background below the board.
+bool ShowsBoard(const QImage& Shot)
+{
+    if (Shot.copy(0, 380, 640, 100) != Background.copy(0, 380, 640, 100))
+        return false;
+    for (int I = 0; I < 5; ++I)
+        for (int J = 0; J < 5; ++J)
+            if (!IsTile(Shot, 193 + 50 * J, 66 + 59 * I))
+                return false;
+    return IsTile(Shot, 496, 304);
+}
+
+void MovePointer(int X0, int Y0)
+{
+    xcb_test_fake_input(X, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root, int16_t(X0), int16_t(Y0), 0);
+    xcb_flush(X);
+}
+
+struct Run {
+    double Board = -1, Input = -1;
+};
+
+// One start of Program: the two moments, or -1 where it was not seen
+// within 10 s.
+Run Once(const std::string& Program, const char* Dir, bool Game)
+{
+    MovePointer(0, 0);
+    std::free(xcb_get_input_focus_reply(X, xcb_get_input_focus(X), nullptr));
+    Run Result;
+    pid_t Pid = 0;
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_addchdir_np(&Actions, Dir);
+    posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
+    char* Argv[] = {const_cast<char*>(Program.c_str()), nullptr};
+    const Clock::time_point Start = Clock::now();
+    if (posix_spawn(&Pid, Program.c_str(), &Actions, nullptr, Argv, environ) != 0)
+        return Result;
+    posix_spawn_file_actions_destroy(&Actions);
+
+    std::map<xcb_window_t, xcb_damage_damage_t> Watched;
+    xcb_window_t Shown = 0;
+    QImage First;
+    const int Fd = xcb_get_file_descriptor(X);
+    while (Result.Input < 0 && Ms(Start) < 10000) {
+        xcb_generic_event_t* E = xcb_poll_for_event(X);
+        if (!E) {
+            pollfd P{Fd, POLLIN, 0};
+            poll(&P, 1, 20);
+            continue;
+        }
+        const uint8_t Type = E->response_type & 0x7f;
+        if (Type == XCB_CREATE_NOTIFY) {
+            auto* C = reinterpret_cast<xcb_create_notify_event_t*>(E);
+            if (C->width == 640 && C->height == 480) {
+                const xcb_damage_damage_t D = xcb_generate_id(X);
+                xcb_damage_create(X, D, C->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                Watched[C->window] = D;
+                xcb_flush(X);
+            }
+        } else if (Type == DamageEvent + XCB_DAMAGE_NOTIFY) {
+            auto* D = reinterpret_cast<xcb_damage_notify_event_t*>(E);
+            const auto It = Watched.find(D->drawable);
+            if (It != Watched.end()) {
+                xcb_damage_subtract(X, It->second, XCB_NONE, XCB_NONE);
+                const QImage Shot = Pixels(D->drawable, 640, 480);
+                if (getenv("WATCH_DEBUG")) fprintf(stderr, "%s damage %.2f board %d\n", Game ? "game" : "empty", Ms(Start), Game ? ShowsBoard(Shot) : 1);
+                if (Result.Board < 0 && (Game ? ShowsBoard(Shot) : !Shot.isNull())) {
+                    Result.Board = Ms(Start);
+                    Shown = D->drawable;
+                    First = Shot;
+                    // Aim at the first top slot, as a player's first move would.
+                    xcb_translate_coordinates_reply_t* T = xcb_translate_coordinates_reply(
+                        X, xcb_translate_coordinates(X, Shown, Root, 200, 200), nullptr);
+                    if (T) {
+                        MovePointer(T->dst_x, T->dst_y);
+                        std::free(T);
+                    }
+                } else if (Result.Board >= 0 && D->drawable == Shown
+                           && (Game ? IsTile(Shot, 193, 7) : Shot != First)) {
+                    Result.Input = Ms(Start);
+                }
+            }
+        }
+        std::free(E);
+    }
+    kill(Pid, SIGKILL);
+    waitpid(Pid, nullptr, 0);
+    for (const auto& [W, D] : Watched)
+        xcb_damage_destroy(X, D);
+    xcb_flush(X);
+    return Result;
+}
+
+void Report(const char* Name, std::vector<double> V, bool& FirstField)
+{
+    std::sort(V.begin(), V.end());
+    auto At = [&](double Q) { return V.empty() ? -1.0 : V[size_t(Q * double(V.size() - 1) + 0.5)]; };
+    std::printf("%s\"%s\": {\"median\": %.3f, \"q1\": %.3f, \"q3\": %.3f, \"runs\": %zu}", FirstField ? "" : ", ",
+                Name, At(0.5), At(0.25), At(0.75), V.size());
+    FirstField = false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: startup_watch GAME EMPTY_WINDOW ASSETS_DIR RUNS\n");
+        return 2;
+    }
+    const std::string Assets = argv[3];
+    Strip = QImage(QString::fromStdString(Assets + "/kamene.bmp")).convertToFormat(QImage::Format_RGB32);
+    Background = QImage(QString::fromStdString(Assets + "/pozadie.png")).convertToFormat(QImage::Format_RGB32);
+    X = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(X))
+        return 1;
+    Root = xcb_setup_roots_iterator(xcb_get_setup(X)).data->root;
+    const xcb_query_extension_reply_t* Damage = xcb_get_extension_data(X, &xcb_damage_id);
+    if (!Damage || !Damage->present)
+        return 1;
+    DamageEvent = Damage->first_event;
+    std::free(xcb_damage_query_version_reply(X, xcb_damage_query_version(X, 1, 1), nullptr));
+    const uint32_t Mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(X, Root, XCB_CW_EVENT_MASK, &Mask);
+    xcb_flush(X);
+
+    std::vector<double> GameBoard, GameInput, EmptyBoard, EmptyInput;
+    const int Runs = std::atoi(argv[4]);
+    for (int K = 0; K < Runs; ++K)
+        for (int Which = 0; Which < 2; ++Which) {
+            // Alternate which goes first, so that neither always follows the other.
+            const bool Game = (Which == 0) == (K % 2 == 0);
+            const Run R = Once(Game ? argv[1] : argv[2], argv[3], Game);
+            if (R.Board < 0 || R.Input < 0) {
+                std::fprintf(stderr, "startup_watch: %s was not seen on the screen\n", Game ? "the game" : "the window");
+                return 1;
+            }
+            (Game ? GameBoard : EmptyBoard).push_back(R.Board);
+            (Game ? GameInput : EmptyInput).push_back(R.Input);
+        }
+    bool FirstField = true;
+    std::printf("{");
+    Report("game_board", GameBoard, FirstField);
+    Report("empty_board", EmptyBoard, FirstField);
+    Report("game_input", GameInput, FirstField);
+    Report("empty_input", EmptyInput, FirstField);
+    std::printf("}\n");
+    return 0;
+}
