@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 
 namespace {
 
@@ -59,18 +60,33 @@ void SetSurfacePoisonForTest(int Byte)
 
 QImage AllocateSurface(int32_t W, int32_t H)
 {
-    constexpr size_t PAGE = 4096;
+    constexpr size_t PAGE = 4096, LARGE = 256 * 1024;
     W = std::max(W, 0);
     H = std::max(H, 0);
     if (W == 0 || H == 0)
         return QImage(W, H, CANVAS_FORMAT);
     const size_t Bytes = (size_t(W) * size_t(H) * 4 + PAGE - 1) / PAGE * PAGE;
-    void* Pixels = std::aligned_alloc(PAGE, Bytes);
-    if (!Pixels)
+    if (Bytes < LARGE) {
+        void* Pixels = std::aligned_alloc(PAGE, Bytes);
+        if (!Pixels)
+            throw std::bad_alloc();
+        if (SurfacePoison >= 0)
+            std::memset(Pixels, SurfacePoison, Bytes);
+        return QImage(static_cast<uchar*>(Pixels), W, H, qsizetype(W) * 4, CANVAS_FORMAT, std::free, Pixels);
+    }
+    // A large surface is about to be written all over: its pages are made
+    // in one go, not one page fault at a time.
+    void* Pixels = mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (Pixels == MAP_FAILED)
         throw std::bad_alloc();
     if (SurfacePoison >= 0)
         std::memset(Pixels, SurfacePoison, Bytes);
-    return QImage(static_cast<uchar*>(Pixels), W, H, qsizetype(W) * 4, CANVAS_FORMAT, std::free, Pixels);
+    auto* Mapping = new std::pair<void*, size_t>(Pixels, Bytes);
+    return QImage(static_cast<uchar*>(Pixels), W, H, qsizetype(W) * 4, CANVAS_FORMAT, [](void* M) {
+        auto* Mapped = static_cast<std::pair<void*, size_t>*>(M);
+        munmap(Mapped->first, Mapped->second);
+        delete Mapped;
+    }, Mapping);
 }
 
 QImage NewSurface(int32_t W, int32_t H, QColor Fill)

@@ -107,6 +107,9 @@ bool ReadPng(const QByteArray& Data, QImage& Out, PngResult& R)
     png_set_keep_unknown_chunks(Png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     // A palette index past the palette is an error, not a black pixel.
     png_set_benign_errors(Png, 0);
+    // Each chunk's CRC already guards the compressed data; zlib's second
+    // checksum over what it inflates costs a sixth of the decoding.
+    png_set_option(Png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(Png, Info);
 
     R.Width = png_get_image_width(Png, Info);
@@ -131,11 +134,13 @@ bool ReadPng(const QByteArray& Data, QImage& Out, PngResult& R)
             Table[K] = K < Count ? qRgb(Entries[K].red, Entries[K].green, Entries[K].blue) : 0;
         Out = AllocateSurface(int32_t(R.Width), int32_t(R.Height));
         R.Indexes.resize(R.Width);
+        const uchar* From = R.Indexes.data();
+        const size_t Width = R.Width;
         for (uint32_t Row = 0; Row < R.Height; ++Row) {
             png_read_row(Png, R.Indexes.data(), nullptr);
             auto* To = reinterpret_cast<QRgb*>(Out.scanLine(int(Row)));
-            for (uint32_t Col = 0; Col < R.Width; ++Col)
-                To[Col] = Table[R.Indexes[Col]];
+            for (size_t Col = 0; Col < Width; ++Col)
+                To[Col] = Table[From[Col]];
         }
     } else {
         png_set_expand(Png);

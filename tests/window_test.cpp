@@ -258,6 +258,14 @@ private slots:
         QTest::newRow("kamene.bmp width INT_MIN")
             << "kamene.bmp" << Bmp(INT32_MIN, 1, 24, 0, 0, QByteArray(64, '\0')) << false
             << "the picture has no pixels";
+        // A byte of the pixel data's own checksum changed: the chunk's CRC
+        // still tells.
+        QByteArray Damaged = Contents("pozadie.png");
+        const int Idat = Damaged.indexOf("IDAT");
+        const int Length = int(uchar(Damaged[Idat - 4])) << 24 | uchar(Damaged[Idat - 3]) << 16
+                           | uchar(Damaged[Idat - 2]) << 8 | uchar(Damaged[Idat - 1]);
+        Damaged[Idat + 4 + Length - 1] = char(Damaged[Idat + 4 + Length - 1] ^ 0x10);
+        QTest::newRow("pozadie.png damaged") << "pozadie.png" << Damaged << false << "CRC error";
         QTest::newRow("kamene.bmp header only") << "kamene.bmp" << BmpHeaderOnly(350, 59) << false
                                                 << "the file is shorter than its header says";
         QTest::newRow("pozadie.png in BMP format") << "pozadie.png" << Contents("kamene.bmp") << false
