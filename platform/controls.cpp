@@ -267,6 +267,8 @@ namespace {
 // first sight of the window: taking the keyboard focus (a round trip to the
 // display server) and, in the program, its icon. It runs behind every event
 // already posted, so that input made meanwhile is handled first.
+constexpr int32_t WINDOW_ICON_MAX = 64;
+
 class AfterFirstPaint : public QObject {
 public:
     static AfterFirstPaint& Instance()
@@ -308,8 +310,10 @@ public:
                 Window->activateWindow();
                 Window->setFocus(Qt::ActiveWindowFocusReason);
             }
+        // The sizes that title bars, task bars and window lists draw; larger
+        // views take the desktop entry's icon, which the window's class names.
         if (SetIcon && QApplication::windowIcon().isNull())
-            QApplication::setWindowIcon(MainIcon());
+            QApplication::setWindowIcon(MainIcon(WINDOW_ICON_MAX));
         return true;
     }
 
@@ -389,11 +393,14 @@ void TForm::keyPressEvent(QKeyEvent* Event)
 
 // ---------------------------------------------------------------- resources
 
-QIcon MainIcon()
+QIcon MainIcon(int32_t MaxSize)
 {
     // Read by our own reader: Qt's would first load every image plugin.
     QIcon Icon;
     for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files)) {
+        // Each picture is named after its size.
+        if (QFileInfo(Name).baseName().toInt() > MaxSize)
+            continue;
         QFile File(QStringLiteral(":/MAINICON/") + Name);
         QString Error;
         const QImage Image = File.open(QIODevice::ReadOnly) ? DecodePng(File.readAll(), Error) : QImage();

@@ -174,8 +174,8 @@ private:
 };
 
 // The program icon MAINICON from the program's resources, in every size it
-// has; null when the program carries none.
-QIcon MainIcon();
+// has up to MaxSize pixels; null when the program carries none.
+QIcon MainIcon(int32_t MaxSize = INT32_MAX);
 
 // The name by which the desktop knows the program's windows (Wayland's app
 // id, the X11 window class), which is also its desktop entry's name. Set it
@@ -208,7 +208,8 @@ public:
         Ref->DoCreate();
     }
     // Shows the main form and handles events until it is closed. The
-    // windows carry MAINICON from just after the first paint.
+    // windows carry MAINICON (its sizes up to 64 pixels) from just after the
+    // first paint.
     int Run();
 
 private:
