@@ -15,19 +15,26 @@
 
 namespace {
 
-constexpr size_t CANVAS_BYTES = 640 * 480 * 4;
+// The canvas's bytes, at the screen's density (QT_SCALE_FACTOR=2: four times
+// those at 1x).
+size_t CanvasBytes()
+{
+    MakeGame();
+    return size_t(Form1->Image1->Surface().sizeInBytes());
+}
 
 // The floor: one memcpy of the canvas's bytes between two buffers placed as
 // the canvas and the background really are.
 void BM_CopyCanvasOnce(benchmark::State& State)
 {
-    MakeGame();
-    std::vector<uchar> From(CANVAS_BYTES, 1), To(CANVAS_BYTES, 0);
+    const size_t Bytes = CanvasBytes();
+    const QImage From = NewSurface(int32_t(Bytes / 4), 1, Qt::black);
+    QImage To = NewSurface(int32_t(Bytes / 4), 1);
     for (auto _ : State) {
-        std::memcpy(To.data(), From.data(), CANVAS_BYTES);
+        std::memcpy(To.bits(), From.constBits(), Bytes);
         benchmark::ClobberMemory();
     }
-    State.SetBytesProcessed(int64_t(State.iterations()) * CANVAS_BYTES);
+    State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Bytes));
 }
 BENCHMARK(BM_CopyCanvasOnce);
 
@@ -35,6 +42,7 @@ BENCHMARK(BM_CopyCanvasOnce);
 // source modulo 4096.
 void BM_CopyCanvasOnceDestination16BytesPastSource(benchmark::State& State)
 {
+    constexpr size_t CANVAS_BYTES = 640 * 480 * 4;
     const QImage From = NewSurface(640, 480, Qt::black);
     std::vector<uchar> Block(CANVAS_BYTES + 8192);
     uchar* To = Block.data() + (4096 - reinterpret_cast<uintptr_t>(Block.data()) % 4096) + 16;
@@ -49,12 +57,12 @@ BENCHMARK(BM_CopyCanvasOnceDestination16BytesPastSource);
 
 void BM_DrawBoard(benchmark::State& State)
 {
-    MakeGame();
+    const size_t Bytes = CanvasBytes();
     for (auto _ : State) {
         HRA1->VYKRESLIPOLE();
         benchmark::ClobberMemory();
     }
-    State.SetBytesProcessed(int64_t(State.iterations()) * CANVAS_BYTES);
+    State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Bytes));
 }
 BENCHMARK(BM_DrawBoard);
 
@@ -108,10 +116,10 @@ __attribute__((noinline)) void CountDrawBoard(int Times)
         HRA1->VYKRESLIPOLE();
 }
 
-__attribute__((noinline)) void CountCopyCanvasOnce(int Times, uchar* To, const uchar* From)
+__attribute__((noinline)) void CountCopyCanvasOnce(int Times, size_t Bytes, uchar* To, const uchar* From)
 {
     for (int K = 0; K < Times; ++K) {
-        std::memcpy(To, From, CANVAS_BYTES);
+        std::memcpy(To, From, Bytes);
         benchmark::ClobberMemory();
     }
 }
@@ -122,11 +130,12 @@ int main(int argc, char** argv)
 {
     QApplication App(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--count") == 0) {
-        MakeGame();
+        const size_t Bytes = CanvasBytes();
         const int Times = std::atoi(argv[2]);
-        std::vector<uchar> From(CANVAS_BYTES, 1), To(CANVAS_BYTES, 0);
+        const QImage From = NewSurface(int32_t(Bytes / 4), 1, Qt::black);
+        QImage To = NewSurface(int32_t(Bytes / 4), 1);
         CountDrawBoard(Times);
-        CountCopyCanvasOnce(Times, To.data(), From.data());
+        CountCopyCanvasOnce(Times, Bytes, To.bits(), From.constBits());
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -16,6 +16,8 @@ BUILD = os.path.abspath(sys.argv[1])
 BENCH = os.path.join(BUILD, "bench")
 ASSETS = os.path.abspath("assets")
 GAME = os.path.join(BUILD, "window", "project1")
+EMPTY = os.path.join(BUILD, "bench", "empty_window")
+STARTUP_RUNS = 40
 rows = []  # (measure, platform, figure, floor, ratio or target note, target)
 
 
@@ -33,14 +35,14 @@ def gbench(program, platform, display, *args):
     return {b["name"].split("/")[0]: b for b in json.loads(out)["benchmarks"]}
 
 
-def add(measure, platform, figure, unit, floor=None, target=None, ratio_target=None):
+def add(measure, platform, figure, unit, floor=None, target=None, ratio_target=None, spread="", floor_spread=""):
     ratio = figure / floor if floor else None
     ok = ""
     if ratio_target is not None and ratio is not None:
         ok = "yes" if ratio <= ratio_target else "no"
     elif target is not None:
         ok = "yes" if figure <= target else "no"
-    rows.append((measure, platform, f"{figure:.3g} {unit}", f"{floor:.3g} {unit}" if floor else "—",
+    rows.append((measure, platform, f"{figure:.3g} {unit}{spread}", f"{floor:.3g} {unit}{floor_spread}" if floor else "—",
                  f"{ratio:.2f} ×" if ratio else "—",
                  f"≤ {ratio_target} ×" if ratio_target is not None else (f"≤ {target} {unit}" if target is not None else "—"),
                  ok))
@@ -48,7 +50,8 @@ def add(measure, platform, figure, unit, floor=None, target=None, ratio_target=N
 
 def start_xvfb():
     read_fd, write_fd = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+    # Large enough for the window at twice the density, at its place.
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "2600x2000x24", "-nolisten", "tcp"],
                               pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
     os.close(write_fd)
     number = os.read(read_fd, 16).decode().strip()
@@ -81,12 +84,24 @@ def running(command, platform, display, cwd):
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def iqr(measure):
+    return f" (IQR {measure['q1']:.3g}–{measure['q3']:.3g})"
+
+
 def main():
     server, display = start_xvfb()
     try:
         for platform in ("offscreen", "xcb"):
             d = gbench("bench_draw", platform, display)
             if platform == "offscreen":
+                try:
+                    os.environ["QT_SCALE_FACTOR"] = "2"
+                    d2 = gbench("bench_draw", platform, display, "--benchmark_filter=CopyCanvasOnce$|DrawBoard")
+                finally:
+                    del os.environ["QT_SCALE_FACTOR"]
+                add("Drawing the board at 2x vs one memcpy of the 2x canvas", platform,
+                    d2["BM_DrawBoard"]["real_time"] / 1000, "µs", d2["BM_CopyCanvasOnce"]["real_time"] / 1000,
+                    ratio_target=1.6)
                 add("Drawing the board (VYKRESLIPOLE) vs one memcpy of the canvas", platform,
                     d["BM_DrawBoard"]["real_time"] / 1000, "µs", d["BM_CopyCanvasOnce"]["real_time"] / 1000,
                     ratio_target=1.6)
@@ -100,9 +115,31 @@ def main():
                 d["BM_RepaintGameWindow"]["real_time"], "µs", d["BM_RepaintEmptyWindow"]["real_time"],
                 ratio_target=1.5)
 
-            s = gbench("bench_startup", platform, display)
-            add("Start-up, main to first paint, median of 21", platform, s["BM_StartGame"]["median_ms"], "ms",
-                s["BM_StartEmptyWindow"]["median_ms"], ratio_target=1.25)
+            if platform == "offscreen":
+                s = gbench("bench_startup", platform, display)
+                add("Start-up, main to first paint, median of 21", platform, s["BM_StartGame"]["median_ms"], "ms",
+                    s["BM_StartEmptyWindow"]["median_ms"], ratio_target=1.25)
+
+        # As the player sees it: exec to the pixels on the X server, game and
+        # empty window (and the game at 2x) interleaved.
+        out = subprocess.run([os.path.join(BENCH, "startup_watch"), GAME, EMPTY, ASSETS, str(STARTUP_RUNS)],
+                             env=env_for("xcb", display), check=True, capture_output=True, text=True).stdout
+        w = json.loads(out)
+        add(f"Start-up, exec to the whole board on the X server, median of {STARTUP_RUNS}", "xcb",
+            w["game_board"]["median"], "ms", w["empty_board"]["median"], ratio_target=1.05,
+            spread=iqr(w["game_board"]), floor_spread=iqr(w["empty_board"]))
+        add(f"Start-up, exec to the first pointer movement answered on screen, median of {STARTUP_RUNS}", "xcb",
+            w["game_input"]["median"], "ms", w["empty_input"]["median"], ratio_target=1.10,
+            spread=iqr(w["game_input"]), floor_spread=iqr(w["empty_input"]))
+        add(f"Start-up at 2x vs at 1x, exec to the whole board, median of {STARTUP_RUNS}", "xcb",
+            w["game2x_board"]["median"], "ms", w["game_board"]["median"], ratio_target=1.25,
+            spread=iqr(w["game2x_board"]), floor_spread=iqr(w["game_board"]))
+        add(f"  the same for the empty window, 2x vs 1x", "xcb",
+            w["empty2x_board"]["median"], "ms", w["empty_board"]["median"],
+            spread=iqr(w["empty2x_board"]), floor_spread=iqr(w["empty_board"]))
+        add(f"Start-up at 2x, game vs empty window, exec to the whole board", "xcb",
+            w["game2x_board"]["median"], "ms", w["empty2x_board"]["median"],
+            spread=iqr(w["game2x_board"]), floor_spread=iqr(w["empty2x_board"]))
 
         # Instructions (callgrind), which do not depend on the machine's load.
         counts = {}
@@ -134,7 +171,7 @@ def main():
 
         for platform in ("offscreen", "xcb"):
             game = running([GAME], platform, display, ASSETS)
-            empty = running([os.path.join(BENCH, "startup_probe"), "empty", "stay"], platform, display, ASSETS)
+            empty = running([EMPTY], platform, display, ASSETS)
             time.sleep(2)
             cpu0, sw0 = proc_sample(game.pid)
             time.sleep(10)

@@ -1,9 +1,10 @@
 // Start-up as the player sees it: from exec to the moment the X server has
 // the whole board, and to the moment it shows the answer to the first
 // pointer movement (the stone in hand jumping to the slot aimed at), for the
-// game and for an empty window with one label, runs interleaved. Watches the
-// server as a separate client: DAMAGE events on each new top-level window,
-// then a look at its pixels.
+// game and for an empty window with one label, each also at twice the
+// density (QT_SCALE_FACTOR=2), runs interleaved. Watches the server as a
+// separate client: DAMAGE events on each new top-level window, then a look
+// at its pixels.
 //   startup_watch GAME EMPTY_WINDOW ASSETS_DIR RUNS
 // prints one JSON object with each measure's median and quartiles (ms).
 #include <QImage>
@@ -37,7 +38,9 @@ using Clock = std::chrono::steady_clock;
 xcb_connection_t* X = nullptr;
 xcb_window_t Root = 0;
 uint8_t DamageEvent = 0;
-QImage Strip, Background;
+// The pictures at each density, and the density of the run under way.
+QImage Strips[3], Backgrounds[3];
+int S = 1;
 
 double Ms(Clock::time_point From) { return std::chrono::duration<double, std::milli>(Clock::now() - From).count(); }
 
@@ -61,11 +64,12 @@ QImage Pixels(xcb_window_t W, int Width, int Height)
     return Image;
 }
 
+// Whether a tile stands at logical (X0, Y0).
 bool IsTile(const QImage& Shot, int X0, int Y0)
 {
-    const QImage Cell = Shot.copy(X0, Y0, 50, 59);
+    const QImage Cell = Shot.copy(X0 * S, Y0 * S, 50 * S, 59 * S);
     for (int K = 0; K < 7; ++K)
-        if (Cell == Strip.copy(50 * K, 0, 50, 59))
+        if (Cell == Strips[S].copy(50 * K * S, 0, 50 * S, 59 * S))
             return true;
     return false;
 }
@@ -73,7 +77,7 @@ bool IsTile(const QImage& Shot, int X0, int Y0)
 // The whole board, the stone in hand and the background below the board.
 bool ShowsBoard(const QImage& Shot)
 {
-    if (Shot.copy(0, 380, 640, 100) != Background.copy(0, 380, 640, 100))
+    if (Shot.copy(0, 380 * S, 640 * S, 100 * S) != Backgrounds[S].copy(0, 380 * S, 640 * S, 100 * S))
         return false;
     for (int I = 0; I < 5; ++I)
         for (int J = 0; J < 5; ++J)
@@ -94,8 +98,18 @@ struct Run {
 
 // One start of Program: the two moments, or -1 where it was not seen
 // within 10 s.
-Run Once(const std::string& Program, const char* Dir, bool Game)
+Run Once(const std::string& Program, const char* Dir, bool Game, int Scale)
 {
+    S = Scale;
+    std::vector<std::string> Environment;
+    for (char** E = environ; *E; ++E)
+        if (std::strncmp(*E, "QT_SCALE_FACTOR=", 16) != 0)
+            Environment.push_back(*E);
+    Environment.push_back("QT_SCALE_FACTOR=" + std::to_string(Scale));
+    std::vector<char*> Envp;
+    for (std::string& E : Environment)
+        Envp.push_back(E.data());
+    Envp.push_back(nullptr);
     MovePointer(0, 0);
     std::free(xcb_get_input_focus_reply(X, xcb_get_input_focus(X), nullptr));
     Run Result;
@@ -107,7 +121,7 @@ Run Once(const std::string& Program, const char* Dir, bool Game)
     posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
     char* Argv[] = {const_cast<char*>(Program.c_str()), nullptr};
     const Clock::time_point Start = Clock::now();
-    if (posix_spawn(&Pid, Program.c_str(), &Actions, nullptr, Argv, environ) != 0)
+    if (posix_spawn(&Pid, Program.c_str(), &Actions, nullptr, Argv, Envp.data()) != 0)
         return Result;
     posix_spawn_file_actions_destroy(&Actions);
 
@@ -125,7 +139,7 @@ Run Once(const std::string& Program, const char* Dir, bool Game)
         const uint8_t Type = E->response_type & 0x7f;
         if (Type == XCB_CREATE_NOTIFY) {
             auto* C = reinterpret_cast<xcb_create_notify_event_t*>(E);
-            if (C->width == 640 && C->height == 480) {
+            if (C->width == 640 * S && C->height == 480 * S) {
                 const xcb_damage_damage_t D = xcb_generate_id(X);
                 xcb_damage_create(X, D, C->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 Watched[C->window] = D;
@@ -136,7 +150,7 @@ Run Once(const std::string& Program, const char* Dir, bool Game)
             const auto It = Watched.find(D->drawable);
             if (It != Watched.end()) {
                 xcb_damage_subtract(X, It->second, XCB_NONE, XCB_NONE);
-                const QImage Shot = Pixels(D->drawable, 640, 480);
+                const QImage Shot = Pixels(D->drawable, 640 * S, 480 * S);
                 if (getenv("WATCH_DEBUG")) fprintf(stderr, "%s damage %.2f board %d\n", Game ? "game" : "empty", Ms(Start), Game ? ShowsBoard(Shot) : 1);
                 if (Result.Board < 0 && (Game ? ShowsBoard(Shot) : !Shot.isNull())) {
                     Result.Board = Ms(Start);
@@ -144,7 +158,7 @@ Run Once(const std::string& Program, const char* Dir, bool Game)
                     First = Shot;
                     // Aim at the first top slot, as a player's first move would.
                     xcb_translate_coordinates_reply_t* T = xcb_translate_coordinates_reply(
-                        X, xcb_translate_coordinates(X, Shown, Root, 200, 200), nullptr);
+                        X, xcb_translate_coordinates(X, Shown, Root, int16_t(200 * S), int16_t(200 * S)), nullptr);
                     if (T) {
                         MovePointer(T->dst_x, T->dst_y);
                         std::free(T);
@@ -182,9 +196,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: startup_watch GAME EMPTY_WINDOW ASSETS_DIR RUNS\n");
         return 2;
     }
-    const std::string Assets = argv[3];
-    Strip = QImage(QString::fromStdString(Assets + "/kamene.bmp")).convertToFormat(QImage::Format_RGB32);
-    Background = QImage(QString::fromStdString(Assets + "/pozadie.png")).convertToFormat(QImage::Format_RGB32);
+    const QString Assets = QString::fromLocal8Bit(argv[3]);
+    for (int Scale : {1, 2}) {
+        const QString At = Scale == 1 ? QString() : QStringLiteral("@2x");
+        Strips[Scale] = QImage(Assets + "/kamene" + At + ".bmp").convertToFormat(QImage::Format_RGB32);
+        Backgrounds[Scale] = QImage(Assets + "/pozadie" + At + ".png").convertToFormat(QImage::Format_RGB32);
+        Strips[Scale].setDevicePixelRatio(1);
+        Backgrounds[Scale].setDevicePixelRatio(1);
+    }
     X = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(X))
         return 1;
@@ -198,26 +217,36 @@ int main(int argc, char** argv)
     xcb_change_window_attributes(X, Root, XCB_CW_EVENT_MASK, &Mask);
     xcb_flush(X);
 
-    std::vector<double> GameBoard, GameInput, EmptyBoard, EmptyInput;
+    // Game and empty window, at 1x and 2x, in an order that turns round each
+    // run, so that none always follows another.
+    struct Kind {
+        const char* Name;
+        const char* Program;
+        bool Game;
+        int Scale;
+        std::vector<double> Board, Input;
+    };
+    Kind Kinds[] = {{"game", argv[1], true, 1, {}, {}}, {"empty", argv[2], false, 1, {}, {}},
+                    {"game2x", argv[1], true, 2, {}, {}}, {"empty2x", argv[2], false, 2, {}, {}}};
+    constexpr int KINDS = 4;
     const int Runs = std::atoi(argv[4]);
     for (int K = 0; K < Runs; ++K)
-        for (int Which = 0; Which < 2; ++Which) {
-            // Alternate which goes first, so that neither always follows the other.
-            const bool Game = (Which == 0) == (K % 2 == 0);
-            const Run R = Once(Game ? argv[1] : argv[2], argv[3], Game);
+        for (int Which = 0; Which < KINDS; ++Which) {
+            Kind& It = Kinds[(Which + K) % KINDS];
+            const Run R = Once(It.Program, argv[3], It.Game, It.Scale);
             if (R.Board < 0 || R.Input < 0) {
-                std::fprintf(stderr, "startup_watch: %s was not seen on the screen\n", Game ? "the game" : "the window");
+                std::fprintf(stderr, "startup_watch: %s was not seen on the screen\n", It.Name);
                 return 1;
             }
-            (Game ? GameBoard : EmptyBoard).push_back(R.Board);
-            (Game ? GameInput : EmptyInput).push_back(R.Input);
+            It.Board.push_back(R.Board);
+            It.Input.push_back(R.Input);
         }
     bool FirstField = true;
     std::printf("{");
-    Report("game_board", GameBoard, FirstField);
-    Report("empty_board", EmptyBoard, FirstField);
-    Report("game_input", GameInput, FirstField);
-    Report("empty_input", EmptyInput, FirstField);
+    for (const Kind& It : Kinds) {
+        Report((std::string(It.Name) + "_board").c_str(), It.Board, FirstField);
+        Report((std::string(It.Name) + "_input").c_str(), It.Input, FirstField);
+    }
     std::printf("}\n");
     return 0;
 }
