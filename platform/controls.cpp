@@ -263,12 +263,15 @@ void TTimer::SetInterval(int32_t Milliseconds)
 
 namespace {
 
+// The window icon's largest size: what title bars, task bars and window
+// lists draw; larger views take the desktop entry's icon, which the window's
+// class names.
+constexpr int32_t WINDOW_ICON_MAX = 64;
+
 // What waits until a form's first paint is done, so that nothing delays the
 // first sight of the window: taking the keyboard focus (a round trip to the
 // display server) and, in the program, its icon. It runs behind every event
 // already posted, so that input made meanwhile is handled first.
-constexpr int32_t WINDOW_ICON_MAX = 64;
-
 class AfterFirstPaint : public QObject {
 public:
     static AfterFirstPaint& Instance()
@@ -310,8 +313,6 @@ public:
                 Window->activateWindow();
                 Window->setFocus(Qt::ActiveWindowFocusReason);
             }
-        // The sizes that title bars, task bars and window lists draw; larger
-        // views take the desktop entry's icon, which the window's class names.
         if (SetIcon && QApplication::windowIcon().isNull())
             QApplication::setWindowIcon(MainIcon(WINDOW_ICON_MAX));
         return true;
@@ -410,14 +411,14 @@ QIcon MainIcon(int32_t MaxSize)
     return Icon;
 }
 
-// ---------------------------------------------------------------- dialogs
-
 void SetApplicationId(const QString& Id)
 {
     QGuiApplication::setDesktopFileName(Id);
     // Qt takes the X11 class from the application name.
     QCoreApplication::setApplicationName(Id);
 }
+
+// ---------------------------------------------------------------- dialogs
 
 namespace {
 
@@ -459,10 +460,6 @@ void ShowException(const std::exception& Error, QWidget* Window)
 // ---------------------------------------------------------------- TApplication
 
 TApplication::TApplication(int& Argc, char** Argv) : app_(Argc, Argv) {}
-
-namespace {
-
-} // namespace
 
 void TApplication::CheckLayout(const TForm& Form)
 {
