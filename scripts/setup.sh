@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   # build
   cmake g++ cpp ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev
-  libwayland-dev libpng-dev libgl-dev
+  libpng-dev libgl-dev
   # running: the labels' font (metric-compatible with Times New Roman), and
   # Qt's Wayland platform for Wayland desktops
   fonts-liberation qt6-wayland
@@ -16,11 +16,11 @@ PACKAGES=(
   # fuzzing the picture readers (libFuzzer)
   clang libclang-rt-14-dev
   # benchmarks
-  libbenchmark-dev valgrind
+  libbenchmark-dev valgrind libxcb-damage0-dev libxcb-xtest0-dev
 )
 if [ "${1:-}" = "--run-only" ]; then
   PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev
-            libwayland-dev libpng-dev libgl-dev fonts-liberation qt6-wayland)
+            libpng-dev libgl-dev fonts-liberation qt6-wayland)
 fi
 
 missing=()
