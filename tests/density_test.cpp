@@ -105,19 +105,16 @@ private slots:
         THra& H = W.Game();
         SetBoard(H, {".....", ".....", "....4", "0.2.4", "01234"});
         H.VYKRESLIPOLE();
-        // As the form does when its window shows at 1x.
-        SetPictureScale(1);
-        QVERIFY(H.RedrawAtDensity());
-        QCOMPARE(F.Image1->Surface().size(), QSize(640, 480));
-        QCOMPARE(DrawnBoard(H, F.Image1->Surface()), BoardOf(H));
-        QCOMPARE(F.Image3->Surface(), QImage("hracnarade.png").convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(DrawnKind(H, F.Image2->Surface()), HraProbe::TYP(H));
-        SetPictureScale(2);
-        QVERIFY(H.RedrawAtDensity());
-        QCOMPARE(F.Image1->Surface().size(), QSize(1280, 960));
-        QCOMPARE(DrawnBoard(H, F.Image1->Surface()), BoardOf(H));
-        QCOMPARE(F.Image3->Surface(), QImage("hracnarade@2x.png").convertToFormat(QImage::Format_RGB32));
-        QCOMPARE(DrawnKind(H, F.Image2->Surface()), HraProbe::TYP(H));
+        // As the form does when its window shows at 1x, then back at 2x.
+        for (const int Scale : {1, 2}) {
+            SetPictureScale(Scale);
+            QVERIFY(H.RedrawAtDensity());
+            QCOMPARE(F.Image1->Surface().size(), QSize(640, 480) * Scale);
+            QCOMPARE(DrawnBoard(H, F.Image1->Surface()), BoardOf(H));
+            const QString Banner = Scale == 1 ? "hracnarade.png" : "hracnarade@2x.png";
+            QCOMPARE(F.Image3->Surface(), QImage(Banner).convertToFormat(QImage::Format_RGB32));
+            QCOMPARE(DrawnKind(H, F.Image2->Surface()), HraProbe::TYP(H));
+        }
     }
 };
 
