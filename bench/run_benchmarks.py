@@ -21,16 +21,16 @@ STARTUP_RUNS = 40
 rows = []  # (measure, platform, figure, floor, ratio or target note, target)
 
 
-def env_for(platform, display):
-    env = dict(os.environ, QT_QPA_PLATFORM=platform)
+def env_for(platform, display, **extra):
+    env = dict(os.environ, QT_QPA_PLATFORM=platform, **extra)
     if platform == "xcb":
         env["DISPLAY"] = display
     return env
 
 
-def gbench(program, platform, display, *args):
+def gbench(program, platform, display, *args, **extra_env):
     out = subprocess.run([os.path.join(BENCH, program), "--benchmark_format=json", *args],
-                         cwd=ASSETS, env=env_for(platform, display), check=True,
+                         cwd=ASSETS, env=env_for(platform, display, **extra_env), check=True,
                          capture_output=True, text=True).stdout
     return {b["name"].split("/")[0]: b for b in json.loads(out)["benchmarks"]}
 
@@ -94,11 +94,8 @@ def main():
         for platform in ("offscreen", "xcb"):
             d = gbench("bench_draw", platform, display)
             if platform == "offscreen":
-                try:
-                    os.environ["QT_SCALE_FACTOR"] = "2"
-                    d2 = gbench("bench_draw", platform, display, "--benchmark_filter=CopyCanvasOnce$|DrawBoard")
-                finally:
-                    del os.environ["QT_SCALE_FACTOR"]
+                d2 = gbench("bench_draw", platform, display, "--benchmark_filter=CopyCanvasOnce$|DrawBoard",
+                            QT_SCALE_FACTOR="2")
                 add("Drawing the board at 2x vs one memcpy of the 2x canvas", platform,
                     d2["BM_DrawBoard"]["real_time"] / 1000, "µs", d2["BM_CopyCanvasOnce"]["real_time"] / 1000,
                     ratio_target=1.6)

@@ -41,8 +41,8 @@ void TImage::ResetCanvas()
 {
     if (!canvas_)
         return;
-    const qreal Old = surface_.devicePixelRatio();
-    surface_ = NewScaledSurface(int32_t(surface_.width() / Old + 0.5), int32_t(surface_.height() / Old + 0.5));
+    const QSize Logical = LogicalSurfaceSize();
+    surface_ = NewScaledSurface(Logical.width(), Logical.height());
     UpdateOpaquePaint();
     update();
 }

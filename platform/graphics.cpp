@@ -66,27 +66,30 @@ QImage AllocateSurface(int32_t W, int32_t H)
     if (W == 0 || H == 0)
         return QImage(W, H, CANVAS_FORMAT);
     const size_t Bytes = (size_t(W) * size_t(H) * 4 + PAGE - 1) / PAGE * PAGE;
+    void* Pixels = nullptr;
+    QImageCleanupFunction Release = std::free;
+    void* Info = nullptr;
     if (Bytes < LARGE) {
-        void* Pixels = std::aligned_alloc(PAGE, Bytes);
+        Pixels = std::aligned_alloc(PAGE, Bytes);
         if (!Pixels)
             throw std::bad_alloc();
-        if (SurfacePoison >= 0)
-            std::memset(Pixels, SurfacePoison, Bytes);
-        return QImage(static_cast<uchar*>(Pixels), W, H, qsizetype(W) * 4, CANVAS_FORMAT, std::free, Pixels);
+        Info = Pixels;
+    } else {
+        // A large surface is about to be written all over: its pages are
+        // made in one go, not one page fault at a time.
+        Pixels = mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (Pixels == MAP_FAILED)
+            throw std::bad_alloc();
+        Info = new std::pair<void*, size_t>(Pixels, Bytes);
+        Release = [](void* Mapping) {
+            auto* Mapped = static_cast<std::pair<void*, size_t>*>(Mapping);
+            munmap(Mapped->first, Mapped->second);
+            delete Mapped;
+        };
     }
-    // A large surface is about to be written all over: its pages are made
-    // in one go, not one page fault at a time.
-    void* Pixels = mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (Pixels == MAP_FAILED)
-        throw std::bad_alloc();
     if (SurfacePoison >= 0)
         std::memset(Pixels, SurfacePoison, Bytes);
-    auto* Mapping = new std::pair<void*, size_t>(Pixels, Bytes);
-    return QImage(static_cast<uchar*>(Pixels), W, H, qsizetype(W) * 4, CANVAS_FORMAT, [](void* M) {
-        auto* Mapped = static_cast<std::pair<void*, size_t>*>(M);
-        munmap(Mapped->first, Mapped->second);
-        delete Mapped;
-    }, Mapping);
+    return QImage(static_cast<uchar*>(Pixels), W, H, qsizetype(W) * 4, CANVAS_FORMAT, Release, Info);
 }
 
 QImage NewSurface(int32_t W, int32_t H, QColor Fill)
@@ -115,11 +118,17 @@ QRect Rect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
     return QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1));
 }
 
+QRect TCanvas::Bounds() const
+{
+    const int32_t S = ScaleOf(*surface_);
+    return QRect(0, 0, surface_->width() / S, surface_->height() / S);
+}
+
 void TCanvas::Draw(int32_t X, int32_t Y, const TRasterImage& G)
 {
     const QImage& Src = G.Image();
     const int32_t S = ScaleOf(*surface_);
-    const QRect Target = QRect(X, Y, G.Width(), G.Height()) & QRect(0, 0, surface_->width() / S, surface_->height() / S);
+    const QRect Target = QRect(X, Y, G.Width(), G.Height()) & Bounds();
     if (Target.isEmpty())
         return;
     if (Src.format() == surface_->format() && Src.depth() == 32 && ScaleOf(Src) == S) {
@@ -153,7 +162,7 @@ void TCanvas::FillRect(const QRect& R)
         P.fillRect(QRectF(R), brush_.Color);
     }
     if (Changed)
-        Changed(R & QRect(0, 0, surface_->width() / S, surface_->height() / S));
+        Changed(R & Bounds());
 }
 
 TRasterImage::TRasterImage() : canvas_(&image_) {}

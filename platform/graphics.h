@@ -64,6 +64,9 @@ public:
     std::function<void(const QRect&)> Changed;
 
 private:
+    // The surface in logical pixels.
+    QRect Bounds() const;
+
     QImage* surface_;
     TBrush brush_;
 };
