@@ -149,11 +149,13 @@ Run Once(const std::string& Program, const char* Dir, bool Game, int Scale)
             auto* D = reinterpret_cast<xcb_damage_notify_event_t*>(E);
             const auto It = Watched.find(D->drawable);
             if (It != Watched.end()) {
+                // The server had the pixels when it told of them; looking at
+                // them is the watcher's time, not the program's.
+                const double Damaged = Ms(Start);
                 xcb_damage_subtract(X, It->second, XCB_NONE, XCB_NONE);
                 const QImage Shot = Pixels(D->drawable, 640 * S, 480 * S);
-                if (getenv("WATCH_DEBUG")) fprintf(stderr, "%s damage %.2f board %d\n", Game ? "game" : "empty", Ms(Start), Game ? ShowsBoard(Shot) : 1);
                 if (Result.Board < 0 && (Game ? ShowsBoard(Shot) : !Shot.isNull())) {
-                    Result.Board = Ms(Start);
+                    Result.Board = Damaged;
                     Shown = D->drawable;
                     First = Shot;
                     // Aim at the first top slot, as a player's first move would.
@@ -165,7 +167,7 @@ Run Once(const std::string& Program, const char* Dir, bool Game, int Scale)
                     }
                 } else if (Result.Board >= 0 && D->drawable == Shown
                            && (Game ? IsTile(Shot, 193, 7) : Shot != First)) {
-                    Result.Input = Ms(Start);
+                    Result.Input = Damaged;
                 }
             }
         }

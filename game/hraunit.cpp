@@ -1,6 +1,7 @@
 #include "game/hraunit.h"
 
 #include "platform/pictures.h"
+#include "platform/readahead.h"
 #include "platform/rtl.h"
 
 #include <cstdlib>
@@ -17,6 +18,11 @@ constexpr int32_t BOTTOM_SLOT_Y = 304, TOP_ROW_SLOT_Y = 68;
 // Banner places: the on-turn banner stands on the side of the player to move.
 constexpr int32_t LEFT_BANNER_X = 8, RIGHT_BANNER_X = 464;
 constexpr int32_t WINNING_LEAD = 300;
+
+// The game is made as the window is, from these: read while the window
+// system and the window are being set up.
+const bool READ_AHEAD = ReadAtStart(BACKGROUND_FILE, "png") && ReadAtStart(ON_TURN_FILE, "png")
+                        && ReadAtStart(WAITING_FILE, "png") && ReadAtStart(STONES_FILE, "bmp");
 
 } // namespace
 

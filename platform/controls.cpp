@@ -3,6 +3,7 @@
 #include "platform/displayflush.h"
 #include "platform/inputgate.h"
 #include "platform/pictures.h"
+#include "platform/readahead.h"
 #include "platform/rtl.h"
 
 #include <QDir>
@@ -459,7 +460,27 @@ void ShowException(const std::exception& Error, QWidget* Window)
 
 // ---------------------------------------------------------------- TApplication
 
-TApplication::TApplication(int& Argc, char** Argv) : app_(Argc, Argv) {}
+TApplication::TApplication(int& Argc, char** Argv) : app_(Argc, Argv)
+{
+    // The screen is known now, and with it the pictures' density.
+    std::vector<TPictureFile> Files;
+    for (const TPictureFile& File : PicturesReadAtStart()) {
+        int32_t Density = 1;
+        Files.push_back({PictureVariant(File.FileName, PictureScale(), Density), File.Format});
+    }
+    ReadAhead(std::move(Files));
+}
+
+TApplication::~TApplication()
+{
+    StopReadingAhead();
+}
+
+void TApplication::FormCreated()
+{
+    // Whatever the form did not take, it will not: it goes.
+    StopReadingAhead();
+}
 
 void TApplication::CheckLayout(const TForm& Form)
 {

@@ -195,9 +195,14 @@ extern bool RequireDerivedFormResource;
 class TApplication {
 public:
     TApplication(int& Argc, char** Argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
 
     // Creates a form of class T into Ref, then runs its create handler. The
-    // first form created is the main form.
+    // first form created is the main form; the pictures named to be read at
+    // start (platform/readahead.h) are read ahead for it, from the moment
+    // the application object exists until it has been created.
     template <class T>
     void CreateForm(T*& Ref)
     {
@@ -206,6 +211,7 @@ public:
         if (!mainForm_)
             mainForm_ = Ref;
         Ref->DoCreate();
+        FormCreated();
     }
     // Shows the main form and handles events until it is closed. The
     // windows carry MAINICON (its sizes up to 64 pixels) from just after the
@@ -214,6 +220,7 @@ public:
 
 private:
     static void CheckLayout(const TForm& Form);
+    static void FormCreated();
 
     QApplication app_;
     TForm* mainForm_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/graphics.h"
 
 #include "platform/pictures.h"
+#include "platform/readahead.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -192,13 +193,21 @@ QString AtDensity(const QString& FileName, int32_t Density)
 
 } // namespace
 
+QString PictureVariant(const QString& FileName, int32_t Scale, int32_t& Density)
+{
+    Density = std::clamp(Scale, 1, 3);
+    while (Density > 1 && !QFileInfo::exists(AtDensity(FileName, Density)))
+        --Density;
+    return AtDensity(FileName, Density);
+}
+
 void TRasterImage::Load(const QString& FileName, const char* Format)
 {
     const int32_t S = PictureScale();
-    int32_t Density = S;
-    while (Density > 1 && !QFileInfo::exists(AtDensity(FileName, Density)))
-        --Density;
-    QImage Read = ReadPicture(AtDensity(FileName, Density), Format);
+    int32_t Density = 1;
+    const QString Variant = PictureVariant(FileName, S, Density);
+    std::optional<QImage> Ahead = TakeReadAhead(Variant, Format);
+    QImage Read = Ahead ? std::move(*Ahead) : ReadPicture(Variant, Format);
     width_ = std::max(1, (Read.width() + Density / 2) / Density);
     height_ = std::max(1, (Read.height() + Density / 2) / Density);
     const bool Fits = int64_t(width_) * S * height_ * S <= MAX_PICTURE_PIXELS;

@@ -33,6 +33,10 @@ void SetSurfacePoisonForTest(int Byte);
 int32_t PictureScale();
 void SetPictureScale(int32_t Scale);
 int32_t ScaleForRatio(double Ratio);
+// The file that holds FileName's picture for Scale: its variant drawn for
+// that density (name@2x.png, ...) where there is one, else the nearest
+// below it, down to FileName itself; Density is the variant's.
+QString PictureVariant(const QString& FileName, int32_t Scale, int32_t& Density);
 // A surface of W x H logical pixels at PictureScale(), white.
 QImage NewScaledSurface(int32_t W, int32_t H);
 
@@ -88,9 +92,8 @@ public:
 
 protected:
     // Reads FileName as a picture of Format ("png", "bmp") and nothing else,
-    // in the variant drawn for PictureScale() (name@2x.png, ...) where there
-    // is one, else the nearest below it, down to the plain file; a variant of
-    // lower density is enlarged smoothly. Throws EPictureError
+    // in its PictureVariant() for PictureScale() (or as read ahead); a
+    // variant of lower density is enlarged smoothly. Throws EPictureError
     // (platform/pictures.h) naming the file and what is wrong with it.
     void Load(const QString& FileName, const char* Format);
 

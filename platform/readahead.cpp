@@ -1,0 +1,170 @@
+#include "platform/readahead.h"
+
+#include "platform/pictures.h"
+
+#include <QFile>
+
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+// What the file was when it was read: a picture read ahead is used only if
+// the file still is the same.
+struct TStamp {
+    int Error = 0;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    timespec Modified{}, Changed{};
+
+    bool operator==(const TStamp& O) const
+    {
+        return Error == O.Error && Device == O.Device && Inode == O.Inode && Size == O.Size
+               && Modified.tv_sec == O.Modified.tv_sec && Modified.tv_nsec == O.Modified.tv_nsec
+               && Changed.tv_sec == O.Changed.tv_sec && Changed.tv_nsec == O.Changed.tv_nsec;
+    }
+};
+
+TStamp StampOf(const QString& FileName)
+{
+    struct stat S;
+    TStamp Stamp;
+    if (stat(QFile::encodeName(FileName).constData(), &S) != 0) {
+        Stamp.Error = errno;
+        return Stamp;
+    }
+    Stamp.Device = S.st_dev;
+    Stamp.Inode = S.st_ino;
+    Stamp.Size = S.st_size;
+    Stamp.Modified = S.st_mtim;
+    Stamp.Changed = S.st_ctim;
+    return Stamp;
+}
+
+struct TEntry {
+    TPictureFile File;
+    bool Done = false;
+    bool Taken = false;
+    TStamp Stamp;
+    QImage Image;
+    std::exception_ptr Error; // set when reading failed
+};
+
+struct TReadAhead {
+    std::mutex Lock;
+    std::condition_variable Finished;
+    std::vector<TEntry> Entries;
+    std::thread Helper;
+
+    ~TReadAhead() { Stop(); }
+
+    void Stop()
+    {
+        if (Helper.joinable())
+            Helper.join();
+        Entries.clear();
+    }
+};
+
+TReadAhead& State()
+{
+    static TReadAhead It;
+    return It;
+}
+
+std::vector<TPictureFile>& Registered()
+{
+    static std::vector<TPictureFile> Files;
+    return Files;
+}
+
+void ReadAll()
+{
+    TReadAhead& R = State();
+    for (size_t I = 0;; ++I) {
+        TPictureFile File;
+        {
+            std::lock_guard<std::mutex> Guard(R.Lock);
+            if (I >= R.Entries.size())
+                return;
+            File = R.Entries[I].File;
+        }
+        // Stamped before reading: a change made while it is read shows at
+        // the take.
+        const TStamp Stamp = StampOf(File.FileName);
+        QImage Image;
+        std::exception_ptr Error;
+        try {
+            Image = ReadPicture(File.FileName, File.Format);
+        } catch (...) {
+            Error = std::current_exception();
+        }
+        {
+            std::lock_guard<std::mutex> Guard(R.Lock);
+            TEntry& Entry = R.Entries[I];
+            Entry.Stamp = Stamp;
+            Entry.Image = std::move(Image);
+            Entry.Error = std::move(Error);
+            Entry.Done = true;
+        }
+        R.Finished.notify_all();
+    }
+}
+
+} // namespace
+
+bool ReadAtStart(const char* FileName, const char* Format)
+{
+    Registered().push_back({QString::fromUtf8(FileName), Format});
+    return true;
+}
+
+const std::vector<TPictureFile>& PicturesReadAtStart()
+{
+    return Registered();
+}
+
+void ReadAhead(std::vector<TPictureFile> Files)
+{
+    TReadAhead& R = State();
+    R.Stop();
+    if (Files.empty())
+        return;
+    for (TPictureFile& File : Files) {
+        R.Entries.emplace_back();
+        R.Entries.back().File = std::move(File);
+    }
+    R.Helper = std::thread(ReadAll);
+}
+
+std::optional<QImage> TakeReadAhead(const QString& FileName, const char* Format)
+{
+    TReadAhead& R = State();
+    std::unique_lock<std::mutex> Guard(R.Lock);
+    for (TEntry& Entry : R.Entries) {
+        if (Entry.Taken || Entry.File.FileName != FileName || std::strcmp(Entry.File.Format, Format) != 0)
+            continue;
+        R.Finished.wait(Guard, [&] { return Entry.Done; });
+        Entry.Taken = true;
+        QImage Image = std::move(Entry.Image);
+        const std::exception_ptr Error = std::move(Entry.Error);
+        const TStamp Stamp = Entry.Stamp;
+        Guard.unlock();
+        if (!(StampOf(FileName) == Stamp))
+            return std::nullopt;
+        if (Error)
+            std::rethrow_exception(Error);
+        return Image;
+    }
+    return std::nullopt;
+}
+
+void StopReadingAhead()
+{
+    State().Stop();
+}
