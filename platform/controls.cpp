@@ -463,6 +463,11 @@ void ShowException(const std::exception& Error, QWidget* Window)
 TApplication::TApplication(int& Argc, char** Argv) : app_(Argc, Argv)
 {
     // The screen is known now, and with it the pictures' density.
+    ReadPicturesAhead();
+}
+
+void TApplication::ReadPicturesAhead()
+{
     std::vector<TPictureFile> Files;
     for (const TPictureFile& File : PicturesReadAtStart()) {
         int32_t Density = 1;

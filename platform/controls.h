@@ -213,6 +213,10 @@ public:
         Ref->DoCreate();
         FormCreated();
     }
+    // Starts reading ahead the pictures named to be read at start, in their
+    // variants for the screen's density; the application object does so as
+    // it is made.
+    static void ReadPicturesAhead();
     // Shows the main form and handles events until it is closed. The
     // windows carry MAINICON (its sizes up to 64 pixels) from just after the
     // first paint.

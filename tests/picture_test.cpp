@@ -3,10 +3,12 @@
 // that fuzzing once found are refused or read without harm.
 #include "platform/graphics.h"
 #include "platform/pictures.h"
+#include "platform/readahead.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -32,6 +34,29 @@ QByteArray Encode(const QImage& Image, const char* Format)
     QImageWriter Writer(&Buffer, Format);
     Writer.write(Image);
     return Data;
+}
+
+void WriteFile(const QString& Path, const QByteArray& Data)
+{
+    QFile File(Path);
+    QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(File.write(Data), Data.size());
+}
+
+QByteArray Contents(const QString& Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+QString ErrorOf(const std::function<void()>& Read)
+{
+    try {
+        Read();
+    } catch (const EPictureError& Error) {
+        return QString::fromStdString(Error.what());
+    }
+    return {};
 }
 
 QImage AsQtReadsIt(const QByteArray& Data, const char* Format)
@@ -113,6 +138,37 @@ private slots:
             // Compared premultiplied: the only form the canvas keeps.
             QCOMPARE(Read, Expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
+    }
+
+    // What is read ahead is what reading the file when it is taken gives:
+    // the same picture, the same error, or nothing (so that the caller reads
+    // it) once the file has changed.
+    void aPictureReadAheadIsTheFileAsItIsWhenTaken()
+    {
+        QTemporaryDir Dir;
+        const QString Background = Dir.filePath("pozadie.png"), Banner = Dir.filePath("hracnarade.png"),
+                      Stones = Dir.filePath("kamene.bmp"), Bad = Dir.filePath("bad.png");
+        WriteFile(Background, Contents("pozadie.png"));
+        WriteFile(Banner, Contents("hracnarade.png"));
+        WriteFile(Stones, Contents("kamene.bmp"));
+        WriteFile(Bad, "no picture here\n");
+        const QString BadError = ErrorOf([&] { ReadPicture(Bad, "png"); });
+        QVERIFY(BadError.contains("the file is not a PNG picture"));
+
+        ReadAhead({{Background, "png"}, {Banner, "png"}, {Bad, "png"}, {Stones, "bmp"}});
+        // Out of order, and under another name or format: not what was read.
+        const std::optional<QImage> Strip = TakeReadAhead(Stones, "bmp");
+        QVERIFY(Strip && *Strip == ReadPicture(Stones, "bmp"));
+        QVERIFY(!TakeReadAhead(Stones, "bmp"));
+        QVERIFY(!TakeReadAhead(Banner, "bmp"));
+        QVERIFY(!TakeReadAhead("hracnarade.png", "png"));
+        QCOMPARE(ErrorOf([&] { TakeReadAhead(Bad, "png"); }), BadError);
+        // Changed since it was read (the content of another picture now).
+        WriteFile(Background, Contents("hraccakajuci.png"));
+        QVERIFY(!TakeReadAhead(Background, "png"));
+        // Forgotten once reading ahead stops.
+        StopReadingAhead();
+        QVERIFY(!TakeReadAhead(Banner, "png"));
     }
 
     void whatFuzzingFoundIsHandledWithoutHarm()

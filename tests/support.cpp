@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "platform/readahead.h"
 #include "platform/rtl.h"
 
 #include <QDir>
@@ -80,8 +81,11 @@ QStringList DrawnBoard(THra& H, const QImage& Canvas)
 
 GameWindow::GameWindow()
 {
+    // As the program makes its window: the pictures read ahead meanwhile.
+    TApplication::ReadPicturesAhead();
     Form1 = new TForm1();
     Form1->DoCreate();
+    StopReadingAhead();
 }
 
 GameWindow::~GameWindow()
