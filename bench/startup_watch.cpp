@@ -1,6 +1,7 @@
 // Start-up as the player sees it: from exec to the moment the X server has
 // the whole board, and to the moment it shows the answer to the first
-// pointer movement (the stone in hand jumping to the slot aimed at), for the
+// pointer movement (the stone in hand jumping to the slot aimed at), made as
+// soon as the window first shows, for the
 // game and for an empty window with one label, each also at twice the
 // density (QT_SCALE_FACTOR=2), runs interleaved. Watches the server as a
 // separate client: DAMAGE events on each new top-level window, then a look
@@ -153,21 +154,25 @@ Run Once(const std::string& Program, const char* Dir, bool Game, int Scale)
                 // them is the watcher's time, not the program's.
                 const double Damaged = Ms(Start);
                 xcb_damage_subtract(X, It->second, XCB_NONE, XCB_NONE);
-                const QImage Shot = Pixels(D->drawable, 640 * S, 480 * S);
-                if (Result.Board < 0 && (Game ? ShowsBoard(Shot) : !Shot.isNull())) {
-                    Result.Board = Damaged;
+                if (!Shown) {
+                    // The player moves the mouse as soon as the window shows,
+                    // aiming at the first top slot.
                     Shown = D->drawable;
-                    First = Shot;
-                    // Aim at the first top slot, as a player's first move would.
                     xcb_translate_coordinates_reply_t* T = xcb_translate_coordinates_reply(
                         X, xcb_translate_coordinates(X, Shown, Root, int16_t(200 * S), int16_t(200 * S)), nullptr);
                     if (T) {
                         MovePointer(T->dst_x, T->dst_y);
                         std::free(T);
                     }
-                } else if (Result.Board >= 0 && D->drawable == Shown
-                           && (Game ? IsTile(Shot, 193, 7) : Shot != First)) {
-                    Result.Input = Damaged;
+                }
+                if (D->drawable == Shown) {
+                    const QImage Shot = Pixels(D->drawable, 640 * S, 480 * S);
+                    if (Result.Board < 0 && (Game ? ShowsBoard(Shot) : !Shot.isNull())) {
+                        Result.Board = Damaged;
+                        First = Shot;
+                    } else if (Result.Board >= 0 && (Game ? IsTile(Shot, 193, 7) : Shot != First)) {
+                        Result.Input = Damaged;
+                    }
                 }
             }
         }

@@ -314,8 +314,12 @@ public:
                 Window->activateWindow();
                 Window->setFocus(Qt::ActiveWindowFocusReason);
             }
-        if (SetIcon && QApplication::windowIcon().isNull())
-            QApplication::setWindowIcon(MainIcon(WINDOW_ICON_MAX));
+        if (SetIcon) {
+            if (QApplication::windowIcon().isNull())
+                QApplication::setWindowIcon(MainIcon(WINDOW_ICON_MAX));
+            // The icon was the last thing read ahead for start-up.
+            StopReadingAhead();
+        }
         return true;
     }
 
@@ -395,19 +399,33 @@ void TForm::keyPressEvent(QKeyEvent* Event)
 
 // ---------------------------------------------------------------- resources
 
+namespace {
+
+// The pictures of MAINICON up to MaxSize pixels.
+QStringList IconFiles(int32_t MaxSize)
+{
+    QStringList Files;
+    for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files)) {
+        // Each picture is named after its size.
+        if (QFileInfo(Name).baseName().toInt() <= MaxSize)
+            Files << QStringLiteral(":/MAINICON/") + Name;
+    }
+    return Files;
+}
+
+} // namespace
+
 QIcon MainIcon(int32_t MaxSize)
 {
     // Read by our own reader: Qt's would first load every image plugin.
     QIcon Icon;
-    for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files)) {
-        // Each picture is named after its size.
-        if (QFileInfo(Name).baseName().toInt() > MaxSize)
-            continue;
-        QFile File(QStringLiteral(":/MAINICON/") + Name);
-        QString Error;
-        const QImage Image = File.open(QIODevice::ReadOnly) ? DecodePng(File.readAll(), Error) : QImage();
-        if (!Image.isNull())
-            Icon.addPixmap(QPixmap::fromImage(Image));
+    for (const QString& File : IconFiles(MaxSize)) {
+        try {
+            std::optional<QImage> Image = TakeReadAhead(File, "png");
+            Icon.addPixmap(QPixmap::fromImage(Image ? *Image : ReadPicture(File, "png")));
+        } catch (const EPictureError&) {
+            // A size that cannot be read is left out.
+        }
     }
     return Icon;
 }
@@ -468,22 +486,23 @@ TApplication::TApplication(int& Argc, char** Argv) : app_(Argc, Argv)
 
 void TApplication::ReadPicturesAhead()
 {
+    const int32_t S = PictureScale();
+    std::vector<QSize> Surfaces;
+    for (const QSize& Logical : SurfacesMadeAtStart())
+        Surfaces.push_back(Logical * S);
     std::vector<TPictureFile> Files;
     for (const TPictureFile& File : PicturesReadAtStart()) {
         int32_t Density = 1;
-        Files.push_back({PictureVariant(File.FileName, PictureScale(), Density), File.Format});
+        Files.push_back({PictureVariant(File.FileName, S, Density), File.Format});
     }
-    ReadAhead(std::move(Files));
+    // The window's icon, set once the window is first painted.
+    for (const QString& File : IconFiles(WINDOW_ICON_MAX))
+        Files.push_back({File, "png"});
+    ReadAhead(std::move(Surfaces), std::move(Files));
 }
 
 TApplication::~TApplication()
 {
-    StopReadingAhead();
-}
-
-void TApplication::FormCreated()
-{
-    // Whatever the form did not take, it will not: it goes.
     StopReadingAhead();
 }
 

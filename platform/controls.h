@@ -200,9 +200,9 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     // Creates a form of class T into Ref, then runs its create handler. The
-    // first form created is the main form; the pictures named to be read at
-    // start (platform/readahead.h) are read ahead for it, from the moment
-    // the application object exists until it has been created.
+    // first form created is the main form; what is named to be made at
+    // start (platform/readahead.h) is made ahead for it, from the moment the
+    // application object exists until the form's first paint.
     template <class T>
     void CreateForm(T*& Ref)
     {
@@ -211,11 +211,10 @@ public:
         if (!mainForm_)
             mainForm_ = Ref;
         Ref->DoCreate();
-        FormCreated();
     }
-    // Starts reading ahead the pictures named to be read at start, in their
-    // variants for the screen's density; the application object does so as
-    // it is made.
+    // Starts making ahead the surfaces and reading ahead the pictures named
+    // to be made and read at start, for the screen's density, and the
+    // window icon's pictures; the application object does so as it is made.
     static void ReadPicturesAhead();
     // Shows the main form and handles events until it is closed. The
     // windows carry MAINICON (its sizes up to 64 pixels) from just after the
@@ -224,7 +223,6 @@ public:
 
 private:
     static void CheckLayout(const TForm& Form);
-    static void FormCreated();
 
     QApplication app_;
     TForm* mainForm_ = nullptr;

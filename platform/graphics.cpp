@@ -12,12 +12,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sys/mman.h>
+#include <thread>
 
 namespace {
 
 int SurfacePoison = -1;
 int32_t Scale = 0; // 0: not yet known
+// Set as the program starts, on its main thread.
+const std::thread::id MainThread = std::this_thread::get_id();
 
 // An image's scale, as a whole number.
 int32_t ScaleOf(const QImage& Image)
@@ -49,7 +53,8 @@ void SetPictureScale(int32_t NewScale)
 QImage NewScaledSurface(int32_t W, int32_t H)
 {
     const int32_t S = PictureScale();
-    QImage Surface = NewSurface(W * S, H * S);
+    std::optional<QImage> Ahead = TakeSurfaceAhead(QSize(W * S, H * S));
+    QImage Surface = Ahead ? std::move(*Ahead) : NewSurface(W * S, H * S);
     Surface.setDevicePixelRatio(S);
     return Surface;
 }
@@ -76,9 +81,13 @@ QImage AllocateSurface(int32_t W, int32_t H)
             throw std::bad_alloc();
         Info = Pixels;
     } else {
-        // A large surface is about to be written all over: its pages are
-        // made in one go, not one page fault at a time.
-        Pixels = mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        // A large surface is about to be written all over: on the main
+        // thread its pages are made in one go, not one page fault at a time.
+        // That holds the address space's lock, which every mapping made by
+        // another thread waits for; so a helper thread, which must not stall
+        // the main one, lets its writes make the pages.
+        const int Populate = std::this_thread::get_id() == MainThread ? MAP_POPULATE : 0;
+        Pixels = mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | Populate, -1, 0);
         if (Pixels == MAP_FAILED)
             throw std::bad_alloc();
         Info = new std::pair<void*, size_t>(Pixels, Bytes);

@@ -1,5 +1,6 @@
 #include "platform/readahead.h"
 
+#include "platform/graphics.h"
 #include "platform/pictures.h"
 
 #include <QFile>
@@ -46,8 +47,10 @@ TStamp StampOf(const QString& FileName)
     return Stamp;
 }
 
+// A surface to make (File.Format null) or a picture to read.
 struct TEntry {
     TPictureFile File;
+    QSize Surface;
     bool Done = false;
     bool Taken = false;
     TStamp Stamp;
@@ -83,24 +86,33 @@ std::vector<TPictureFile>& Registered()
     return Files;
 }
 
+std::vector<QSize>& RegisteredSurfaces()
+{
+    static std::vector<QSize> Surfaces;
+    return Surfaces;
+}
+
 void ReadAll()
 {
     TReadAhead& R = State();
     for (size_t I = 0;; ++I) {
         TPictureFile File;
+        QSize Surface;
         {
             std::lock_guard<std::mutex> Guard(R.Lock);
             if (I >= R.Entries.size())
                 return;
             File = R.Entries[I].File;
+            Surface = R.Entries[I].Surface;
         }
         // Stamped before reading: a change made while it is read shows at
         // the take.
-        const TStamp Stamp = StampOf(File.FileName);
+        const TStamp Stamp = File.Format ? StampOf(File.FileName) : TStamp();
         QImage Image;
         std::exception_ptr Error;
         try {
-            Image = ReadPicture(File.FileName, File.Format);
+            Image = File.Format ? ReadPicture(File.FileName, File.Format)
+                                : NewSurface(Surface.width(), Surface.height());
         } catch (...) {
             Error = std::current_exception();
         }
@@ -129,17 +141,32 @@ const std::vector<TPictureFile>& PicturesReadAtStart()
     return Registered();
 }
 
-void ReadAhead(std::vector<TPictureFile> Files)
+bool SurfaceAtStart(int32_t W, int32_t H)
+{
+    RegisteredSurfaces().push_back(QSize(W, H));
+    return true;
+}
+
+const std::vector<QSize>& SurfacesMadeAtStart()
+{
+    return RegisteredSurfaces();
+}
+
+void ReadAhead(std::vector<QSize> Surfaces, std::vector<TPictureFile> Files)
 {
     TReadAhead& R = State();
     R.Stop();
-    if (Files.empty())
-        return;
+    for (const QSize& Size : Surfaces) {
+        R.Entries.emplace_back();
+        R.Entries.back().File.Format = nullptr;
+        R.Entries.back().Surface = Size;
+    }
     for (TPictureFile& File : Files) {
         R.Entries.emplace_back();
         R.Entries.back().File = std::move(File);
     }
-    R.Helper = std::thread(ReadAll);
+    if (!R.Entries.empty())
+        R.Helper = std::thread(ReadAll);
 }
 
 std::optional<QImage> TakeReadAhead(const QString& FileName, const char* Format)
@@ -147,7 +174,8 @@ std::optional<QImage> TakeReadAhead(const QString& FileName, const char* Format)
     TReadAhead& R = State();
     std::unique_lock<std::mutex> Guard(R.Lock);
     for (TEntry& Entry : R.Entries) {
-        if (Entry.Taken || Entry.File.FileName != FileName || std::strcmp(Entry.File.Format, Format) != 0)
+        if (Entry.Taken || !Entry.File.Format || Entry.File.FileName != FileName
+            || std::strcmp(Entry.File.Format, Format) != 0)
             continue;
         R.Finished.wait(Guard, [&] { return Entry.Done; });
         Entry.Taken = true;
@@ -160,6 +188,22 @@ std::optional<QImage> TakeReadAhead(const QString& FileName, const char* Format)
         if (Error)
             std::rethrow_exception(Error);
         return Image;
+    }
+    return std::nullopt;
+}
+
+std::optional<QImage> TakeSurfaceAhead(QSize Size)
+{
+    TReadAhead& R = State();
+    std::unique_lock<std::mutex> Guard(R.Lock);
+    for (TEntry& Entry : R.Entries) {
+        if (Entry.Taken || Entry.File.Format || Entry.Surface != Size)
+            continue;
+        R.Finished.wait(Guard, [&] { return Entry.Done; });
+        Entry.Taken = true;
+        if (Entry.Error)
+            return std::nullopt; // out of memory there: the caller tries itself
+        return std::move(Entry.Image);
     }
     return std::nullopt;
 }

@@ -142,7 +142,7 @@ private slots:
 
     // What is read ahead is what reading the file when it is taken gives:
     // the same picture, the same error, or nothing (so that the caller reads
-    // it) once the file has changed.
+    // it) once the file has changed; a surface made ahead is as if made then.
     void aPictureReadAheadIsTheFileAsItIsWhenTaken()
     {
         QTemporaryDir Dir;
@@ -155,7 +155,11 @@ private slots:
         const QString BadError = ErrorOf([&] { ReadPicture(Bad, "png"); });
         QVERIFY(BadError.contains("the file is not a PNG picture"));
 
-        ReadAhead({{Background, "png"}, {Banner, "png"}, {Bad, "png"}, {Stones, "bmp"}});
+        ReadAhead({QSize(8, 4)}, {{Background, "png"}, {Banner, "png"}, {Bad, "png"}, {Stones, "bmp"}});
+        // A surface made ahead is a new one, white, taken once.
+        const std::optional<QImage> Surface = TakeSurfaceAhead(QSize(8, 4));
+        QVERIFY(Surface && *Surface == NewSurface(8, 4));
+        QVERIFY(!TakeSurfaceAhead(QSize(8, 4)));
         // Out of order, and under another name or format: not what was read.
         const std::optional<QImage> Strip = TakeReadAhead(Stones, "bmp");
         QVERIFY(Strip && *Strip == ReadPicture(Stones, "bmp"));

@@ -1,9 +1,17 @@
 #include "window/unit1.h"
 
 #include "platform/inputgate.h"
+#include "platform/readahead.h"
 
 TForm1* Form1 = nullptr;
 THra* HRA1 = nullptr;
+
+namespace {
+
+// The board picture's 640 x 480 surface, which FormCreate makes.
+const bool BOARD_SURFACE_AHEAD = SurfaceAtStart(640, 480);
+
+} // namespace
 
 TForm1::TForm1()
 {
