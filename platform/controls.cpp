@@ -339,6 +339,16 @@ TForm::TForm(QWidget* Parent) : QWidget(Parent)
     WatchInputStamps();
 }
 
+bool TForm::event(QEvent* Event)
+{
+    // Nothing in the window looks different when it is not the active one,
+    // so gaining or losing activation repaints nothing (Qt would repaint the
+    // whole window, for colours it does not use here).
+    if (Event->type() == QEvent::WindowActivate || Event->type() == QEvent::WindowDeactivate)
+        return true;
+    return QWidget::event(Event);
+}
+
 void TForm::Repaint()
 {
     repaint();

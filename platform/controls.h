@@ -161,6 +161,7 @@ protected:
         Layout.setupUi(this);
         hasLayout_ = true;
     }
+    bool event(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;

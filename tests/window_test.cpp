@@ -176,6 +176,44 @@ private slots:
         QCOMPARE(W.Form().Image1->Surface().size(), QSize(640, 480));
     }
 
+    // Nothing in the window looks different in the background: going there
+    // and coming back repaints none of it.
+    void activationRepaintsNothing()
+    {
+        // As desktop themes do, other colours for windows in the background.
+        const QPalette Theme = QGuiApplication::palette();
+        QPalette Inactive = Theme;
+        Inactive.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGray);
+        Inactive.setColor(QPalette::Inactive, QPalette::WindowText, Qt::gray);
+        QApplication::setPalette(Inactive);
+        GameWindow W;
+        TForm1& F = W.Form();
+        F.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&F));
+        QTest::qWait(20);
+        struct PaintCount : QObject {
+            int Paints = 0;
+            bool eventFilter(QObject*, QEvent* Event) override
+            {
+                Paints += Event->type() == QEvent::Paint;
+                return false;
+            }
+        } Count;
+        qApp->installEventFilter(&Count);
+        for (int Round = 0; Round < 2; ++Round) {
+            QApplication::setActiveWindow(nullptr);
+            QTest::qWait(20);
+            QVERIFY(!F.hasFocus());
+            QApplication::setActiveWindow(&F);
+            F.setFocus();
+            QTest::qWait(20);
+            QVERIFY(F.hasFocus());
+        }
+        qApp->removeEventFilter(&Count);
+        QApplication::setPalette(Theme);
+        QCOMPARE(Count.Paints, 0);
+    }
+
     void aPictureOfAnotherSizeIsDrawnAtItsOwnSize()
     {
         QTemporaryDir Dir;
