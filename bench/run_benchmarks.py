@@ -17,7 +17,7 @@ BENCH = os.path.join(BUILD, "bench")
 ASSETS = os.path.abspath("assets")
 GAME = os.path.join(BUILD, "window", "project1")
 EMPTY = os.path.join(BUILD, "bench", "empty_window")
-STARTUP_RUNS = 40
+STARTUP_RUNS = 100
 rows = []  # (measure, platform, figure, floor, ratio or target note, target)
 
 
@@ -125,7 +125,7 @@ def main():
         add(f"Start-up, exec to the whole board on the X server, median of {STARTUP_RUNS}", "xcb",
             w["game_board"]["median"], "ms", w["empty_board"]["median"], ratio_target=1.05,
             spread=iqr(w["game_board"]), floor_spread=iqr(w["empty_board"]))
-        add(f"Start-up, exec to the first pointer movement answered on screen, median of {STARTUP_RUNS}", "xcb",
+        add(f"Start-up, exec to the answer on screen to a pointer movement made as the window shows, median of {STARTUP_RUNS}", "xcb",
             w["game_input"]["median"], "ms", w["empty_input"]["median"], ratio_target=1.10,
             spread=iqr(w["game_input"]), floor_spread=iqr(w["empty_input"]))
         add(f"Start-up at 2x vs at 1x, exec to the whole board, median of {STARTUP_RUNS}", "xcb",

@@ -6,6 +6,7 @@
 #include "platform/readahead.h"
 #include "platform/rtl.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -271,8 +272,9 @@ constexpr int32_t WINDOW_ICON_MAX = 64;
 
 // What waits until a form's first paint is done, so that nothing delays the
 // first sight of the window: taking the keyboard focus (a round trip to the
-// display server) and, in the program, its icon. It runs behind every event
-// already posted, so that input made meanwhile is handled first.
+// display server), behind every event already posted, and, in the program,
+// its icon, once nothing else is waiting (so that the first input made as
+// the window appears is answered first).
 class AfterFirstPaint : public QObject {
 public:
     static AfterFirstPaint& Instance()
@@ -314,19 +316,29 @@ public:
                 Window->activateWindow();
                 Window->setFocus(Qt::ActiveWindowFocusReason);
             }
-        if (SetIcon) {
-            if (QApplication::windowIcon().isNull())
-                QApplication::setWindowIcon(MainIcon(WINDOW_ICON_MAX));
-            // The icon was the last thing read ahead for start-up.
-            StopReadingAhead();
+        if (SetIcon && !iconWaiting_) {
+            iconWaiting_ = true;
+            connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                    &AfterFirstPaint::SetWindowIcon, Qt::SingleShotConnection);
         }
         return true;
     }
 
 private:
+    void SetWindowIcon()
+    {
+        iconWaiting_ = false;
+        if (QApplication::windowIcon().isNull())
+            QApplication::setWindowIcon(MainIcon(WINDOW_ICON_MAX));
+        // The icon was the last thing read ahead for start-up.
+        StopReadingAhead();
+    }
+
+
     AfterFirstPaint() : QObject(qApp) {}
     bool armed_ = false;
     bool posted_ = false;
+    bool iconWaiting_ = false;
 };
 
 } // namespace

@@ -218,8 +218,8 @@ public:
     // window icon's pictures; the application object does so as it is made.
     static void ReadPicturesAhead();
     // Shows the main form and handles events until it is closed. The
-    // windows carry MAINICON (its sizes up to 64 pixels) from just after the
-    // first paint.
+    // windows carry MAINICON (its sizes up to 64 pixels) from the first
+    // moment after the first paint that no event is waiting.
     int Run();
 
 private:
