@@ -157,7 +157,7 @@ def main():
                            cwd=ASSETS, env=env_for("offscreen", display), check=True, capture_output=True)
             with open(out) as f:
                 starts[what] = next(int(l.split()[1]) for l in f if l.startswith("totals:"))
-        add("Start-up, main to first paint, in instructions", "offscreen", starts["game"] / 1e6, "M instr.",
+        add("Start-up, main to first paint, in instructions on the main thread", "offscreen", starts["game"] / 1e6, "M instr.",
             starts["empty"] / 1e6, ratio_target=1.25)
 
         p = gbench("bench_pacing", "xcb", display)
@@ -192,7 +192,11 @@ def main():
     with open(os.path.join("bench", "RESULTS.md"), "w") as f:
         f.write(f"# Benchmark results\n\nOne run of `bash scripts/bench.sh` on {stamp}, on a machine with "
                 f"{os.cpu_count()} cores (Release build, Qt {qt_version()}). Floors are measured in the same run. "
-                "Wall-clock figures move with the machine's load; the instruction counts do not.\n\n")
+                "Wall-clock figures move with the machine's load; the instruction counts do not. "
+                "The xcb start-up rows are seen from outside (bench/startup_watch: an X client that watches "
+                "the window's DAMAGE events), game and empty window started in turn; the game reads its "
+                "pictures on a helper thread while Qt sets up, which the main thread's instruction count "
+                "leaves out.\n\n")
         f.write(table)
 
 
