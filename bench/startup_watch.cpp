@@ -154,6 +154,9 @@ Run Once(const std::string& Program, const char* Dir, bool Game, int Scale)
                 // them is the watcher's time, not the program's.
                 const double Damaged = Ms(Start);
                 xcb_damage_subtract(X, It->second, XCB_NONE, XCB_NONE);
+                // Taken before the pointer moves, so that it cannot show the
+                // answer already.
+                const QImage Shot = Pixels(D->drawable, 640 * S, 480 * S);
                 if (!Shown) {
                     // The player moves the mouse as soon as the window shows,
                     // aiming at the first top slot.
@@ -166,7 +169,6 @@ Run Once(const std::string& Program, const char* Dir, bool Game, int Scale)
                     }
                 }
                 if (D->drawable == Shown) {
-                    const QImage Shot = Pixels(D->drawable, 640 * S, 480 * S);
                     if (Result.Board < 0 && (Game ? ShowsBoard(Shot) : !Shot.isNull())) {
                         Result.Board = Damaged;
                         First = Shot;

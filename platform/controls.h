@@ -165,6 +165,11 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    // Nothing in the window shows the focus either. Qt's handlers mark the
+    // whole window for repainting, which at start-up comes just as the first
+    // input is to be answered.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     TNotifyEvent onCreate_;
