@@ -334,7 +334,6 @@ private:
         StopReadingAhead();
     }
 
-
     AfterFirstPaint() : QObject(qApp) {}
     bool armed_ = false;
     bool posted_ = false;
@@ -517,7 +516,8 @@ void TApplication::ReadPicturesAhead()
         int32_t Density = 1;
         Files.push_back({PictureVariant(File.FileName, S, Density), File.Format});
     }
-    // The window's icon, set once the window is first painted.
+    // The window's icon, set once the window is first painted and nothing
+    // else waits.
     for (const QString& File : IconFiles(WINDOW_ICON_MAX))
         Files.push_back({File, "png"});
     ReadAhead(std::move(Surfaces), std::move(Files));
