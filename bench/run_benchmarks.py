@@ -128,6 +128,11 @@ def main():
         add(f"Start-up, exec to the answer on screen to a pointer movement made as the window shows, median of {STARTUP_RUNS}", "xcb",
             w["game_input"]["median"], "ms", w["empty_input"]["median"], ratio_target=1.10,
             spread=iqr(w["game_input"]), floor_spread=iqr(w["empty_input"]))
+        for measure in ("board", "input"):
+            r = w[f"paired_{measure}"]
+            what = "whole board" if measure == "board" else "answer to the pointer"
+            rows.append((f"  exec to the {what}: median of each round's game ÷ empty window", "xcb", "—", "—",
+                         f"{r['median']:.2f} × (IQR {r['q1']:.2f}–{r['q3']:.2f})", "—", ""))
         add(f"Start-up at 2x vs at 1x, exec to the whole board, median of {STARTUP_RUNS}", "xcb",
             w["game2x_board"]["median"], "ms", w["game_board"]["median"], ratio_target=1.25,
             spread=iqr(w["game2x_board"]), floor_spread=iqr(w["game_board"]))

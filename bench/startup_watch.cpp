@@ -7,7 +7,8 @@
 // separate client: DAMAGE events on each new top-level window, then a look
 // at its pixels.
 //   startup_watch GAME EMPTY_WINDOW ASSETS_DIR RUNS
-// prints one JSON object with each measure's median and quartiles (ms).
+// prints one JSON object with each measure's median and quartiles (ms), and
+// those of the rounds' ratios of game to empty window at 1x.
 #include <QImage>
 #include <QString>
 
@@ -255,6 +256,16 @@ int main(int argc, char** argv)
     for (const Kind& It : Kinds) {
         Report((std::string(It.Name) + "_board").c_str(), It.Board, FirstField);
         Report((std::string(It.Name) + "_input").c_str(), It.Input, FirstField);
+    }
+    // Each round's game over the same round's empty window: slow spells of
+    // the machine, which the two share, cancel out.
+    for (const char* Measure : {"board", "input"}) {
+        std::vector<double> Ratios;
+        const bool Board = std::strcmp(Measure, "board") == 0;
+        for (int K = 0; K < Runs; ++K)
+            Ratios.push_back(Board ? Kinds[0].Board[size_t(K)] / Kinds[1].Board[size_t(K)]
+                                   : Kinds[0].Input[size_t(K)] / Kinds[1].Input[size_t(K)]);
+        Report((std::string("paired_") + Measure).c_str(), Ratios, FirstField);
     }
     std::printf("}\n");
     return 0;
