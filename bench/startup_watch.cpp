@@ -88,10 +88,12 @@ bool ShowsBoard(const QImage& Shot)
     return IsTile(Shot, 496, 304);
 }
 
-void MovePointer(int X0, int Y0)
+// Moves the pointer; unless Flush, the request goes with the next one.
+void MovePointer(int X0, int Y0, bool Flush = true)
 {
     xcb_test_fake_input(X, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root, int16_t(X0), int16_t(Y0), 0);
-    xcb_flush(X);
+    if (Flush)
+        xcb_flush(X);
 }
 
 struct Run {
@@ -155,20 +157,20 @@ Run Once(const std::string& Program, const char* Dir, bool Game, int Scale)
                 // them is the watcher's time, not the program's.
                 const double Damaged = Ms(Start);
                 xcb_damage_subtract(X, It->second, XCB_NONE, XCB_NONE);
-                // Taken before the pointer moves, so that it cannot show the
-                // answer already.
-                const QImage Shot = Pixels(D->drawable, 640 * S, 480 * S);
                 if (!Shown) {
                     // The player moves the mouse as soon as the window shows,
-                    // aiming at the first top slot.
+                    // aiming at the first top slot. The pixels are asked for
+                    // in the same write, so that the server hands them over
+                    // before the program can have answered.
                     Shown = D->drawable;
                     xcb_translate_coordinates_reply_t* T = xcb_translate_coordinates_reply(
                         X, xcb_translate_coordinates(X, Shown, Root, int16_t(200 * S), int16_t(200 * S)), nullptr);
                     if (T) {
-                        MovePointer(T->dst_x, T->dst_y);
+                        MovePointer(T->dst_x, T->dst_y, false);
                         std::free(T);
                     }
                 }
+                const QImage Shot = Pixels(D->drawable, 640 * S, 480 * S);
                 if (D->drawable == Shown) {
                     if (Result.Board < 0 && (Game ? ShowsBoard(Shot) : !Shot.isNull())) {
                         Result.Board = Damaged;
