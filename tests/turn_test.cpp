@@ -197,6 +197,9 @@ private slots:
             Post(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
             Post(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
             Post(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+            // Made during the pause, well before it ends: more than the
+            // first movement's trip took, however busy the machine.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         });
         F.Image1Click(F.Image1);
         for (int K = 0; K < 4; ++K)
