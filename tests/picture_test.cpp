@@ -1,6 +1,8 @@
 // The picture readers on their own: every layout a drawing program commonly
 // writes is read pixel for pixel as Qt's own readers read it, and the files
 // that fuzzing once found are refused or read without harm.
+#include "support.h"
+
 #include "platform/graphics.h"
 #include "platform/pictures.h"
 #include "platform/readahead.h"
@@ -41,12 +43,6 @@ void WriteFile(const QString& Path, const QByteArray& Data)
     QFile File(Path);
     QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(File.write(Data), Data.size());
-}
-
-QByteArray Contents(const QString& Path)
-{
-    QFile File(Path);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
 }
 
 QString ErrorOf(const std::function<void()>& Read)

@@ -12,6 +12,12 @@
 
 #include <cstring>
 
+QByteArray Contents(const QString& Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
 QStringList BoardOf(THra& H)
 {
     QStringList Rows;

@@ -89,4 +89,7 @@ QPoint FindOnScreen(QWidget& Window);
 
 // Calls Handler with the active modal message box, once it is up; returns
 // at once. Handler typically reads the text and presses a button.
+// The bytes of the file at Path; empty when it cannot be read.
+QByteArray Contents(const QString& Path);
+
 void WhenMessageBox(std::function<void(class QMessageBox&)> Handler);

@@ -74,12 +74,6 @@ QByteArray BmpHeaderOnly(int32_t Width, int32_t Height)
     return Bmp(Width, Height, 24, 0, 0, {});
 }
 
-QByteArray Contents(const QString& Name)
-{
-    QFile F(Name);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
-
 } // namespace
 
 class WindowTest : public QObject {
