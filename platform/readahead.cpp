@@ -169,43 +169,46 @@ void ReadAhead(std::vector<QSize> Surfaces, std::vector<TPictureFile> Files)
         R.Helper = std::thread(ReadAll);
 }
 
-std::optional<QImage> TakeReadAhead(const QString& FileName, const char* Format)
+namespace {
+
+// The first entry not yet taken that Matches, once it is done, moved out and
+// marked taken; empty when there is none.
+template <class TMatch>
+std::optional<TEntry> Take(TMatch Matches)
 {
     TReadAhead& R = State();
     std::unique_lock<std::mutex> Guard(R.Lock);
     for (TEntry& Entry : R.Entries) {
-        if (Entry.Taken || !Entry.File.Format || Entry.File.FileName != FileName
-            || std::strcmp(Entry.File.Format, Format) != 0)
+        if (Entry.Taken || !Matches(Entry))
             continue;
         R.Finished.wait(Guard, [&] { return Entry.Done; });
         Entry.Taken = true;
-        QImage Image = std::move(Entry.Image);
-        const std::exception_ptr Error = std::move(Entry.Error);
-        const TStamp Stamp = Entry.Stamp;
-        Guard.unlock();
-        if (!(StampOf(FileName) == Stamp))
-            return std::nullopt;
-        if (Error)
-            std::rethrow_exception(Error);
-        return Image;
+        return std::move(Entry);
     }
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<QImage> TakeReadAhead(const QString& FileName, const char* Format)
+{
+    std::optional<TEntry> Entry = Take([&](const TEntry& E) {
+        return E.File.Format && E.File.FileName == FileName && std::strcmp(E.File.Format, Format) == 0;
+    });
+    if (!Entry || !(StampOf(FileName) == Entry->Stamp))
+        return std::nullopt;
+    if (Entry->Error)
+        std::rethrow_exception(Entry->Error);
+    return std::move(Entry->Image);
+}
+
 std::optional<QImage> TakeSurfaceAhead(QSize Size)
 {
-    TReadAhead& R = State();
-    std::unique_lock<std::mutex> Guard(R.Lock);
-    for (TEntry& Entry : R.Entries) {
-        if (Entry.Taken || Entry.File.Format || Entry.Surface != Size)
-            continue;
-        R.Finished.wait(Guard, [&] { return Entry.Done; });
-        Entry.Taken = true;
-        if (Entry.Error)
-            return std::nullopt; // out of memory there: the caller tries itself
-        return std::move(Entry.Image);
-    }
-    return std::nullopt;
+    std::optional<TEntry> Entry = Take([&](const TEntry& E) { return !E.File.Format && E.Surface == Size; });
+    // Out of memory there: the caller tries itself.
+    if (!Entry || Entry->Error)
+        return std::nullopt;
+    return std::move(Entry->Image);
 }
 
 void StopReadingAhead()
