@@ -4,8 +4,6 @@
 #include "platform/readahead.h"
 #include "platform/rtl.h"
 
-#include <cstdlib>
-
 namespace {
 
 // Side rims lean: the left one 4 pixels right per row upwards, the right one
@@ -17,7 +15,6 @@ constexpr int32_t BOTTOM_SLOT_Y = 304, TOP_ROW_SLOT_Y = 68;
 
 // Banner places: the on-turn banner stands on the side of the player to move.
 constexpr int32_t LEFT_BANNER_X = 8, RIGHT_BANNER_X = 464;
-constexpr int32_t WINNING_LEAD = 300;
 
 // The game is made as the window is, from these: read while the window
 // system and the window are being set up.
@@ -126,10 +123,10 @@ THra::THra(TImage* CC, TImage* IMAGE2, TImage* HRAC11, TImage* HRAC22, TLabel* L
     KAMEN = std::make_unique<TKamen>(IMAGE2, RAN, BMP[RAN].get());
     KLIK = false;
     KROK = 0;
-    BODY1 = 0;
+    Pos.BODY1 = 0;
     BODYLAB1 = LABEL1;
     BODYLAB2 = LABEL2;
-    PRVY = true;
+    Pos.PRVY = true;
 }
 
 bool THra::RedrawAtDensity()
@@ -168,22 +165,14 @@ void THra::VYTVORPOLE()
         Randomize();
         for (int32_t I = 0; I < SIZE; ++I)
             for (int32_t J = 0; J < SIZE; ++J)
-                POLE[I][J] = Random(KINDS);
+                Pos.POLE[I][J] = Random(KINDS);
     } while (KONTROLAPOLA());
     VYKRESLIPOLE();
 }
 
 bool THra::KONTROLAPOLA() const
 {
-    for (int32_t I = 0; I < SIZE; ++I)
-        for (int32_t J = 1; J < SIZE - 1; ++J)
-            if (POLE[I][J - 1] == POLE[I][J] && POLE[I][J + 1] == POLE[I][J])
-                return true;
-    for (int32_t J = 0; J < SIZE; ++J)
-        for (int32_t I = 1; I < SIZE - 1; ++I)
-            if (POLE[I - 1][J] == POLE[I][J] && POLE[I + 1][J] == POLE[I][J])
-                return true;
-    return false;
+    return HoldsThree(Pos);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -196,8 +185,8 @@ void THra::VYKRESLIPOLE()
     C->Draw(0, 0, *PNG);
     for (int32_t I = 0; I < SIZE; ++I)
         for (int32_t J = 0; J < SIZE; ++J)
-            if (POLE[I][J] != EMPTY)
-                C->Draw(J * TILE_W + PX, I * TILE_H + PY, *BMP[POLE[I][J]]);
+            if (Pos.POLE[I][J] != EMPTY)
+                C->Draw(J * TILE_W + PX, I * TILE_H + PY, *BMP[Pos.POLE[I][J]]);
 }
 
 void THra::WAIT(int32_t MILLISEC)
@@ -260,6 +249,18 @@ void THra::StepAim(TRimStep Step)
 
 // ---------------------------------------------------------------- pushing
 
+// Where the rules show a step, the game draws, pauses and moves the stone
+// picture.
+struct THra::TOnScreen {
+    THra& H;
+    void Draw() { H.VYKRESLIPOLE(); }
+    void Pause() { H.WAIT(PAUSE); }
+    void HideStone() { H.HideStone(); }
+    void StoneTo(int32_t POZ) { H.NASTAVKAMEN(POZ); }
+    void ShowStone(int32_t Kind) { H.KAMEN->PREKRESLI(Kind, H.BMP[Kind].get()); }
+    void Scored() { H.ShowScore(); }
+};
+
 void THra::PUSHKAMEN()
 {
     KROK = KROK + 1;
@@ -273,205 +274,70 @@ void THra::PUSHKAMEN()
 
 void THra::POSUNVPRAVO()
 {
-    if (KROK == 2) {
-        const int32_t I = 4 - KAMEN->POZ;
-        int32_t MEDZ = 0;
-        while (MEDZ < SIZE && POLE[I][MEDZ] != EMPTY)
-            ++MEDZ;
-        int32_t POM = EMPTY;
-        if (MEDZ == SIZE) {
-            // A full row pushes its far stone out; the stone picture shows it
-            // on the opposite rim until the next tick.
-            POM = POLE[I][4];
-            MEDZ = 4;
-            NASTAVKAMEN(14 - KAMEN->POZ);
-        } else {
-            HideStone();
-        }
-        for (int32_t J = MEDZ; J >= 1; --J) {
-            POLE[I][J] = POLE[I][J - 1];
-            // Drawn before the fall, while the copied stone still stands in
-            // both cells: players see it slide, then drop.
-            if (I < 4 && POLE[I + 1][J] == EMPTY) {
-                VYKRESLIPOLE();
-                GRAVITACIA_STLPEC(J);
-            }
-        }
-        POLE[I][0] = KAMEN->TYP;
-        if (POM != EMPTY)
-            KAMEN->PREKRESLI(POM, BMP[POM].get());
-        VYKRESLIPOLE();
-        if (I < 4 && POLE[I + 1][0] == EMPTY) {
-            GRAVITACIA_STLPEC(0);
-            VYKRESLIPOLE();
-        }
-    }
-    if (KROK == 3)
-        HideStone();
+    RowPushTick();
 }
 
 void THra::POSUNVLAVO()
 {
-    if (KROK == 2) {
-        const int32_t I = KAMEN->POZ - 10;
-        int32_t MEDZ = 4;
-        while (MEDZ >= 0 && POLE[I][MEDZ] != EMPTY)
-            --MEDZ;
-        int32_t POM = EMPTY;
-        if (MEDZ == -1) {
-            POM = POLE[I][0];
-            MEDZ = 0;
-            NASTAVKAMEN(14 - KAMEN->POZ);
-        } else {
-            HideStone();
-        }
-        for (int32_t J = MEDZ; J <= 3; ++J) {
-            POLE[I][J] = POLE[I][J + 1];
-            if (I < 4 && POLE[I + 1][J] == EMPTY) {
-                VYKRESLIPOLE();
-                GRAVITACIA_STLPEC(J);
-            }
-        }
-        POLE[I][4] = KAMEN->TYP;
-        if (POM != EMPTY)
-            KAMEN->PREKRESLI(POM, BMP[POM].get());
-        VYKRESLIPOLE();
-        if (I < 4 && POLE[I + 1][4] == EMPTY) {
-            GRAVITACIA_STLPEC(4);
-            VYKRESLIPOLE();
-        }
-    }
+    RowPushTick();
+}
+
+void THra::RowPushTick()
+{
+    TOnScreen Show{*this};
+    if (KROK == 2)
+        PushIntoRow(Pos, KAMEN->POZ, KAMEN->TYP, Show);
+    // After a full row the stone picture showed the stone pushed out.
     if (KROK == 3)
         HideStone();
 }
 
 void THra::POSUNDOLE()
 {
+    TOnScreen Show{*this};
     const int32_t STLPEC = KAMEN->POZ - 5;
     if (KROK == 2) {
-        if (POLE[0][STLPEC] != EMPTY) {
-            // Full column: the bottom stone leaves now, the column slides
-            // down at the next tick.
-            POLE[4][STLPEC] = EMPTY;
-        } else {
-            int32_t I = 1;
-            while (I < SIZE && POLE[I][STLPEC] == EMPTY)
-                ++I;
-            POLE[I - 1][STLPEC] = KAMEN->TYP;
-            HideStone();
-            // The drop is done: let the next tick end the push.
+        // The drop is done: let the next tick end the push. A full column
+        // slides down at the next tick instead.
+        if (DropIntoColumn(Pos, STLPEC, KAMEN->TYP, Show))
             KROK = 3;
-        }
-        VYKRESLIPOLE();
     } else if (KROK == 3) {
-        for (int32_t I = 4; I >= 1; --I)
-            POLE[I][STLPEC] = POLE[I - 1][STLPEC];
-        POLE[0][STLPEC] = KAMEN->TYP;
-        HideStone();
-        VYKRESLIPOLE();
+        SlideIntoColumn(Pos, STLPEC, KAMEN->TYP, Show);
     }
 }
 
 void THra::GRAVITACIA_STLPEC(int32_t J)
 {
-    WAIT(PAUSE);
-    int32_t I = 4;
-    while (I >= 0 && POLE[I][J] != EMPTY)
-        --I;
-    int32_t MEDZ = 0;
-    while (I >= 0 && POLE[I][J] == EMPTY) {
-        --I;
-        ++MEDZ;
-    }
-    // Only the lowest gap closes; a row push never leaves more than one.
-    for (int32_t II = I; II >= 0; --II)
-        if (POLE[II][J] != EMPTY) {
-            POLE[II + MEDZ][J] = POLE[II][J];
-            POLE[II][J] = EMPTY;
-        }
+    TOnScreen Show{*this};
+    Fall(Pos, J, Show);
 }
 
 // ---------------------------------------------------------------- runs
 
 void THra::NAJDI_NTICE()
 {
-    // Rows before columns, top to bottom, left to right: the first triple
-    // found is a run's leftmost (topmost), so a run only extends right (down).
-    for (int32_t I = 0; I < SIZE; ++I)
-        for (int32_t J = 1; J < SIZE - 1; ++J)
-            if (POLE[I][J - 1] == POLE[I][J] && POLE[I][J + 1] == POLE[I][J] && POLE[I][J] != EMPTY) {
-                int32_t N = 3;
-                for (int32_t K = J + 2; K < SIZE && POLE[I][K] == POLE[I][J]; ++K)
-                    ++N;
-                ODSTRAN_GRAVITACIA(I, I, J - 1, J + N - 2, N);
-                // Falling stones may have made new runs: search afresh.
-                NAJDI_NTICE();
-                return;
-            }
-    for (int32_t J = 0; J < SIZE; ++J)
-        for (int32_t I = 1; I < SIZE - 1; ++I)
-            if (POLE[I - 1][J] == POLE[I][J] && POLE[I + 1][J] == POLE[I][J] && POLE[I][J] != EMPTY) {
-                int32_t N = 3;
-                for (int32_t K = I + 2; K < SIZE && POLE[K][J] == POLE[I][J]; ++K)
-                    ++N;
-                ODSTRAN_GRAVITACIA(I - 1, I + N - 2, J, J, N);
-                NAJDI_NTICE();
-                return;
-            }
+    TOnScreen Show{*this};
+    ResolveRuns(Pos, Show);
 }
 
 void THra::ODSTRAN_GRAVITACIA(int32_t IZ, int32_t IK, int32_t JZ, int32_t JK, int32_t N)
 {
-    // First the run as it stands, then the hole, then the fall.
-    WAIT(PAUSE);
-    if (IZ != IK) {
-        const int32_t J = JZ;
-        OBODUJ(IK - IZ + 1, POLE[IZ][J]);
-        for (int32_t I = IZ; I <= IK; ++I)
-            POLE[I][J] = EMPTY;
-        VYKRESLIPOLE();
-        for (int32_t I = IZ - 1; I >= 0; --I)
-            if (POLE[I][J] != EMPTY) {
-                POLE[I + N][J] = POLE[I][J];
-                POLE[I][J] = EMPTY;
-            }
-        WAIT(PAUSE);
-        VYKRESLIPOLE();
-    } else if (JZ != JK) {
-        const int32_t I = IZ;
-        OBODUJ(JK - JZ + 1, POLE[I][JZ]);
-        for (int32_t J = JZ; J <= JK; ++J)
-            POLE[I][J] = EMPTY;
-        VYKRESLIPOLE();
-        for (int32_t J = JZ; J <= JK; ++J) {
-            for (int32_t K = I; K >= 1; --K)
-                POLE[K][J] = POLE[K - 1][J];
-            POLE[0][J] = EMPTY;
-        }
-        WAIT(PAUSE);
-        VYKRESLIPOLE();
-    }
+    TOnScreen Show{*this};
+    RemoveRun(Pos, {IZ, IK, JZ, JK, N}, Show);
 }
 
 void THra::OBODUJ(int32_t N, int32_t TYP)
 {
-    int32_t VALUE;
-    if (TYP < 4)
-        VALUE = (TYP + 1) * 10;
-    else if (TYP == 4)
-        VALUE = 70;
-    else if (TYP == 5)
-        VALUE = 100;
+    Award(Pos, N, TYP);
+    ShowScore();
+}
+
+void THra::ShowScore()
+{
+    if (Pos.PRVY)
+        BODYLAB1->SetCaption(IntToStr(Pos.BODY1));
     else
-        VALUE = 150;
-    const int32_t BODY = VALUE * (N - 2);
-    if (PRVY) {
-        BODY1 = BODY1 + BODY;
-        BODYLAB1->SetCaption(IntToStr(BODY1));
-    } else {
-        BODY2 = BODY2 + BODY;
-        BODYLAB2->SetCaption(IntToStr(BODY2));
-    }
+        BODYLAB2->SetCaption(IntToStr(Pos.BODY2));
 }
 
 // ---------------------------------------------------------------- turns
@@ -488,19 +354,19 @@ void THra::NOVYTAH()
     KAMEN->PREKRESLI(RAN, BMP[RAN].get());
     KAMEN->C2->SetVisible(true);
     KROK = 0;
-    if (PRVY) {
+    if (Pos.PRVY) {
         HRAC2->SetLeft(LEFT_BANNER_X);
         HRAC1->SetLeft(RIGHT_BANNER_X);
     } else {
         HRAC1->SetLeft(LEFT_BANNER_X);
         HRAC2->SetLeft(RIGHT_BANNER_X);
     }
-    PRVY = !PRVY;
+    PassTurn(Pos);
     // Only the mover scores, so a lead reached here is the mover's win.
-    if (std::abs(BODY1 - BODY2) >= WINNING_LEAD) {
-        if (BODY1 > BODY2)
+    if (WinningLead(Pos)) {
+        if (Pos.BODY1 > Pos.BODY2)
             ShowMessage(QStringLiteral("Vyhral Hráč1 !!!"));
-        else if (BODY1 < BODY2)
+        else if (Pos.BODY1 < Pos.BODY2)
             ShowMessage(QStringLiteral("Vyhral Hráč2 !!!"));
         Halt(0);
     }

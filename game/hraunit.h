@@ -2,6 +2,7 @@
 // drawing and pauses that show every step of a push.
 #pragma once
 
+#include "game/rules.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
 
@@ -9,11 +10,6 @@
 #include <cstdint>
 #include <memory>
 
-// Board size, and the cell value that marks an empty cell.
-constexpr int32_t SIZE = 5;
-constexpr int32_t EMPTY = 7;
-// Stone kinds are 0 ... KINDS - 1.
-constexpr int32_t KINDS = 7;
 // Every pause of the animation, in milliseconds.
 constexpr int32_t PAUSE = 400;
 
@@ -27,9 +23,6 @@ constexpr const char* STONES_FILE = "kamene.bmp";
 constexpr int32_t TILE_W = 50;
 constexpr int32_t TILE_H = 59;
 
-// Rim slots 0 ... 14: 0 ... 4 left (slot p faces row 4 - p), 5 ... 9 top
-// (column p - 5), 10 ... 14 right (row p - 10).
-constexpr int32_t SLOTS = 15;
 // Where the stone picture stands for a slot (left, top).
 QPoint SlotPosition(int32_t POZ);
 
@@ -109,23 +102,34 @@ public:
     // player on the move; a lead of 300 ends the program.
     void NOVYTAH();
 
+    // The board, the scores and whose move, as the rules see them.
+    const TPosition& Position() const { return Pos; }
+    // The kind of the stone in hand and the slot it faces.
+    int32_t StoneKind() const { return KAMEN->TYP; }
+    int32_t StoneSlot() const { return KAMEN->POZ; }
+
 private:
+    // The rules' hooks: drawing, pauses and the stone picture.
+    struct TOnScreen;
+
     void HideStone() { KAMEN->C2->SetVisible(false); }
+    // A tick of a push into a row, from either side rim.
+    void RowPushTick();
+    // The mover's score label shows the mover's score.
+    void ShowScore();
 
     TCanvas* C = nullptr;
     TImage* IMAGE = nullptr;
     TImage* HRAC1 = nullptr;
     TImage* HRAC2 = nullptr;
-    bool PRVY = false;
     std::unique_ptr<TKamen> KAMEN;
     TLabel* BODYLAB1 = nullptr;
     TLabel* BODYLAB2 = nullptr;
     std::array<std::unique_ptr<TBitmap>, KINDS> BMP;
     int32_t PX = 0;
     int32_t PY = 0;
-    int32_t BODY1 = 0;
-    int32_t BODY2 = 0;
-    int32_t POLE[SIZE][SIZE] = {};
+    // POLE, BODY1, BODY2 and PRVY.
+    TPosition Pos;
     std::unique_ptr<TPortableNetworkGraphic> PNG;
     std::unique_ptr<TPortableNetworkGraphic> PNG1;
     std::unique_ptr<TPortableNetworkGraphic> PNG2;

@@ -18,13 +18,13 @@ QByteArray Contents(const QString& Path)
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
 }
 
-QStringList BoardOf(THra& H)
+QStringList RowsOf(const TPosition& P)
 {
     QStringList Rows;
     for (int32_t I = 0; I < SIZE; ++I) {
         QString Row;
         for (int32_t J = 0; J < SIZE; ++J) {
-            const int32_t V = HraProbe::POLE(H)[I][J];
+            const int32_t V = P.POLE[I][J];
             Row += V == EMPTY ? QChar('.') : QChar('0' + V);
         }
         Rows << Row;
@@ -32,16 +32,57 @@ QStringList BoardOf(THra& H)
     return Rows;
 }
 
+TPosition PositionOf(const QStringList& Rows, int32_t Body1, int32_t Body2, bool PlayerOne)
+{
+    TPosition P;
+    P.BODY1 = Body1;
+    P.BODY2 = Body2;
+    P.PRVY = PlayerOne;
+    [&] {
+        QVERIFY2(Rows.size() == SIZE, "a board has five rows");
+        for (int32_t I = 0; I < SIZE; ++I) {
+            QVERIFY2(Rows[I].size() == SIZE, "a row has five cells");
+            for (int32_t J = 0; J < SIZE; ++J) {
+                const QChar C = Rows[I][J];
+                P.POLE[I][J] = C == '.' ? EMPTY : C.digitValue();
+            }
+        }
+    }();
+    return P;
+}
+
+QStringList BoardOf(THra& H)
+{
+    return RowsOf(H.Position());
+}
+
 void SetBoard(THra& H, const QStringList& Rows)
 {
-    QVERIFY2(Rows.size() == SIZE, "a board has five rows");
-    for (int32_t I = 0; I < SIZE; ++I) {
-        QVERIFY2(Rows[I].size() == SIZE, "a row has five cells");
-        for (int32_t J = 0; J < SIZE; ++J) {
-            const QChar C = Rows[I][J];
-            HraProbe::POLE(H)[I][J] = C == '.' ? EMPTY : C.digitValue();
+    std::memcpy(HraProbe::POLE(H), PositionOf(Rows).POLE, sizeof(int32_t) * SIZE * SIZE);
+}
+
+bool ColumnsAreCompact(const TPosition& P)
+{
+    for (int32_t J = 0; J < SIZE; ++J) {
+        bool Stone = false;
+        for (int32_t I = 0; I < SIZE; ++I) {
+            const int32_t V = P.POLE[I][J];
+            if (V < 0 || V > EMPTY || (Stone && V == EMPTY))
+                return false;
+            Stone = Stone || V != EMPTY;
         }
     }
+    return true;
+}
+
+bool HasRun(const TPosition& P)
+{
+    for (int32_t A = 0; A < SIZE; ++A)
+        for (int32_t B = 1; B < SIZE - 1; ++B)
+            if ((P.POLE[A][B] != EMPTY && P.POLE[A][B - 1] == P.POLE[A][B] && P.POLE[A][B + 1] == P.POLE[A][B])
+                || (P.POLE[B][A] != EMPTY && P.POLE[B - 1][A] == P.POLE[B][A] && P.POLE[B + 1][A] == P.POLE[B][A]))
+                return true;
+    return false;
 }
 
 void SetStone(THra& H, int32_t Kind)

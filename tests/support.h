@@ -13,10 +13,10 @@
 
 // Reaches the game's private state.
 struct HraProbe {
-    static int32_t (&POLE(THra& H))[SIZE][SIZE] { return H.POLE; }
-    static int32_t& BODY1(THra& H) { return H.BODY1; }
-    static int32_t& BODY2(THra& H) { return H.BODY2; }
-    static bool& PRVY(THra& H) { return H.PRVY; }
+    static int32_t (&POLE(THra& H))[SIZE][SIZE] { return H.Pos.POLE; }
+    static int32_t& BODY1(THra& H) { return H.Pos.BODY1; }
+    static int32_t& BODY2(THra& H) { return H.Pos.BODY2; }
+    static bool& PRVY(THra& H) { return H.Pos.PRVY; }
     static int32_t& POZ(THra& H) { return H.KAMEN->POZ; }
     static int32_t& TYP(THra& H) { return H.KAMEN->TYP; }
     static TBitmap* KamenBMP(THra& H) { return H.KAMEN->BMP; }
@@ -31,6 +31,15 @@ struct HraProbe {
 // A board as five rows of digits, top row first, '.' for an empty cell.
 QStringList BoardOf(THra& H);
 void SetBoard(THra& H, const QStringList& Rows);
+QStringList RowsOf(const TPosition& P);
+// Player 1 on the move, no points, unless told.
+TPosition PositionOf(const QStringList& Rows, int32_t Body1 = 0, int32_t Body2 = 0, bool PlayerOne = true);
+
+// What holds after every push: cells 0 ... 7, and each column's stones one
+// stack resting on the bottom row.
+bool ColumnsAreCompact(const TPosition& P);
+// Three equal stones side by side in a row or column.
+bool HasRun(const TPosition& P);
 // Sets the stone in hand's kind (and its picture).
 void SetStone(THra& H, int32_t Kind);
 

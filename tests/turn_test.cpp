@@ -25,32 +25,6 @@ void Tick(TForm1& F)
     F.Timer1Timer(F.Timer1);
 }
 
-bool ColumnsAreCompact(THra& H)
-{
-    for (int32_t J = 0; J < SIZE; ++J) {
-        bool Stone = false;
-        for (int32_t I = 0; I < SIZE; ++I) {
-            const int32_t V = HraProbe::POLE(H)[I][J];
-            if (V < 0 || V > EMPTY || (Stone && V == EMPTY))
-                return false;
-            Stone = Stone || V != EMPTY;
-        }
-    }
-    return true;
-}
-
-// Three equal stones side by side in a row or column.
-bool HasRun(THra& H)
-{
-    const auto& P = HraProbe::POLE(H);
-    for (int32_t A = 0; A < SIZE; ++A)
-        for (int32_t B = 1; B < SIZE - 1; ++B)
-            if ((P[A][B] != EMPTY && P[A][B - 1] == P[A][B] && P[A][B + 1] == P[A][B])
-                || (P[B][A] != EMPTY && P[B - 1][A] == P[B][A] && P[B + 1][A] == P[B][A]))
-                return true;
-    return false;
-}
-
 } // namespace
 
 class TurnTest : public QObject {
@@ -223,7 +197,7 @@ private slots:
         F.Timer1->SetEnabled(false);
     }
 
-    void randomTurnsKeepTheBoardSoundAndScoreOnlyForTheMover()
+    void randomTurnsKeepTheBoardSoundScoreOnlyForTheMoverAndEndAsTheSearchExpects()
     {
         GameWindow W;
         THra& H = W.Game();
@@ -232,18 +206,24 @@ private slots:
         for (int Game = 0; Game < 60; ++Game) {
             SeededBoard(H, Rng.generate());
             for (int Turn = 0; Turn < 25; ++Turn) {
-                H.NASTAVKAMEN(int32_t(Rng.bounded(SLOTS)));
-                SetStone(H, int32_t(Rng.bounded(KINDS)));
+                const int32_t Slot = int32_t(Rng.bounded(SLOTS)), Kind = int32_t(Rng.bounded(KINDS));
+                H.NASTAVKAMEN(Slot);
+                SetStone(H, Kind);
+                // What the computer's search expects of this push.
+                TPosition Simulated = H.Position();
+                TNoShow Nothing;
+                PushAndResolve(Simulated, Slot, Kind, Nothing);
                 const bool One = HraProbe::PRVY(H);
                 const int32_t Mover = One ? HraProbe::BODY1(H) : HraProbe::BODY2(H);
                 const int32_t Other = One ? HraProbe::BODY2(H) : HraProbe::BODY1(H);
                 H.CLICK();
                 while (H.KROK <= 3)
                     H.PUSHKAMEN();
-                QVERIFY2(ColumnsAreCompact(H), qPrintable(BoardOf(H).join('/')));
+                QVERIFY2(ColumnsAreCompact(H.Position()), qPrintable(BoardOf(H).join('/')));
                 H.NAJDI_NTICE();
-                QVERIFY2(ColumnsAreCompact(H), qPrintable(BoardOf(H).join('/')));
-                QVERIFY2(!HasRun(H), qPrintable(BoardOf(H).join('/')));
+                QVERIFY2(ColumnsAreCompact(H.Position()), qPrintable(BoardOf(H).join('/')));
+                QVERIFY2(!HasRun(H.Position()), qPrintable(BoardOf(H).join('/')));
+                QVERIFY2(H.Position() == Simulated, qPrintable(BoardOf(H).join('/')));
                 const int32_t Gain = (One ? HraProbe::BODY1(H) : HraProbe::BODY2(H)) - Mover;
                 QVERIFY(Gain >= 0 && Gain % 10 == 0);
                 QCOMPARE(One ? HraProbe::BODY2(H) : HraProbe::BODY1(H), Other);

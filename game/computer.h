@@ -1,0 +1,51 @@
+// The computer player: given a position and the stone in hand, the slot to
+// push from. Plain C++ on the rules; no drawing, no Qt.
+#pragma once
+
+#include "game/rules.h"
+
+#include <cstdint>
+
+// A level names a way of playing.
+enum class TLevel {
+    // Half of its moves a random slot, the other half as Normal: a beginner
+    // beats it.
+    Easy,
+    // The slot whose push scores most at once; ties drawn at random.
+    Normal,
+    // Looks three moves ahead: its push; each stone the opponent may get
+    // next and the opponent's best reply, judged two moves deep; each stone
+    // it may get after that and its best immediate reply. Maximises its
+    // expected lead, takes a win at once and, between equal moves, the one
+    // that scores (so that two careful players still finish).
+    Hard,
+};
+
+// The computer's own random choices. The same seed gives the same choices
+// on every machine and build.
+class TChoiceRandom {
+public:
+    explicit TChoiceRandom(uint64_t Seed) : State(Seed) {}
+    // Uniform 0 ... N - 1 (0 < N <= 2^16).
+    uint32_t Below(uint32_t N);
+
+private:
+    uint64_t State;
+};
+
+// The slot 0 ... 14 from which the player on the move in P pushes a stone of
+// kind Kind (0 ... 6). P may be any board, gaps and all; it is not changed.
+int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom& Random);
+
+// A whole game between two levels through the rules, for measuring them:
+// a fresh board without runs, every stone in hand drawn from Seed, each
+// side's choices from a generator of its own made from Seed.
+struct TGameRecord {
+    // 1 or 2; 0 when MaxTurns passed without a winner.
+    int32_t Winner = 0;
+    int32_t Turns = 0;
+};
+TGameRecord PlayOut(TLevel One, TLevel Two, uint64_t Seed, int32_t MaxTurns);
+
+// A board as a fresh game starts with it: full, no three equal side by side.
+void FillFresh(TPosition& P, TChoiceRandom& Random);
