@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Runs every benchmark, prints each figure beside its floor, and writes the
-table to bench/RESULTS.md.
+tables to bench/RESULTS.md.
 
-    run_benchmarks.py BUILD_DIR   (run from the repository's top folder)
+    run_benchmarks.py BUILD_DIR [--only computer]   (run from the repository's top folder)
+
+With --only computer, only the computer player's section is measured and
+rewritten; the rest of bench/RESULTS.md stays as it was.
 """
 import datetime
 import json
@@ -13,6 +16,10 @@ import tempfile
 import time
 
 BUILD = os.path.abspath(sys.argv[1])
+ONLY_COMPUTER = sys.argv[2:] == ["--only", "computer"]
+RESULTS = os.path.join("bench", "RESULTS.md")
+COMPUTER_HEADING = "## Computer player"
+LADDER_GAMES = 2000
 BENCH = os.path.join(BUILD, "bench")
 ASSETS = os.path.abspath("assets")
 GAME = os.path.join(BUILD, "window", "project1")
@@ -88,7 +95,54 @@ def iqr(measure):
     return f" (IQR {measure['q1']:.3g}–{measure['q3']:.3g})"
 
 
+def computer_section():
+    """The computer player: its speed on one core and the levels' ladder."""
+    out = subprocess.run([os.path.join(BENCH, "bench_computer"), "--benchmark_format=json"], check=True,
+                         capture_output=True, text=True).stdout
+    b = {x["name"].split("/")[0]: x for x in json.loads(out)["benchmarks"]}
+    push = b["BM_PushAndResolve"]["items_per_second"] / 1e6
+    d = b["BM_HardDecision"]
+    speed = [
+        ("One push with all its runs, as the search simulates it, from mid-game positions",
+         f"{push:.1f} M a second ({1000 / push:.0f} ns each)", "≥ 10 M a second", push >= 10),
+        (f"hard: one decision, over {int(d['positions'])} positions from games of hard against normal "
+         "(from the tenth turn to the end)",
+         f"median {d['median_ms']:.2f} ms, 99th percentile {d['p99_ms']:.2f} ms, worst {d['worst_ms']:.2f} ms",
+         "worst ≤ 25 ms", d["worst_ms"] <= 25),
+    ]
+    out = subprocess.run([os.path.join(BENCH, "ladder"), str(LADDER_GAMES)], check=True, capture_output=True,
+                         text=True).stdout
+    targets = {"hard vs normal": ("wins ≥ 95 %", lambda r: r["rate"] >= 95),
+               "normal vs easy": ("wins ≥ 90 %", lambda r: r["rate"] >= 90),
+               "hard vs hard": ("mean < 300 turns", lambda r: r["turns_mean"] < 300)}
+    ladder = []
+    for line in out.splitlines():
+        r = json.loads(line)
+        note, check = targets.get(r["pairing"], ("", lambda r: True))
+        note = "; ".join(x for x in (note, "no game over 3000 turns") if x)
+        met = check(r) and r["over_3000"] == 0
+        ladder.append((r["pairing"], r["games"], f"{r['rate']:.1f} % [{r['low']:.1f}, {r['high']:.1f}]",
+                       f"{r['turns_mean']:.0f}", r["turns_max"], r["over_3000"], note, "yes" if met else "no"))
+    text = (f"{COMPUTER_HEADING}\n\nOne run on {datetime.date.today().isoformat()} (Release build). Speed on one core "
+            "(the search is single-threaded). Ladder: whole games through the rules, seats alternating, every stone "
+            "in hand drawn at random from the game's seed, games played on all cores; the win rate is the "
+            "first-named level's, with its 95 % (Wilson) interval.\n\n"
+            "| measure | figure | target | met |\n|---|---|---|---|\n"
+            + "".join(f"| {m} | {f} | {t} | {'yes' if ok else 'no'} |\n" for m, f, t, ok in speed)
+            + "\n| pairing | games | first-named wins | turns, mean | turns, most | games over 3000 turns | target | met |\n"
+            "|---|---|---|---|---|---|---|---|\n"
+            + "".join("| " + " | ".join(str(c) for c in row) + " |\n" for row in ladder))
+    print(text)
+    return text
+
+
 def main():
+    if ONLY_COMPUTER:
+        with open(RESULTS) as f:
+            kept = f.read().split(COMPUTER_HEADING)[0].rstrip("\n")
+        with open(RESULTS, "w") as f:
+            f.write(kept + "\n\n" + computer_section())
+        return
     server, display = start_xvfb()
     try:
         for platform in ("offscreen", "xcb"):
@@ -194,7 +248,8 @@ def main():
     table = header + "".join("| " + " | ".join(str(c) for c in row) + " |\n" for row in rows)
     print(table)
     stamp = datetime.date.today().isoformat()
-    with open(os.path.join("bench", "RESULTS.md"), "w") as f:
+    computer = computer_section()
+    with open(RESULTS, "w") as f:
         f.write(f"# Benchmark results\n\nOne run of `bash scripts/bench.sh` on {stamp}, on a machine with "
                 f"{os.cpu_count()} cores (Release build, Qt {qt_version()}). Floors are measured in the same run. "
                 "Wall-clock figures move with the machine's load; the instruction counts do not. "
@@ -203,6 +258,7 @@ def main():
                 "pictures on a helper thread while Qt sets up, which the main thread's instruction count "
                 "leaves out.\n\n")
         f.write(table)
+        f.write("\n" + computer)
 
 
 def qt_version():

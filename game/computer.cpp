@@ -19,6 +19,8 @@ namespace {
 // A win counts as a lead larger than any the game has without one (a lead
 // below 300 plus at most one turn's points).
 constexpr int64_t WIN = 1000;
+// Turns without a point after which the hard level presses for points.
+constexpr int32_t QUIET_SPELL = 20;
 
 int32_t Lead(const TPosition& P)
 {
@@ -120,7 +122,7 @@ int64_t AfterBestReply(const TPosition& P, int32_t Kind)
     return Worst;
 }
 
-int32_t HardSlot(const TPosition& P, int32_t Kind, TChoiceRandom& Random)
+int32_t HardSlot(const TPosition& P, int32_t Kind, TChoiceRandom& Random, int32_t QuietTurns)
 {
     struct TValue {
         int64_t Expected; // the expected lead, times KINDS * KINDS
@@ -155,12 +157,18 @@ int32_t HardSlot(const TPosition& P, int32_t Kind, TChoiceRandom& Random)
             Sum += AfterBestReply(Q, Next);
         Value[Slot] = {Sum, Gain[Slot]};
     }
+    // Two careful players can deny each other every point for ever. After
+    // a long spell without points, points now count for more and more, so
+    // that the game moves on.
+    if (QuietTurns >= QUIET_SPELL)
+        for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
+            Value[Slot].Expected += int64_t(Gain[Slot]) * KINDS * KINDS * (QuietTurns - QUIET_SPELL + 1) / 10;
     return PickBest(Value, Random);
 }
 
 } // namespace
 
-int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom& Random)
+int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom& Random, int32_t QuietTurns)
 {
     switch (Level) {
     case TLevel::Easy:
@@ -168,7 +176,7 @@ int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom
             return int32_t(Random.Below(SLOTS));
         return BestGainSlot(P, Kind, Random);
     case TLevel::Normal: return BestGainSlot(P, Kind, Random);
-    case TLevel::Hard: return HardSlot(P, Kind, Random);
+    case TLevel::Hard: return HardSlot(P, Kind, Random, QuietTurns);
     }
     return 0;
 }
@@ -188,10 +196,13 @@ TGameRecord PlayOut(TLevel One, TLevel Two, uint64_t Seed, int32_t MaxTurns)
     TPosition P;
     FillFresh(P, Stones);
     TGameRecord Record;
+    int32_t Quiet = 0;
     while (Record.Turns < MaxTurns) {
         const int32_t Kind = int32_t(Stones.Below(KINDS));
         const bool FirstMoves = P.PRVY;
-        PlayTurn(P, ChooseSlot(P, Kind, FirstMoves ? One : Two, FirstMoves ? First : Second), Kind);
+        const int32_t Before = P.BODY1 + P.BODY2;
+        PlayTurn(P, ChooseSlot(P, Kind, FirstMoves ? One : Two, FirstMoves ? First : Second, Quiet), Kind);
+        Quiet = P.BODY1 + P.BODY2 == Before ? Quiet + 1 : 0;
         ++Record.Turns;
         if (WinningLead(P)) {
             Record.Winner = FirstMoves ? 1 : 2;

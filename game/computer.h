@@ -16,8 +16,9 @@ enum class TLevel {
     // Looks three moves ahead: its push; each stone the opponent may get
     // next and the opponent's best reply, judged two moves deep; each stone
     // it may get after that and its best immediate reply. Maximises its
-    // expected lead, takes a win at once and, between equal moves, the one
-    // that scores (so that two careful players still finish).
+    // expected lead and takes a win at once; between equal moves, and more
+    // and more after a long spell without points, it prefers points now, so
+    // that two careful players still finish.
     Hard,
 };
 
@@ -35,7 +36,9 @@ private:
 
 // The slot 0 ... 14 from which the player on the move in P pushes a stone of
 // kind Kind (0 ... 6). P may be any board, gaps and all; it is not changed.
-int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom& Random);
+// QuietTurns: how many turns in a row have scored nothing for anybody (the
+// hard level presses for points after a long quiet spell).
+int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom& Random, int32_t QuietTurns = 0);
 
 // A whole game between two levels through the rules, for measuring them:
 // a fresh board without runs, every stone in hand drawn from Seed, each

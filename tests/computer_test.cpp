@@ -110,6 +110,19 @@ private slots:
         }
     }
 
+    void hardPressesForPointsAfterALongSpellWithoutAny()
+    {
+        // Two hard players once pushed into this bottom row for ever, each
+        // denying the other: the 3 from slot 12 scores 70 but opens the
+        // board to player 2.
+        const TPosition P = PositionOf({"02.43", "64.46", "16.64", "42610", "23323"}, 0, 70, true);
+        QCOMPARE(After(P, 12, 3).BODY1, 70);
+        TChoiceRandom Random(4);
+        QCOMPARE(ChooseSlot(P, 3, TLevel::Hard, Random, 0), 0);
+        QCOMPARE(ChooseSlot(P, 3, TLevel::Hard, Random, 19), 0);
+        QCOMPARE(ChooseSlot(P, 3, TLevel::Hard, Random, 40), 12);
+    }
+
     void theSameSeedMakesTheSameChoices()
     {
         const TPosition P = PositionOf({".....", ".....", ".0120", "24012", "13131"});

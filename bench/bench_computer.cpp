@@ -1,0 +1,91 @@
+// The computer player's speed, on one core: a push with all its runs, as the
+// search simulates it, and the hard level's decision on positions from real
+// games.
+//
+//     bench_computer [Google Benchmark flags]
+#include "game/computer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+struct TSituation {
+    TPosition Position;
+    int32_t Kind;
+};
+
+// Positions as games between the hard and the normal level meet them, each
+// with the stone in hand: from the tenth turn on (the fresh boards of the
+// first turns are the easy case), to the end.
+const std::vector<TSituation>& FromRealGames()
+{
+    static const std::vector<TSituation> Situations = [] {
+        std::vector<TSituation> All;
+        for (uint64_t Game = 0; All.size() < 1200; ++Game) {
+            TChoiceRandom Stones(Game), Hard(Game + 1000), Normal(Game + 2000);
+            TPosition P;
+            FillFresh(P, Stones);
+            for (int32_t Turn = 0; !WinningLead(P) && Turn < 3000; ++Turn) {
+                const int32_t Kind = int32_t(Stones.Below(KINDS));
+                const bool HardMoves = (Turn % 2 == 0) == (Game % 2 == 0);
+                if (Turn >= 10)
+                    All.push_back({P, Kind});
+                PlayTurn(P, ChooseSlot(P, Kind, HardMoves ? TLevel::Hard : TLevel::Normal, HardMoves ? Hard : Normal),
+                         Kind);
+            }
+        }
+        return All;
+    }();
+    return Situations;
+}
+
+// One push with the resolution of all its runs, from mid-game positions,
+// every slot in turn.
+void BM_PushAndResolve(benchmark::State& State)
+{
+    const std::vector<TSituation>& Situations = FromRealGames();
+    size_t At = 0;
+    int32_t Slot = 0;
+    for (auto _ : State) {
+        TPosition P = Situations[At].Position;
+        TNoShow Nothing;
+        PushAndResolve(P, Slot, Situations[At].Kind, Nothing);
+        benchmark::DoNotOptimize(P);
+        if (++Slot == SLOTS) {
+            Slot = 0;
+            At = (At + 1) % Situations.size();
+        }
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+BENCHMARK(BM_PushAndResolve);
+
+// The hard level's choice on each of the positions: median, 99th percentile
+// and worst.
+void BM_HardDecision(benchmark::State& State)
+{
+    const std::vector<TSituation>& Situations = FromRealGames();
+    for (auto _ : State) {
+        std::vector<double> Ms;
+        TChoiceRandom Random(1);
+        for (const TSituation& S : Situations) {
+            const auto Start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(ChooseSlot(S.Position, S.Kind, TLevel::Hard, Random));
+            Ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count());
+        }
+        std::sort(Ms.begin(), Ms.end());
+        State.counters["positions"] = double(Ms.size());
+        State.counters["median_ms"] = Ms[Ms.size() / 2];
+        State.counters["p99_ms"] = Ms[Ms.size() * 99 / 100];
+        State.counters["worst_ms"] = Ms.back();
+    }
+}
+BENCHMARK(BM_HardDecision)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
