@@ -342,6 +342,12 @@ void THra::ShowScore()
 
 // ---------------------------------------------------------------- turns
 
+void THra::SetNames(const QString& One, const QString& Two)
+{
+    Name1 = One;
+    Name2 = Two;
+}
+
 void THra::CLICK()
 {
     KLIK = true;
@@ -365,9 +371,9 @@ void THra::NOVYTAH()
     // Only the mover scores, so a lead reached here is the mover's win.
     if (WinningLead(Pos)) {
         if (Pos.BODY1 > Pos.BODY2)
-            ShowMessage(QStringLiteral("Vyhral Hráč1 !!!"));
+            ShowMessage(QStringLiteral("Vyhral ") + Name1 + QStringLiteral(" !!!"));
         else if (Pos.BODY1 < Pos.BODY2)
-            ShowMessage(QStringLiteral("Vyhral Hráč2 !!!"));
+            ShowMessage(QStringLiteral("Vyhral ") + Name2 + QStringLiteral(" !!!"));
         Halt(0);
     }
 }

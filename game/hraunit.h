@@ -102,6 +102,10 @@ public:
     // player on the move; a lead of 300 ends the program.
     void NOVYTAH();
 
+    // The names the winner's message gives the two players (at first
+    // "Hráč1" and "Hráč2").
+    void SetNames(const QString& One, const QString& Two);
+
     // The board, the scores and whose move, as the rules see them.
     const TPosition& Position() const { return Pos; }
     // The kind of the stone in hand and the slot it faces.
@@ -133,6 +137,8 @@ private:
     std::unique_ptr<TPortableNetworkGraphic> PNG;
     std::unique_ptr<TPortableNetworkGraphic> PNG1;
     std::unique_ptr<TPortableNetworkGraphic> PNG2;
+    QString Name1 = QStringLiteral("Hráč1");
+    QString Name2 = QStringLiteral("Hráč2");
 
 public:
     bool KLIK = false;

@@ -7,11 +7,14 @@
 #include "platform/rtl.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -160,6 +163,91 @@ void TImage::mouseMoveEvent(QMouseEvent* Event)
     }
     const QPoint P = Event->position().toPoint();
     onMouseMove_(this, Event->modifiers(), P.x(), P.y());
+}
+
+void TImage::contextMenuEvent(QContextMenuEvent* Event)
+{
+    if (!onContextPopup_) {
+        Event->ignore();
+        return;
+    }
+    onContextPopup_(this, Event->globalPos());
+}
+
+// ---------------------------------------------------------------- menus
+
+QString TMenuItem::Caption() const
+{
+    return action_ ? action_->text() : QString();
+}
+
+bool TMenuItem::Checked() const
+{
+    return action_ && action_->isChecked();
+}
+
+void TMenuItem::SetChecked(bool Checked)
+{
+    if (action_)
+        action_->setChecked(Checked);
+}
+
+bool TMenuItem::Enabled() const
+{
+    return action_ && action_->isEnabled();
+}
+
+void TMenuItem::SetEnabled(bool Enabled)
+{
+    if (action_)
+        action_->setEnabled(Enabled);
+}
+
+void TMenuItem::Click()
+{
+    if (action_ && action_->isEnabled())
+        action_->trigger();
+}
+
+TPopupMenu::TPopupMenu(QWidget* Owner) : TPopupMenu(Owner, new QMenu(Owner)) {}
+
+TPopupMenu::TPopupMenu(QObject* Parent, QMenu* Menu) : QObject(Parent), menu_(Menu)
+{
+    QObject::connect(menu_, &QMenu::aboutToShow, this, [this] {
+        if (onPopup_)
+            onPopup_(this);
+    });
+}
+
+TPopupMenu* TPopupMenu::AddSubmenu(const QString& Caption)
+{
+    return new TPopupMenu(this, menu_->addMenu(Caption));
+}
+
+TMenuItem TPopupMenu::AddItem(const QString& Caption, TNotifyEvent OnClick, bool Checkable)
+{
+    QAction* Action = menu_->addAction(Caption);
+    Action->setCheckable(Checkable);
+    QObject::connect(Action, &QAction::triggered, this, [this, OnClick = std::move(OnClick)] {
+        if (OnClick)
+            OnClick(this);
+    });
+    return TMenuItem(Action);
+}
+
+void TPopupMenu::AddSeparator()
+{
+    menu_->addSeparator();
+}
+
+void TPopupMenu::Popup(const QPoint& Global)
+{
+    menu_->popup(Global);
+}
+
+bool TPopupMenu::IsOpen() const
+{
+    return menu_ && menu_->isVisible();
 }
 
 // ---------------------------------------------------------------- TLabel

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,8 +17,12 @@
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 using TMouseMoveEvent = std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int32_t X, int32_t Y)>;
 using TKeyEvent = std::function<void(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)>;
+// Global: where the pointer is, in screen coordinates.
+using TContextPopupEvent = std::function<void(QObject* Sender, const QPoint& Global)>;
 
 class TForm;
+class QAction;
+class QMenu;
 
 // A picture control. Its canvas is a surface of the control's size, made at
 // the first use of Canvas() and kept, whatever happens to the control's size
@@ -53,6 +58,8 @@ public:
     // Setting a handler makes the control see the pointer without a button held.
     void SetOnMouseMove(TMouseMoveEvent Handler);
     bool HasMouseMoveHandler() const { return bool(onMouseMove_); }
+    // A right click (or the menu key) over the control asks for its menu.
+    void SetOnContextPopup(TContextPopupEvent Handler) { onContextPopup_ = std::move(Handler); }
 
 protected:
     bool event(QEvent* Event) override;
@@ -60,6 +67,7 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:
     QSize LogicalSurfaceSize() const;
@@ -69,6 +77,7 @@ private:
     std::unique_ptr<TCanvas> canvas_;
     TNotifyEvent onClick_;
     TMouseMoveEvent onMouseMove_;
+    TContextPopupEvent onContextPopup_;
     bool alignClient_ = false;
     bool pressed_ = false;
 };
@@ -105,6 +114,48 @@ private:
     int fontHeight_ = 0;
     bool draft_ = false;
     QString charset_;
+};
+
+// An item of a popup menu; a null item does nothing.
+class TMenuItem {
+public:
+    TMenuItem() = default;
+    explicit TMenuItem(QAction* Action) : action_(Action) {}
+
+    QString Caption() const;
+    bool Checked() const;
+    void SetChecked(bool Checked);
+    bool Enabled() const;
+    void SetEnabled(bool Enabled);
+    // As if the player chose it.
+    void Click();
+
+private:
+    QPointer<QAction> action_;
+};
+
+// A menu of items and submenus that opens over a control and closes once an
+// item is chosen.
+class TPopupMenu : public QObject {
+public:
+    explicit TPopupMenu(QWidget* Owner);
+
+    TPopupMenu* AddSubmenu(const QString& Caption);
+    // Checkable items show a check mark when checked.
+    TMenuItem AddItem(const QString& Caption, TNotifyEvent OnClick, bool Checkable = false);
+    void AddSeparator();
+    // Runs just before the menu opens, to bring its items up to date.
+    void SetOnPopup(TNotifyEvent Handler) { onPopup_ = std::move(Handler); }
+    // Opens the menu with its corner at Global (screen coordinates) and
+    // returns at once; the game goes on meanwhile.
+    void Popup(const QPoint& Global);
+    bool IsOpen() const;
+
+private:
+    TPopupMenu(QObject* Parent, QMenu* Menu);
+
+    QPointer<QMenu> menu_;
+    TNotifyEvent onPopup_;
 };
 
 // A precise interval timer. Enabling a disabled timer starts a fresh

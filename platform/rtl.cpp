@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -18,6 +19,13 @@ std::function<uint64_t()>& TickSource()
 {
     static std::function<uint64_t()> Source;
     return Source;
+}
+
+// Set by RandomizeFrom: the counter's next reading.
+std::optional<uint32_t>& SeedCounter()
+{
+    static std::optional<uint32_t> Counter;
+    return Counter;
 }
 
 std::function<void(int32_t)>& SleepHook()
@@ -43,7 +51,16 @@ uint64_t GetTickCount64()
 
 void Randomize()
 {
+    if (std::optional<uint32_t>& Counter = SeedCounter()) {
+        RandSeed((*Counter)++);
+        return;
+    }
     RandSeed(uint32_t(GetTickCount64()));
+}
+
+void RandomizeFrom(uint32_t Seed)
+{
+    SeedCounter() = Seed;
 }
 
 void RandSeed(uint32_t Seed)

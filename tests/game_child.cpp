@@ -2,6 +2,8 @@
 //   game_child turn BODY1 BODY2 PLAYER   plays one turn that scores 20 for the
 //       mover and reports the winner's message (then the game ends the
 //       process) or that the game goes on (exit code 3);
+//   game_child computer BODY1 BODY2      player 2, the computer at the normal
+//       level, plays a turn that scores 30, as the previous one does;
 //   game_child close                     starts as the program does and
 //       closes the window once it is up;
 //   game_child icon                      starts as the program does and
@@ -23,7 +25,8 @@ namespace {
 int Turn(int argc, char** argv)
 {
     QApplication App(argc, argv);
-    if (argc != 5)
+    const bool Computer = std::strcmp(argv[1], "computer") == 0;
+    if (argc != (Computer ? 4 : 5))
         return 2;
     GameWindow W;
     TForm1& F = W.Form();
@@ -32,7 +35,7 @@ int Turn(int argc, char** argv)
     SetBoard(H, {"23401", "40123", "11023", "34012", "02340"});
     HraProbe::BODY1(H) = atoi(argv[2]);
     HraProbe::BODY2(H) = atoi(argv[3]);
-    HraProbe::PRVY(H) = atoi(argv[4]) == 1;
+    HraProbe::PRVY(H) = Computer ? false : atoi(argv[4]) == 1;
     H.NASTAVKAMEN(2);
     SetStone(H, 1);
     WhenMessageBox([](QMessageBox& Box) {
@@ -41,6 +44,14 @@ int Turn(int argc, char** argv)
         std::fflush(stdout);
         Box.button(QMessageBox::Ok)->click();
     });
+    if (Computer) {
+        TPlayers Players;
+        Players.Side[1] = TPlayer::Normal;
+        F.SetPlayers(Players);
+        // Its turn plays from the event loop, and a win ends the process.
+        QTimer::singleShot(10000, [] { std::_Exit(4); });
+        return App.exec();
+    }
     F.Image1Click(F.Image1);
     for (int K = 0; K < 4; ++K)
         F.Timer1Timer(F.Timer1);
@@ -77,7 +88,7 @@ int Program(int argc, char** argv, bool Close)
 
 int main(int argc, char** argv)
 {
-    if (argc >= 2 && std::strcmp(argv[1], "turn") == 0)
+    if (argc >= 2 && (std::strcmp(argv[1], "turn") == 0 || std::strcmp(argv[1], "computer") == 0))
         return Turn(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "close") == 0)
         return Program(argc, argv, true);

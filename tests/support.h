@@ -71,6 +71,12 @@ struct Frame {
     QPoint StonePos;
     int32_t StoneKind = -1; // what the stone picture shows
     QString Score1, Score2; // the score labels' captions
+
+    bool operator==(const Frame& O) const
+    {
+        return Milliseconds == O.Milliseconds && Board == O.Board && StoneVisible == O.StoneVisible
+               && StonePos == O.StonePos && StoneKind == O.StoneKind && Score1 == O.Score1 && Score2 == O.Score2;
+    }
 };
 
 // While alive, replaces the game's pause by noting a Frame.

@@ -246,6 +246,7 @@ private slots:
         QTest::newRow("300 : 0 after player 1") << "turn 280 0 1" << 0 << "message: Vyhral Hráč1 !!! (over the window)";
         QTest::newRow("120 : 450 after player 2") << "turn 120 430 2" << 0 << "message: Vyhral Hráč2 !!! (over the window)";
         QTest::newRow("290 : 0 goes on") << "turn 270 0 1" << 3 << "going on: 290 0, player 2 to move";
+        QTest::newRow("the computer wins") << "computer 0 290" << 0 << "message: Vyhral Počítač !!! (over the window)";
         QTest::newRow("closing the window") << "close" << 0 << "";
         QTest::newRow("the window carries the icon") << "icon" << 0 << "16 32 48 64";
     }

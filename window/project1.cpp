@@ -1,7 +1,12 @@
+#include "window/commandline.h"
 #include "window/unit1.h"
 
 int main(int argc, char** argv)
 {
+    TGameSettings Settings;
+    if (const std::optional<int> Exit = ReadCommandLine(argc, argv, Settings))
+        return *Exit;
+    PlayWith(Settings);
     TApplication Application(argc, argv);
     RequireDerivedFormResource = true;
     Application.CreateForm(Form1);

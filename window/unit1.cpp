@@ -2,6 +2,10 @@
 
 #include "platform/inputgate.h"
 #include "platform/readahead.h"
+#include "platform/rtl.h"
+
+#include <memory>
+#include <random>
 
 TForm1* Form1 = nullptr;
 THra* HRA1 = nullptr;
@@ -11,7 +15,27 @@ namespace {
 // The board picture's 640 x 480 surface, which FormCreate makes.
 const bool BOARD_SURFACE_AHEAD = SurfaceAtStart(640, 480);
 
+// A computer's turn: it aims this long after the hand-over, and pushes this
+// long after its aim (so that players see where it pushes from).
+constexpr int32_t AIM_AFTER = 300;
+constexpr int32_t AIM_SHOWN = 700;
+
+TGameSettings& Settings()
+{
+    static TGameSettings It;
+    return It;
+}
+
+const TPlayer PLAYERS[4] = {TPlayer::Human, TPlayer::Easy, TPlayer::Normal, TPlayer::Hard};
+
 } // namespace
+
+void PlayWith(const TGameSettings& S)
+{
+    Settings() = S;
+    if (S.Seed)
+        RandomizeFrom(*S.Seed);
+}
 
 TForm1::TForm1()
 {
@@ -23,6 +47,9 @@ TForm1::TForm1()
     Timer1 = new TTimer(this);
     Timer1->SetEnabled(false);
     Timer1->SetInterval(PAUSE);
+    Timer2 = new TTimer(this);
+    Timer2->SetEnabled(false);
+    thinker_ = new TBackgroundWork(this);
 
     SetOnCreate([this](QObject* S) { FormCreate(S); });
     SetOnDensityChange([this](QObject* S) { FormDensityChange(S); });
@@ -31,8 +58,11 @@ TForm1::TForm1()
     Image1->SetOnMouseMove([this](QObject* S, Qt::KeyboardModifiers M, int32_t X, int32_t Y) {
         Image1MouseMove(S, M, X, Y);
     });
+    Image1->SetOnContextPopup([this](QObject* S, const QPoint& At) { Image1ContextPopup(S, At); });
     Image2->SetOnClick([this](QObject* S) { Image2Click(S); });
+    Image2->SetOnContextPopup([this](QObject* S, const QPoint& At) { Image1ContextPopup(S, At); });
     Timer1->SetOnTimer([this](QObject* S) { Timer1Timer(S); });
+    Timer2->SetOnTimer([this](QObject* S) { Timer2Timer(S); });
 }
 
 void TForm1::FormCreate(QObject*)
@@ -42,6 +72,14 @@ void TForm1::FormCreate(QObject*)
     SetClientHeight(480);
     SetClientWidth(640);
     HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2);
+
+    // With a seed the computer's choices are played again too.
+    const std::optional<uint32_t> Seed = Settings().Seed;
+    const uint64_t Base = Seed ? uint64_t(*Seed) << 2 : (uint64_t(std::random_device()()) << 32 | std::random_device()());
+    for (int Side = 0; Side < 2; ++Side)
+        random_[Side] = TChoiceRandom(Base + uint64_t(Side));
+    hintRandom_ = TChoiceRandom(Base + 2);
+    SetPlayers(Settings().Players);
 }
 
 void TForm1::FormDensityChange(QObject*)
@@ -52,8 +90,9 @@ void TForm1::FormDensityChange(QObject*)
 
 void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers)
 {
-    // Keys act exactly when the mouse would: not while a push runs.
-    if (!HRA1 || Timer1->Enabled())
+    // Keys act exactly when the mouse would: not while a push runs, nor on
+    // the computer's turn.
+    if (!HRA1 || Timer1->Enabled() || ComputerOnMove())
         return;
     switch (Key) {
     case Qt::Key_Up: HRA1->StepAim(TRimStep::Up); break;
@@ -63,21 +102,28 @@ void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter: Image1Click(Sender); break;
+    case Qt::Key_H: Hint(); break;
     default: break;
     }
 }
 
 void TForm1::Image1Click(QObject*)
 {
-    if (!HRA1)
+    // The computer's stone is not the other player's to push.
+    if (!HRA1 || ComputerOnMove())
         return;
+    StartPush();
+}
+
+void TForm1::StartPush()
+{
     HRA1->CLICK();
     Timer1->SetEnabled(true);
 }
 
 void TForm1::Image1MouseMove(QObject*, Qt::KeyboardModifiers, int32_t X, int32_t Y)
 {
-    if (!HRA1 || Timer1->Enabled())
+    if (!HRA1 || Timer1->Enabled() || ComputerOnMove())
         return;
     HRA1->POHNIKAMEN(X, Y);
 }
@@ -101,5 +147,186 @@ void TForm1::Timer1Timer(QObject*)
         // back by the pauses, they must not play the next player's turn.
         DropInputMadeUntilNow();
         HRA1->NOVYTAH();
+        TurnPassed();
     }
+}
+
+// ---------------------------------------------------------------- players
+
+int TForm1::Mover() const
+{
+    return HRA1->Position().PRVY ? 0 : 1;
+}
+
+bool TForm1::ComputerOnMove() const
+{
+    return HRA1 && IsComputer(players_.Side[Mover()]);
+}
+
+void TForm1::SetPlayers(const TPlayers& Players)
+{
+    if (!HRA1 || Timer1->Enabled()) {
+        pending_ = Players;
+        return;
+    }
+    pending_.reset();
+    if (Players == players_)
+        return;
+    // A computer already at work on its turn goes on if it still plays it.
+    const bool MoverChanged = Players.Side[Mover()] != players_.Side[Mover()];
+    players_ = Players;
+    ShowNames();
+    if (MoverChanged) {
+        StopComputerTurn();
+        if (ComputerOnMove())
+            BeginComputerTurn();
+    }
+}
+
+void TForm1::ShowNames()
+{
+    const QString One = PlayerName(players_, 0), Two = PlayerName(players_, 1);
+    if (Label3->Caption() != One)
+        Label3->SetCaption(One);
+    if (Label4->Caption() != Two)
+        Label4->SetCaption(Two);
+    HRA1->SetNames(One, Two);
+}
+
+void TForm1::TurnPassed()
+{
+    ++turn_;
+    // A hint asked for on the turn before comes too late.
+    thinker_->Cancel();
+    const int32_t Total = HRA1->Position().BODY1 + HRA1->Position().BODY2;
+    quietTurns_ = Total == lastTotal_ ? quietTurns_ + 1 : 0;
+    lastTotal_ = Total;
+    if (pending_) {
+        players_ = *pending_;
+        pending_.reset();
+        ShowNames();
+    }
+    if (ComputerOnMove())
+        BeginComputerTurn();
+}
+
+void TForm1::Hint()
+{
+    if (!HRA1 || Timer1->Enabled() || ComputerOnMove())
+        return;
+    Think(true);
+}
+
+// ---------------------------------------------------------------- the computer's turn
+
+void TForm1::BeginComputerTurn()
+{
+    chosen_ = -1;
+    step_ = TComputerStep::Thinking;
+    Think(false);
+    Timer2->SetInterval(AIM_AFTER);
+    Timer2->SetEnabled(true);
+}
+
+void TForm1::StopComputerTurn()
+{
+    thinker_->Cancel();
+    Timer2->SetEnabled(false);
+    step_ = TComputerStep::None;
+    chosen_ = -1;
+}
+
+void TForm1::Think(bool ForHint)
+{
+    struct TJob {
+        TPosition Position;
+        int32_t Kind;
+        TLevel Level;
+        TChoiceRandom Random;
+        int32_t Quiet;
+        int32_t Slot = 0;
+    };
+    const int Side = Mover();
+    TChoiceRandom& Random = ForHint ? hintRandom_ : random_[Side];
+    // The search has its own copy of all it reads.
+    auto Job = std::make_shared<TJob>(TJob{HRA1->Position(), HRA1->StoneKind(),
+                                           ForHint ? TLevel::Hard : LevelOf(players_.Side[Side]), Random, quietTurns_});
+    const uint64_t Turn = turn_;
+    thinker_->Start([Job] { Job->Slot = ChooseSlot(Job->Position, Job->Kind, Job->Level, Job->Random, Job->Quiet); },
+                    [this, Job, Turn, ForHint, &Random] {
+                        if (Turn != turn_)
+                            return;
+                        Random = Job->Random;
+                        if (ForHint) {
+                            if (!Timer1->Enabled() && !ComputerOnMove())
+                                HRA1->NASTAVKAMEN(Job->Slot);
+                            return;
+                        }
+                        chosen_ = Job->Slot;
+                        if (step_ == TComputerStep::AimDue)
+                            ComputerAims();
+                    });
+}
+
+void TForm1::Timer2Timer(QObject*)
+{
+    Timer2->SetEnabled(false);
+    if (step_ == TComputerStep::Thinking) {
+        step_ = TComputerStep::AimDue;
+        if (chosen_ >= 0)
+            ComputerAims();
+    } else if (step_ == TComputerStep::Aimed) {
+        step_ = TComputerStep::None;
+        // The very path a person's click takes.
+        StartPush();
+    }
+}
+
+void TForm1::ComputerAims()
+{
+    HRA1->NASTAVKAMEN(chosen_);
+    step_ = TComputerStep::Aimed;
+    Timer2->SetInterval(AIM_SHOWN);
+    Timer2->SetEnabled(true);
+}
+
+// ---------------------------------------------------------------- the menu
+
+void TForm1::Image1ContextPopup(QObject*, const QPoint& Global)
+{
+    if (!HRA1)
+        return;
+    if (!PopupMenu1)
+        MakePopupMenu();
+    PopupMenu1->Popup(Global);
+}
+
+void TForm1::MakePopupMenu()
+{
+    PopupMenu1 = new TPopupMenu(this);
+    const QString Captions[4] = {QStringLiteral("Človek"), QStringLiteral("Počítač – ľahký"),
+                                 QStringLiteral("Počítač – stredný"), QStringLiteral("Počítač – ťažký")};
+    for (int Side = 0; Side < 2; ++Side) {
+        TPopupMenu* Sub = PopupMenu1->AddSubmenu(QStringLiteral("Hráč") + QString::number(Side + 1));
+        for (int K = 0; K < 4; ++K)
+            playerItems_[Side][K] = Sub->AddItem(
+                Captions[K],
+                [this, Side, K](QObject*) {
+                    TPlayers Next = PlayersNext();
+                    Next.Side[Side] = PLAYERS[K];
+                    SetPlayers(Next);
+                },
+                true);
+    }
+    PopupMenu1->AddSeparator();
+    hintItem_ = PopupMenu1->AddItem(QStringLiteral("Poradiť ťah\tH"), [this](QObject*) { Hint(); });
+    PopupMenu1->SetOnPopup([this](QObject* S) { PopupMenu1Popup(S); });
+}
+
+void TForm1::PopupMenu1Popup(QObject*)
+{
+    for (int Side = 0; Side < 2; ++Side)
+        for (int K = 0; K < 4; ++K)
+            playerItems_[Side][K].SetChecked(PlayersNext().Side[Side] == PLAYERS[K]);
+    hintItem_.SetEnabled(HRA1 && !Timer1->Enabled() && !ComputerOnMove());
 }

@@ -1,9 +1,11 @@
 // The game window: its components and the handlers that pass the players'
-// input to the game.
+// input to the game, and the computer's turns for a side it plays.
 #pragma once
 
 #include "game/hraunit.h"
+#include "platform/background.h"
 #include "platform/controls.h"
+#include "window/players.h"
 
 #include "ui_unit1.h"
 
@@ -12,15 +14,70 @@ public:
     TForm1();
 
     TTimer* Timer1 = nullptr;
+    // Paces a computer's turn: from the hand-over to its aim, and from its
+    // aim to its push.
+    TTimer* Timer2 = nullptr;
+    // The board's right-click menu; made when first asked for.
+    TPopupMenu* PopupMenu1 = nullptr;
 
     void FormCreate(QObject* Sender);
     void FormDensityChange(QObject* Sender);
     void FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift);
     void Image1Click(QObject* Sender);
+    void Image1ContextPopup(QObject* Sender, const QPoint& Global);
     void Image1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int32_t X, int32_t Y);
     void Image2Click(QObject* Sender);
+    void PopupMenu1Popup(QObject* Sender);
     void Timer1Timer(QObject* Sender);
+    void Timer2Timer(QObject* Sender);
+
+    // Who plays each side: takes effect at once when no push is on show,
+    // else as soon as the turn has passed.
+    void SetPlayers(const TPlayers& Players);
+    // Who plays now, and who will once the turn has passed.
+    const TPlayers& Players() const { return players_; }
+    const TPlayers& PlayersNext() const { return pending_ ? *pending_ : players_; }
+    // Aims a person's stone where the hard level would push from, as the
+    // pointer would; does nothing while a push is on show or the computer
+    // is on the move.
+    void Hint();
+
+private:
+    enum class TComputerStep { None, Thinking, AimDue, Aimed };
+
+    int Mover() const;
+    bool ComputerOnMove() const;
+    // The stone in hand goes in, from the slot it faces: what a click does.
+    void StartPush();
+    void TurnPassed();
+    void ShowNames();
+    void BeginComputerTurn();
+    void StopComputerTurn();
+    void ComputerAims();
+    // The hard level's choice (ForHint) or the computer's on the move, in
+    // the background; then the hint or the computer's aim.
+    void Think(bool ForHint);
+    void MakePopupMenu();
+
+    TPlayers players_;
+    std::optional<TPlayers> pending_;
+    // The computer's own choices for each side, and for hints.
+    TChoiceRandom random_[2] = {TChoiceRandom(1), TChoiceRandom(2)};
+    TChoiceRandom hintRandom_ = TChoiceRandom(3);
+    TBackgroundWork* thinker_ = nullptr;
+    // Turns in a row that scored nothing, and the points there were then.
+    int32_t quietTurns_ = 0;
+    int32_t lastTotal_ = 0;
+    // Counts the hand-overs, so that an answer for an earlier turn is dropped.
+    uint64_t turn_ = 0;
+    TComputerStep step_ = TComputerStep::None;
+    int32_t chosen_ = -1;
+    TMenuItem playerItems_[2][4];
+    TMenuItem hintItem_;
 };
+
+// How the window's game is to be played; before the window is made.
+void PlayWith(const TGameSettings& Settings);
 
 extern TForm1* Form1;
 // The game; null when it could not be set up, and then every handler does nothing.

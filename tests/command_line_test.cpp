@@ -1,0 +1,87 @@
+// The program's command line: bad arguments are named on one line, exit
+// code 2 and no window; help and version.
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct TRun {
+    int ExitCode = -1;
+    QString Out, Err;
+};
+
+// The program, with no display to open a window on: one that tried would
+// fail quite differently.
+TRun Run(const QStringList& Arguments)
+{
+    QProcess Game;
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    Env.remove("DISPLAY");
+    Env.remove("WAYLAND_DISPLAY");
+    Env.insert("QT_QPA_PLATFORM", "xcb");
+    Game.setProcessEnvironment(Env);
+    Game.start(GAME_PROGRAM, Arguments);
+    TRun R;
+    if (!Game.waitForFinished(10000) || Game.exitStatus() != QProcess::NormalExit)
+        return R;
+    R.ExitCode = Game.exitCode();
+    R.Out = QString::fromLocal8Bit(Game.readAllStandardOutput());
+    R.Err = QString::fromLocal8Bit(Game.readAllStandardError());
+    return R;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aBadArgumentIsNamedAndEndsTheProgram_data()
+    {
+        QTest::addColumn<QStringList>("Arguments");
+        QTest::addColumn<QString>("Message");
+        const QString Options = "the options are --player1 KIND, --player2 KIND, --seed N, --help and --version";
+        QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "unknown option '--colour'; " + Options;
+        QTest::newRow("unknown short option") << QStringList{"-x"} << "unknown option '-x'; " + Options;
+        QTest::newRow("an argument that is no option") << QStringList{"hard"} << "unexpected argument 'hard'; " + Options;
+        QTest::newRow("unknown kind") << QStringList{"--player2", "expert"}
+                                      << "--player2 takes human, easy, normal or hard, not 'expert'";
+        QTest::newRow("kind in capitals") << QStringList{"--player1=Hard"}
+                                          << "--player1 takes human, easy, normal or hard, not 'Hard'";
+        QTest::newRow("kind missing") << QStringList{"--player1"} << "--player1 needs a value: human, easy, normal or hard";
+        QTest::newRow("seed not a number") << QStringList{"--seed", "abc"}
+                                           << "--seed takes a whole number from 0 to 4294967295, not 'abc'";
+        QTest::newRow("seed negative") << QStringList{"--seed", "-5"}
+                                       << "--seed takes a whole number from 0 to 4294967295, not '-5'";
+        QTest::newRow("seed too large") << QStringList{"--seed", "4294967296"}
+                                        << "--seed takes a whole number from 0 to 4294967295, not '4294967296'";
+        QTest::newRow("seed missing") << QStringList{"--player2", "hard", "--seed"}
+                                      << "--seed needs a value: a whole number from 0 to 4294967295";
+    }
+    void aBadArgumentIsNamedAndEndsTheProgram()
+    {
+        QFETCH(QStringList, Arguments);
+        QFETCH(QString, Message);
+        const TRun R = Run(Arguments);
+        QCOMPARE(R.ExitCode, 2);
+        QCOMPARE(R.Err, "kamene: " + Message + "\n");
+        QCOMPARE(R.Out, QString());
+    }
+
+    void helpAndVersionNeedNoWindow()
+    {
+        const TRun Help = Run({"--help"});
+        QCOMPARE(Help.ExitCode, 0);
+        QVERIFY(Help.Out.startsWith("Usage: kamene [options]\n"));
+        for (const char* Option : {"--player1 KIND", "--player2 KIND", "--seed N", "--version"})
+            QVERIFY2(Help.Out.contains(Option), Option);
+        QCOMPARE(Run({"-h"}).Out, Help.Out);
+        const TRun Version = Run({"--version"});
+        QCOMPARE(Version.ExitCode, 0);
+        QCOMPARE(Version.Out, QString("kamene %1\n").arg(KAMENE_VERSION));
+        QCOMPARE(Version.Err, QString());
+    }
+};
+
+QTEST_MAIN(CommandLineTest)
+#include "command_line_test.moc"
