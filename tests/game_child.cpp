@@ -32,7 +32,7 @@ int Turn(int argc, char** argv)
     TForm1& F = W.Form();
     THra& H = W.Game();
     SetSleepForTest([](int32_t) {});
-    SetBoard(H, {"23401", "40123", "11023", "34012", "02340"});
+    SetBoard(H, TurnBoard);
     HraProbe::BODY1(H) = atoi(argv[2]);
     HraProbe::BODY2(H) = atoi(argv[3]);
     HraProbe::PRVY(H) = Computer ? false : atoi(argv[4]) == 1;

@@ -99,7 +99,7 @@ private slots:
         F.show();
         QVERIFY(QTest::qWaitForWindowActive(&F));
         QVERIFY(F.hasFocus());
-        SetBoard(H, {"23401", "40123", "11023", "34012", "02340"});
+        SetBoard(H, TurnBoard);
         PauseRecorder Recorder(H);
         // 14 -> 12, across to 2
         for (Qt::Key Key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Left})

@@ -14,10 +14,6 @@
 
 namespace {
 
-// Pushing a 1 from slot 2 makes 1,1,1 in row 2: one run, two pauses.
-const QStringList TurnBoard{"23401", "40123", "11023", "34012", "02340"};
-const QStringList TurnBoardAfter{"...01", "23423", "40102", "34012", "02340"};
-
 // Real input through the X server, as a player's mouse and keyboard make it.
 void Xdotool(const QStringList& Arguments)
 {

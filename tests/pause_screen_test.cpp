@@ -98,8 +98,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&F));
         THra& H = W.Game();
         // The normal level pushes this 1 from slot 13 (30 points, the most).
-        const QStringList Board{"23401", "40123", "11023", "34012", "02340"};
-        SetBoard(H, Board);
+        SetBoard(H, TurnBoard);
         H.VYKRESLIPOLE();
         SetStone(H, 1);
         F.Repaint();
@@ -115,7 +114,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!HraProbe::PRVY(H), 10000);
             P = Looker.Pauses;
         }
-        TPosition Expected = PositionOf(Board);
+        TPosition Expected = PositionOf(TurnBoard);
         TNoShow Nothing;
         PushAndResolve(Expected, 13, 1, Nothing);
         QCOMPARE(BoardOf(H), RowsOf(Expected));

@@ -12,6 +12,9 @@
 
 #include <cstring>
 
+const QStringList TurnBoard{"23401", "40123", "11023", "34012", "02340"};
+const QStringList TurnBoardAfter{"...01", "23423", "40102", "34012", "02340"};
+
 QByteArray Contents(const QString& Path)
 {
     QFile File(Path);

@@ -35,6 +35,10 @@ QStringList RowsOf(const TPosition& P);
 // Player 1 on the move, no points, unless told.
 TPosition PositionOf(const QStringList& Rows, int32_t Body1 = 0, int32_t Body2 = 0, bool PlayerOne = true);
 
+// Pushing a 1 from slot 2 makes 1,1,1 in row 2 (20 points, two pauses) and
+// nothing else; the board after it.
+extern const QStringList TurnBoard, TurnBoardAfter;
+
 // What holds after every push: cells 0 ... 7, and each column's stones one
 // stack resting on the bottom row.
 bool ColumnsAreCompact(const TPosition& P);

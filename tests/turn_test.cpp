@@ -14,10 +14,6 @@
 
 namespace {
 
-// Pushing a 1 from slot 2 makes 1,1,1 in row 2 (20 points) and nothing else.
-const QStringList TurnBoard{"23401", "40123", "11023", "34012", "02340"};
-const QStringList TurnBoardAfter{"...01", "23423", "40102", "34012", "02340"};
-
 // One tick of the step timer, as the timer delivers it.
 void Tick(TForm1& F)
 {
