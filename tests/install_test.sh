@@ -35,6 +35,13 @@ for program in "$build/window/project1" "$prefix/libexec/kamene/project1"; do
 done
 [ -z "$(readelf -d "$prefix/libexec/kamene/project1" | grep -E 'RUNPATH|RPATH')" ] \
   || { echo "the installed program carries a RUNPATH" >&2; status=1; }
+# The launcher passes its arguments on, and the menu's action starts a game
+# against the computer.
+version=$("$prefix/bin/kamene" --version) || { echo "the launcher's --version failed" >&2; status=1; }
+case $version in kamene\ [0-9]*) ;; *) echo "the launcher does not pass --version on: $version" >&2; status=1 ;; esac
+"$prefix/bin/kamene" --player2 robot 2>/dev/null && { echo "the launcher ignores a bad argument" >&2; status=1; }
+grep -qx "Exec=kamene --player2 normal" "$prefix/share/applications/$id.desktop" \
+  || { echo "the desktop entry has no action to play against the computer" >&2; status=1; }
 [ $status -eq 0 ] || exit 1
 
 cd "$(mktemp -d)"
