@@ -181,6 +181,13 @@ int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom
     return 0;
 }
 
+void TQuietSpell::TurnPlayed(const TPosition& P)
+{
+    const int32_t Points = P.BODY1 + P.BODY2;
+    turns_ = Points == points_ ? turns_ + 1 : 0;
+    points_ = Points;
+}
+
 void FillFresh(TPosition& P, TChoiceRandom& Random)
 {
     do {
@@ -196,13 +203,12 @@ TGameRecord PlayOut(TLevel One, TLevel Two, uint64_t Seed, int32_t MaxTurns)
     TPosition P;
     FillFresh(P, Stones);
     TGameRecord Record;
-    int32_t Quiet = 0;
+    TQuietSpell Quiet;
     while (Record.Turns < MaxTurns) {
         const int32_t Kind = int32_t(Stones.Below(KINDS));
         const bool FirstMoves = P.PRVY;
-        const int32_t Before = P.BODY1 + P.BODY2;
-        PlayTurn(P, ChooseSlot(P, Kind, FirstMoves ? One : Two, FirstMoves ? First : Second, Quiet), Kind);
-        Quiet = P.BODY1 + P.BODY2 == Before ? Quiet + 1 : 0;
+        PlayTurn(P, ChooseSlot(P, Kind, FirstMoves ? One : Two, FirstMoves ? First : Second, Quiet.Turns()), Kind);
+        Quiet.TurnPlayed(P);
         ++Record.Turns;
         if (WinningLead(P)) {
             Record.Winner = FirstMoves ? 1 : 2;

@@ -40,6 +40,19 @@ private:
 // hard level presses for points after a long quiet spell).
 int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom& Random, int32_t QuietTurns = 0);
 
+// How many turns in a row have scored nothing for anybody, which ChooseSlot
+// takes as QuietTurns; from a game's start.
+class TQuietSpell {
+public:
+    // After every turn, with the position it left.
+    void TurnPlayed(const TPosition& P);
+    int32_t Turns() const { return turns_; }
+
+private:
+    int32_t turns_ = 0;
+    int32_t points_ = 0;
+};
+
 // A whole game between two levels through the rules, for measuring them:
 // a fresh board without runs, every stone in hand drawn from Seed, each
 // side's choices from a generator of its own made from Seed.

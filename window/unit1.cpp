@@ -75,7 +75,8 @@ void TForm1::FormCreate(QObject*)
 
     // With a seed the computer's choices are played again too.
     const std::optional<uint32_t> Seed = Settings().Seed;
-    const uint64_t Base = Seed ? uint64_t(*Seed) << 2 : (uint64_t(std::random_device()()) << 32 | std::random_device()());
+    std::random_device Device;
+    const uint64_t Base = Seed ? uint64_t(*Seed) << 2 : uint64_t(Device()) << 32 | Device();
     for (int Side = 0; Side < 2; ++Side)
         random_[Side] = TChoiceRandom(Base + uint64_t(Side));
     hintRandom_ = TChoiceRandom(Base + 2);
@@ -198,9 +199,7 @@ void TForm1::TurnPassed()
     ++turn_;
     // A hint asked for on the turn before comes too late.
     thinker_->Cancel();
-    const int32_t Total = HRA1->Position().BODY1 + HRA1->Position().BODY2;
-    quietTurns_ = Total == lastTotal_ ? quietTurns_ + 1 : 0;
-    lastTotal_ = Total;
+    quiet_.TurnPlayed(HRA1->Position());
     if (pending_) {
         players_ = *pending_;
         pending_.reset();
@@ -250,7 +249,7 @@ void TForm1::Think(bool ForHint)
     TChoiceRandom& Random = ForHint ? hintRandom_ : random_[Side];
     // The search has its own copy of all it reads.
     auto Job = std::make_shared<TJob>(TJob{HRA1->Position(), HRA1->StoneKind(),
-                                           ForHint ? TLevel::Hard : LevelOf(players_.Side[Side]), Random, quietTurns_});
+                                           ForHint ? TLevel::Hard : LevelOf(players_.Side[Side]), Random, quiet_.Turns()});
     const uint64_t Turn = turn_;
     thinker_->Start([Job] { Job->Slot = ChooseSlot(Job->Position, Job->Kind, Job->Level, Job->Random, Job->Quiet); },
                     [this, Job, Turn, ForHint, &Random] {

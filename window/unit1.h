@@ -65,9 +65,7 @@ private:
     TChoiceRandom random_[2] = {TChoiceRandom(1), TChoiceRandom(2)};
     TChoiceRandom hintRandom_ = TChoiceRandom(3);
     TBackgroundWork* thinker_ = nullptr;
-    // Turns in a row that scored nothing, and the points there were then.
-    int32_t quietTurns_ = 0;
-    int32_t lastTotal_ = 0;
+    TQuietSpell quiet_;
     // Counts the hand-overs, so that an answer for an earlier turn is dropped.
     uint64_t turn_ = 0;
     TComputerStep step_ = TComputerStep::None;
