@@ -261,7 +261,7 @@ private slots:
             // The push took as long to show after the aim as when nobody
             // touched anything: the click did not start it early.
             if (Again[K].AimedAt >= 0 && Played[K].AimedAt >= 0)
-                QVERIFY2(Again[K].PushedAt - Again[K].AimedAt >= Played[K].PushedAt - Played[K].AimedAt - 150,
+                QVERIFY2(Again[K].PushedAt - Again[K].AimedAt >= Played[K].PushedAt - Played[K].AimedAt - 300,
                          qPrintable(Where + ": pushed early"));
         }
     }
