@@ -42,7 +42,7 @@ void ImmediateGains(const TPosition& P, int32_t Kind, int32_t (&Gain)[SLOTS])
         Gain[Slot] = After(P, Slot, Kind).MoverScore() - P.MoverScore();
 }
 
-// One of the slots for which Better(candidate, best) never holds, at random.
+// One of the slots of the greatest value, drawn at random among equals.
 template <class TValue>
 int32_t PickBest(const TValue (&Value)[SLOTS], TChoiceRandom& Random)
 {
