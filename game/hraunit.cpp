@@ -1,5 +1,7 @@
 #include "game/hraunit.h"
 
+#include "platform/form.h"
+#include "platform/messagebox.h"
 #include "platform/pictures.h"
 #include "platform/readahead.h"
 #include "platform/rtl.h"
@@ -191,7 +193,7 @@ void THra::VYKRESLIPOLE()
 
 void THra::WAIT(int32_t MILLISEC)
 {
-    if (TForm* Window = IMAGE->Parent())
+    if (auto* Window = dynamic_cast<TForm*>(IMAGE->Parent()))
         Window->Repaint();
     // Blocking on purpose: no handler may run while a step is on show.
     Sleep(MILLISEC);

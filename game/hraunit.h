@@ -3,8 +3,9 @@
 #pragma once
 
 #include "game/rules.h"
-#include "platform/controls.h"
 #include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/label.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,8 @@
 // Raster pictures and the canvas that draws on them.
 #pragma once
 
+#include "platform/surface.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -8,22 +10,6 @@
 
 #include <cstdint>
 #include <functional>
-
-// Format every canvas and every cut tile is kept in: 24 bits of colour in
-// 32-bit pixels, so that drawing one onto another is a plain row copy.
-constexpr QImage::Format CANVAS_FORMAT = QImage::Format_RGB32;
-
-// A W x H image in CANVAS_FORMAT, filled with Fill, whose pixels start on a
-// page boundary. Every full-size copy between two such images then has
-// source and destination at the same offset modulo 4096; a destination just
-// past its source (16 bytes, as two plain heap blocks can land) makes the
-// processor stall on every row.
-QImage NewSurface(int32_t W, int32_t H, QColor Fill = Qt::white);
-// The same, its pixels left as they are, for a caller that writes them all.
-QImage AllocateSurface(int32_t W, int32_t H);
-// Test seam: when Byte is 0 ... 255, AllocateSurface fills new pixels with it,
-// so that a test can tell a pixel never written from one that was.
-void SetSurfacePoisonForTest(int Byte);
 
 // Pictures and canvases are measured in logical pixels, each drawn with
 // PictureScale() x PictureScale() device pixels (1, 2 or 3), so that they are
@@ -39,11 +25,6 @@ int32_t ScaleForRatio(double Ratio);
 QString PictureVariant(const QString& FileName, int32_t Scale, int32_t& Density);
 // A surface of W x H logical pixels at PictureScale(), white.
 QImage NewScaledSurface(int32_t W, int32_t H);
-
-// Copies the pixels of Part of From to To with Part's top-left at At; both
-// hold 32-bit pixels and the caller has clipped Part to both images. Whole
-// rows of equal pitch go as one block.
-void CopyPixels(QImage& To, QPoint At, const QImage& From, const QRect& Part);
 
 QRect Rect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
 

@@ -1,6 +1,6 @@
 #include "platform/pictures.h"
 
-#include "platform/graphics.h"
+#include "platform/surface.h"
 
 #include <QFile>
 #include <QFileInfo>

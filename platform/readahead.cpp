@@ -1,6 +1,6 @@
 #include "platform/readahead.h"
 
-#include "platform/graphics.h"
+#include "platform/surface.h"
 #include "platform/pictures.h"
 
 #include <QFile>

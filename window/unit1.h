@@ -4,7 +4,10 @@
 
 #include "game/hraunit.h"
 #include "platform/background.h"
-#include "platform/controls.h"
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/popupmenu.h"
+#include "platform/timer.h"
 #include "window/players.h"
 
 #include "ui_unit1.h"

@@ -1,0 +1,107 @@
+#include "platform/application.h"
+
+#include "platform/graphics.h"
+#include "platform/messagebox.h"
+#include "platform/pictures.h"
+#include "platform/readahead.h"
+#include "platform/rtl.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+
+bool RequireDerivedFormResource = false;
+
+namespace {
+
+// The window icon's largest size: what title bars, task bars and window
+// lists draw; larger views take the desktop entry's icon, which the window's
+// class names.
+constexpr int32_t WINDOW_ICON_MAX = 64;
+
+// The pictures of MAINICON up to MaxSize pixels.
+QStringList IconFiles(int32_t MaxSize)
+{
+    QStringList Files;
+    for (const QString& Name : QDir(QStringLiteral(":/MAINICON")).entryList(QDir::Files)) {
+        // Each picture is named after its size.
+        if (QFileInfo(Name).baseName().toInt() <= MaxSize)
+            Files << QStringLiteral(":/MAINICON/") + Name;
+    }
+    return Files;
+}
+
+} // namespace
+
+QIcon MainIcon(int32_t MaxSize)
+{
+    // Read by our own reader: Qt's would first load every image plugin.
+    QIcon Icon;
+    for (const QString& File : IconFiles(MaxSize)) {
+        try {
+            std::optional<QImage> Image = TakeReadAhead(File, "png");
+            Icon.addPixmap(QPixmap::fromImage(Image ? *Image : ReadPicture(File, "png")));
+        } catch (const EPictureError&) {
+            // A size that cannot be read is left out.
+        }
+    }
+    return Icon;
+}
+
+void SetApplicationId(const QString& Id)
+{
+    QGuiApplication::setDesktopFileName(Id);
+    // Qt takes the X11 class from the application name.
+    QCoreApplication::setApplicationName(Id);
+}
+
+TApplication::TApplication(int& Argc, char** Argv) : app_(Argc, Argv)
+{
+    // The screen is known now, and with it the pictures' density.
+    ReadPicturesAhead();
+}
+
+void TApplication::ReadPicturesAhead()
+{
+    const int32_t S = PictureScale();
+    std::vector<QSize> Surfaces;
+    for (const QSize& Logical : SurfacesMadeAtStart())
+        Surfaces.push_back(Logical * S);
+    std::vector<TPictureFile> Files;
+    for (const TPictureFile& File : PicturesReadAtStart()) {
+        int32_t Density = 1;
+        Files.push_back({PictureVariant(File.FileName, S, Density), File.Format});
+    }
+    // The window's icon, set once the window is first painted and nothing
+    // else waits.
+    for (const QString& File : IconFiles(WINDOW_ICON_MAX))
+        Files.push_back({File, "png"});
+    ReadAhead(std::move(Surfaces), std::move(Files));
+}
+
+TApplication::~TApplication()
+{
+    StopReadingAhead();
+}
+
+void TApplication::CheckLayout(const TForm& Form)
+{
+    if (RequireDerivedFormResource && !Form.HasLayout()) {
+        ShowMessage(QStringLiteral("The window class has no layout of its own."));
+        Halt(1);
+    }
+}
+
+int TApplication::Run()
+{
+    TForm::WhenIdleAfterFirstPaint([] {
+        if (QApplication::windowIcon().isNull())
+            QApplication::setWindowIcon(MainIcon(WINDOW_ICON_MAX));
+        // The icon was the last thing read ahead for start-up.
+        StopReadingAhead();
+    });
+    if (mainForm_)
+        mainForm_->show();
+    return app_.exec();
+}

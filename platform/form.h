@@ -1,0 +1,80 @@
+// The window made from a designer layout.
+#pragma once
+
+#include "platform/events.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+// A window made from a designer layout. It takes the keyboard focus once
+// its first paint is done, so that its key handler works at once.
+class TForm : public QWidget {
+public:
+    explicit TForm(QWidget* Parent = nullptr);
+
+    int32_t ClientWidth() const { return width(); }
+    int32_t ClientHeight() const { return height(); }
+    void SetClientWidth(int32_t W) { resize(W, height()); }
+    void SetClientHeight(int32_t H) { resize(width(), H); }
+
+    // Puts the window's top-left corner at (Left, Top), unless the whole
+    // window, frame included, would not fit the screen's free area there:
+    // then up and to the left only as far as it takes to show it whole (its
+    // corner on the screen if the screen is smaller). Looked at again once
+    // the window system has put its frame on. Where the window system
+    // places windows itself (Wayland), it is left to do so.
+    void PlaceAt(int32_t Left, int32_t Top);
+
+    // Paints the whole window now; the window system has the pixels when it
+    // returns.
+    void Repaint();
+
+    bool HasLayout() const { return hasLayout_; }
+    void SetOnCreate(TNotifyEvent Handler) { onCreate_ = std::move(Handler); }
+    // Called once the window shows on a screen of another density, with
+    // PictureScale() already set to it: the handler draws everything anew.
+    void SetOnDensityChange(TNotifyEvent Handler) { onDensityChange_ = std::move(Handler); }
+    // The window's pictures were painted at another density than theirs;
+    // the density handler runs soon, from the event loop.
+    void DensityChanged();
+    void SetOnKeyDown(TKeyEvent Handler) { onKeyDown_ = std::move(Handler); }
+
+    // Runs the create handler; an error from it is reported, not passed on.
+    void DoCreate();
+
+    // Runs Work once, at the first moment after a form's next first paint
+    // when no event is waiting (so that input made as the window appears is
+    // answered first).
+    static void WhenIdleAfterFirstPaint(std::function<void()> Work);
+
+protected:
+    template <class TLayout>
+    void LoadLayout(TLayout& Layout)
+    {
+        Layout.setupUi(this);
+        hasLayout_ = true;
+    }
+    bool event(QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    // Nothing in the window shows the focus either. Qt's handlers mark the
+    // whole window for repainting, which at start-up comes just as the first
+    // input is to be answered.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
+
+private:
+    // Where PlaceAt puts the window, for the frame it has now.
+    QPoint Placed() const;
+
+    TNotifyEvent onCreate_;
+    TNotifyEvent onDensityChange_;
+    TKeyEvent onKeyDown_;
+    bool hasLayout_ = false;
+    bool densityChangePending_ = false;
+    // Asked of PlaceAt; until the frame is known, it is looked at again.
+    QPoint asked_{-1, -1};
+    bool framePending_ = false;
+};

@@ -1,0 +1,73 @@
+// The picture control: a surface drawn on through a canvas, painted as it is.
+#pragma once
+
+#include "platform/events.h"
+#include "platform/graphics.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <memory>
+
+// A picture control. Its canvas is a surface of the control's size, made at
+// the first use of Canvas() and kept, whatever happens to the control's size
+// later; the control paints it unscaled at its own origin. The surface holds
+// PictureScale() device pixels per logical pixel.
+class TImage : public QWidget {
+public:
+    explicit TImage(QWidget* Parent = nullptr);
+
+    // Sent to the control's window when it has painted its surface at
+    // another density than the surface's (the window moved to another screen).
+    static const QEvent::Type DensityMismatch;
+
+    TCanvas& Canvas();
+    bool HasCanvas() const { return canvas_ != nullptr; }
+    // The surface in device pixels.
+    const QImage& Surface() const { return surface_; }
+    // Makes the surface anew, white, at the same logical size and the current
+    // PictureScale(); what was drawn is gone.
+    void ResetCanvas();
+
+    int32_t Left() const { return x(); }
+    int32_t Top() const { return y(); }
+    void SetLeft(int32_t Left) { move(Left, y()); }
+    void SetTop(int32_t Top) { move(x(), Top); }
+    bool Visible() const { return !isHidden(); }
+    void SetVisible(bool Visible) { setVisible(Visible); }
+    // The window the control lies on, or null.
+    QWidget* Parent() const { return parentWidget(); }
+
+    // Keeps the control over the whole client area of its parent.
+    void setAlignClient(bool Client);
+    bool AlignClient() const { return alignClient_; }
+
+    // A click is a left press and release both on this control.
+    void SetOnClick(TNotifyEvent Handler) { onClick_ = std::move(Handler); }
+    // Setting a handler makes the control see the pointer without a button held.
+    void SetOnMouseMove(TMouseMoveEvent Handler);
+    bool HasMouseMoveHandler() const { return bool(onMouseMove_); }
+    // A right click (or the menu key) over the control asks for its menu.
+    void SetOnContextPopup(TContextPopupEvent Handler) { onContextPopup_ = std::move(Handler); }
+
+protected:
+    bool event(QEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void contextMenuEvent(QContextMenuEvent* Event) override;
+
+private:
+    QSize LogicalSurfaceSize() const;
+    void UpdateOpaquePaint();
+
+    QImage surface_;
+    std::unique_ptr<TCanvas> canvas_;
+    TNotifyEvent onClick_;
+    TMouseMoveEvent onMouseMove_;
+    TContextPopupEvent onContextPopup_;
+    bool alignClient_ = false;
+    bool pressed_ = false;
+};

@@ -1,0 +1,23 @@
+// Modal message boxes over the program's window.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+// A modal box with Text and an OK button, over the program's window.
+void ShowMessage(const QString& Text);
+
+// The same box with a second button, Other, beside OK. OK stays the
+// default: it, Enter, Esc and closing the box give false; Other gives true.
+// An '&' in Other marks its Alt key.
+bool ShowMessageOr(const QString& Text, const QString& Other);
+
+// A modal box that asks Question; true when the answer is yes.
+bool Confirm(const QString& Question, QWidget* Over = nullptr);
+
+// Reports an error in a modal box over Window (if any) that lets the user go
+// on or end the program at once (exit code 1).
+void ShowException(const std::exception& Error, QWidget* Window = nullptr);

@@ -1,0 +1,60 @@
+// The popup menu and its items.
+#pragma once
+
+#include "platform/events.h"
+
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+// An item of a popup menu; a null item does nothing.
+class TMenuItem {
+public:
+    TMenuItem() = default;
+    explicit TMenuItem(QAction* Action) : action_(Action) {}
+
+    QString Caption() const;
+    bool Checked() const;
+    void SetChecked(bool Checked);
+    bool Enabled() const;
+    void SetEnabled(bool Enabled);
+    // Shown beside the caption. The key works through the menu's owner
+    // window whether the menu is open or not.
+    void SetShortCut(const QKeySequence& Keys);
+    // As if the player chose it.
+    void Click();
+
+private:
+    QPointer<QAction> action_;
+};
+
+// A menu of items and submenus that opens over a control and closes once an
+// item is chosen.
+class TPopupMenu : public QObject {
+public:
+    explicit TPopupMenu(QWidget* Owner);
+
+    TPopupMenu* AddSubmenu(const QString& Caption);
+    // Checkable items show a check mark when checked.
+    TMenuItem AddItem(const QString& Caption, TNotifyEvent OnClick, bool Checkable = false);
+    void AddSeparator();
+    // Runs just before the menu opens, to bring its items up to date.
+    void SetOnPopup(TNotifyEvent Handler) { onPopup_ = std::move(Handler); }
+    // Opens the menu with its corner at Global (screen coordinates) and
+    // returns at once; the game goes on meanwhile.
+    void Popup(const QPoint& Global);
+    bool IsOpen() const;
+    // The menu's own window, while it exists.
+    QWidget* Window() const;
+
+private:
+    TPopupMenu(QObject* Parent, QMenu* Menu, QWidget* Owner);
+
+    QPointer<QMenu> menu_;
+    QPointer<QWidget> owner_;
+    TNotifyEvent onPopup_;
+};

@@ -1,0 +1,25 @@
+// The interval timer.
+#pragma once
+
+#include "platform/events.h"
+
+#include <QTimer>
+
+// A precise interval timer. Enabling a disabled timer starts a fresh
+// interval; a disabled timer delivers nothing, not even a tick already due.
+class TTimer : public QObject {
+public:
+    explicit TTimer(QObject* Owner);
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool Enabled);
+    int32_t Interval() const { return interval_; }
+    void SetInterval(int32_t Milliseconds);
+    void SetOnTimer(TNotifyEvent Handler) { onTimer_ = std::move(Handler); }
+
+private:
+    QTimer timer_;
+    TNotifyEvent onTimer_;
+    int32_t interval_ = 1000;
+    bool enabled_ = false;
+};
