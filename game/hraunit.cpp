@@ -122,6 +122,7 @@ THra::THra(TImage* CC, TImage* IMAGE2, TImage* HRAC11, TImage* HRAC22, TLabel* L
 
     VYTVORPOLE();
     const int32_t RAN = Random(KINDS);
+    StoneHome = QPoint(IMAGE2->Left(), IMAGE2->Top());
     KAMEN = std::make_unique<TKamen>(IMAGE2, RAN, BMP[RAN].get());
     KLIK = false;
     KROK = 0;
@@ -158,6 +159,25 @@ bool THra::RedrawAtDensity()
 }
 
 THra::~THra() = default;
+
+void THra::NewGame()
+{
+    // In the order the first game was made.
+    Pos = TPosition();
+    HRAC1->SetLeft(LEFT_BANNER_X);
+    HRAC2->SetLeft(RIGHT_BANNER_X);
+    BODYLAB1->SetCaption(IntToStr(0));
+    BODYLAB2->SetCaption(IntToStr(0));
+    VYTVORPOLE();
+    const int32_t RAN = Random(KINDS);
+    KAMEN->PREKRESLI(RAN, BMP[RAN].get());
+    KAMEN->POZ = 14;
+    KAMEN->C2->SetLeft(StoneHome.x());
+    KAMEN->C2->SetTop(StoneHome.y());
+    KAMEN->C2->SetVisible(true);
+    KLIK = false;
+    KROK = 0;
+}
 
 void THra::VYTVORPOLE()
 {
@@ -355,7 +375,7 @@ void THra::CLICK()
     KLIK = true;
 }
 
-void THra::NOVYTAH()
+bool THra::NOVYTAH()
 {
     NASTAVKAMEN(14);
     const int32_t RAN = Random(KINDS);
@@ -372,10 +392,14 @@ void THra::NOVYTAH()
     PassTurn(Pos);
     // Only the mover scores, so a lead reached here is the mover's win.
     if (WinningLead(Pos)) {
-        if (Pos.BODY1 > Pos.BODY2)
-            ShowMessage(QStringLiteral("Vyhral ") + Name1 + QStringLiteral(" !!!"));
-        else if (Pos.BODY1 < Pos.BODY2)
-            ShowMessage(QStringLiteral("Vyhral ") + Name2 + QStringLiteral(" !!!"));
+        const int32_t Winner = Pos.BODY1 > Pos.BODY2 ? 0 : 1;
+        // Kept before anything else can happen, the end of the program included.
+        if (onWin_)
+            onWin_(Winner);
+        const QString Text = QStringLiteral("Vyhral ") + (Winner == 0 ? Name1 : Name2) + QStringLiteral(" !!!");
+        if (ShowMessageOr(Text, QStringLiteral("&Nová hra")))
+            return false;
         Halt(0);
     }
+    return true;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // Every pause of the animation, in milliseconds.
@@ -100,8 +101,17 @@ public:
 
     void CLICK();
     // Ends the turn: a new stone at slot 14, banners swapped, the other
-    // player on the move; a lead of 300 ends the program.
-    void NOVYTAH();
+    // player on the move. A lead of 300 wins: the winner's message, then
+    // the end of the program, unless the player asks there for a new game;
+    // then false.
+    bool NOVYTAH();
+    // Told who has won (0 player 1, 1 player 2), before the message shows.
+    void SetOnWin(std::function<void(int32_t Winner)> Handler) { onWin_ = std::move(Handler); }
+
+    // Starts a new game as the first one started: a new board, no points,
+    // player 1 on the move with the banners as at first, a new stone in
+    // hand where it first stood. Not while a push is on show.
+    void NewGame();
 
     // The names the winner's message gives the two players (at first
     // "Hráč1" and "Hráč2").
@@ -112,6 +122,8 @@ public:
     // The kind of the stone in hand and the slot it faces.
     int32_t StoneKind() const { return KAMEN->TYP; }
     int32_t StoneSlot() const { return KAMEN->POZ; }
+    // Kind's tile as the board draws it.
+    const TBitmap& Tile(int32_t Kind) const { return *BMP[Kind]; }
 
 private:
     // The rules' hooks: drawing, pauses and the stone picture.
@@ -140,6 +152,9 @@ private:
     std::unique_ptr<TPortableNetworkGraphic> PNG2;
     QString Name1 = QStringLiteral("Hráč1");
     QString Name2 = QStringLiteral("Hráč2");
+    // Where the stone picture stood when the game was made.
+    QPoint StoneHome;
+    std::function<void(int32_t)> onWin_;
 
 public:
     bool KLIK = false;

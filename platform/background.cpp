@@ -1,11 +1,27 @@
 #include "platform/background.h"
 
+#include "platform/rtl.h"
+
+#include <QCoreApplication>
 #include <QMetaObject>
 
-TBackgroundWork::TBackgroundWork(QObject* Owner) : QObject(Owner) {}
+TBackgroundWork::TBackgroundWork(QObject* Owner) : QObject(Owner)
+{
+    // No thread may outlive the program's objects: ended before them.
+    haltHook_ = AddHaltHook([this] { Stop(); });
+    if (QCoreApplication* App = QCoreApplication::instance())
+        connect(App, &QCoreApplication::aboutToQuit, this, [this] { Stop(); });
+}
 
 TBackgroundWork::~TBackgroundWork()
 {
+    RemoveHaltHook(haltHook_);
+    Stop();
+}
+
+void TBackgroundWork::Stop()
+{
+    Cancel();
     if (thread_.joinable())
         thread_.join();
 }

@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 #include <QInputEvent>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -26,12 +30,24 @@ bool IsPressOrKey(QEvent::Type T)
            || T == QEvent::KeyPress || T == QEvent::KeyRelease;
 }
 
+// A menu, a dialog or a message box has input of its own.
+bool ForMainWindow(QObject* Receiver)
+{
+    if (Receiver->isWidgetType())
+        return static_cast<QWidget*>(Receiver)->window()->windowType() == Qt::Window;
+    if (Receiver->isWindowType())
+        return static_cast<QWindow*>(Receiver)->type() == Qt::Window;
+    return true;
+}
+
 class TInputGate : public QObject {
 public:
     TInputGate() : QObject(QCoreApplication::instance())
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
+
+    std::vector<QKeyCombination> Commands;
 
     void DropUntilNow()
     {
@@ -51,7 +67,7 @@ protected:
             return false;
         if (dropping_) {
             if (int32_t(Stamp - dropUntil_) <= 0)
-                return IsPressOrKey(T);
+                return IsPressOrKey(T) && ForMainWindow(Watched) && !IsCommand(Event);
             // The window system delivers in order: nothing older follows.
             dropping_ = false;
         }
@@ -60,6 +76,14 @@ protected:
     }
 
 private:
+    bool IsCommand(QEvent* Event) const
+    {
+        if (Event->type() != QEvent::KeyPress && Event->type() != QEvent::KeyRelease)
+            return false;
+        const QKeyCombination Key = static_cast<QKeyEvent*>(Event)->keyCombination();
+        return std::find(Commands.begin(), Commands.end(), Key) != Commands.end();
+    }
+
     // How far the window system's clock is ahead of ours: the largest lead
     // seen lately. An event handled late shows a smaller lead, a prompt one
     // the true lead less its delivery time.
@@ -112,4 +136,9 @@ void WatchInputStamps()
 void DropInputMadeUntilNow()
 {
     Gate().DropUntilNow();
+}
+
+void PassThroughGate(QKeyCombination Key)
+{
+    Gate().Commands.push_back(Key);
 }

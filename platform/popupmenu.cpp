@@ -36,17 +36,9 @@ void TMenuItem::Click()
         action_->trigger();
 }
 
-void TMenuItem::SetShortCut(const QKeySequence& Keys)
-{
-    if (!action_)
-        return;
-    action_->setShortcut(Keys);
-    action_->setShortcutContext(Qt::WindowShortcut);
-}
+TPopupMenu::TPopupMenu(QWidget* Owner) : TPopupMenu(Owner, new QMenu(Owner)) {}
 
-TPopupMenu::TPopupMenu(QWidget* Owner) : TPopupMenu(Owner, new QMenu(Owner), Owner) {}
-
-TPopupMenu::TPopupMenu(QObject* Parent, QMenu* Menu, QWidget* Owner) : QObject(Parent), menu_(Menu), owner_(Owner)
+TPopupMenu::TPopupMenu(QObject* Parent, QMenu* Menu) : QObject(Parent), menu_(Menu)
 {
     QObject::connect(menu_, &QMenu::aboutToShow, this, [this] {
         if (onPopup_)
@@ -56,16 +48,13 @@ TPopupMenu::TPopupMenu(QObject* Parent, QMenu* Menu, QWidget* Owner) : QObject(P
 
 TPopupMenu* TPopupMenu::AddSubmenu(const QString& Caption)
 {
-    return new TPopupMenu(this, menu_->addMenu(Caption), owner_);
+    return new TPopupMenu(this, menu_->addMenu(Caption));
 }
 
 TMenuItem TPopupMenu::AddItem(const QString& Caption, TNotifyEvent OnClick, bool Checkable)
 {
     QAction* Action = menu_->addAction(Caption);
     Action->setCheckable(Checkable);
-    // Its shortcut, if it gets one, works in the owner's window too.
-    if (owner_)
-        owner_->addAction(Action);
     QObject::connect(Action, &QAction::triggered, this, [this, OnClick = std::move(OnClick)] {
         if (OnClick)
             OnClick(this);
@@ -86,9 +75,4 @@ void TPopupMenu::Popup(const QPoint& Global)
 bool TPopupMenu::IsOpen() const
 {
     return menu_ && menu_->isVisible();
-}
-
-QWidget* TPopupMenu::Window() const
-{
-    return menu_;
 }

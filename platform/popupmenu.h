@@ -3,7 +3,6 @@
 
 #include "platform/events.h"
 
-#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 
@@ -22,9 +21,6 @@ public:
     void SetChecked(bool Checked);
     bool Enabled() const;
     void SetEnabled(bool Enabled);
-    // Shown beside the caption. The key works through the menu's owner
-    // window whether the menu is open or not.
-    void SetShortCut(const QKeySequence& Keys);
     // As if the player chose it.
     void Click();
 
@@ -48,13 +44,10 @@ public:
     // returns at once; the game goes on meanwhile.
     void Popup(const QPoint& Global);
     bool IsOpen() const;
-    // The menu's own window, while it exists.
-    QWidget* Window() const;
 
 private:
-    TPopupMenu(QObject* Parent, QMenu* Menu, QWidget* Owner);
+    TPopupMenu(QObject* Parent, QMenu* Menu);
 
     QPointer<QMenu> menu_;
-    QPointer<QWidget> owner_;
     TNotifyEvent onPopup_;
 };

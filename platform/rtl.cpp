@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <thread>
@@ -32,6 +34,12 @@ std::function<void(int32_t)>& SleepHook()
 {
     static std::function<void(int32_t)> Hook;
     return Hook;
+}
+
+std::map<int, std::function<void()>>& HaltHooks()
+{
+    static std::map<int, std::function<void()>> Hooks;
+    return Hooks;
 }
 
 } // namespace
@@ -84,8 +92,28 @@ QString IntToStr(int64_t Value)
 
 void Halt(int ExitCode)
 {
+    // Last made, first run; a hook may remove itself meanwhile.
+    while (!HaltHooks().empty()) {
+        const auto Last = std::prev(HaltHooks().end());
+        std::function<void()> Hook = std::move(Last->second);
+        HaltHooks().erase(Last);
+        if (Hook)
+            Hook();
+    }
     std::fflush(nullptr);
     std::exit(ExitCode);
+}
+
+int AddHaltHook(std::function<void()> Hook)
+{
+    static int Next = 0;
+    HaltHooks()[++Next] = std::move(Hook);
+    return Next;
+}
+
+void RemoveHaltHook(int Id)
+{
+    HaltHooks().erase(Id);
 }
 
 void SetTickSourceForTest(std::function<uint64_t()> Source)

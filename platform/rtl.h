@@ -25,8 +25,12 @@ void Sleep(int32_t Milliseconds);
 
 QString IntToStr(int64_t Value);
 
-// Ends the process at once with ExitCode.
+// Ends the process at once with ExitCode, once the hooks below have run.
 [[noreturn]] void Halt(int ExitCode);
+// Hook runs when Halt ends the program, before anything is torn down (work
+// on other threads, say, is to end first). The number is RemoveHaltHook's.
+int AddHaltHook(std::function<void()> Hook);
+void RemoveHaltHook(int Id);
 
 // Test seams; the program never sets them. An empty function restores the
 // real clock or sleep.

@@ -14,50 +14,6 @@
 
 namespace {
 
-TPlayers Playing(TPlayer One, TPlayer Two)
-{
-    TPlayers P;
-    P.Side[0] = One;
-    P.Side[1] = Two;
-    return P;
-}
-
-// Waits (handling events) until Done holds; the milliseconds it took, or -1.
-template <class TDone>
-qint64 WaitUntil(TDone Done, int Timeout = 5000)
-{
-    QElapsedTimer Clock;
-    Clock.start();
-    while (!Done()) {
-        if (Clock.elapsed() > Timeout)
-            return -1;
-        QTest::qWait(2);
-    }
-    return Clock.elapsed();
-}
-
-// The item Item of the right-click menu's submenu Sub (or of the menu
-// itself when Sub is empty), the menu made as a right click makes it.
-QAction* MenuItem(TForm1& F, const QString& Sub, const QString& Item)
-{
-    if (!F.PopupMenu1) {
-        QContextMenuEvent Click(QContextMenuEvent::Mouse, QPoint(300, 200), F.Image1->mapToGlobal(QPoint(300, 200)));
-        QCoreApplication::sendEvent(F.Image1, &Click);
-        for (QMenu* Open : F.findChildren<QMenu*>())
-            Open->close();
-    }
-    for (QMenu* Menu : F.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
-        for (QAction* A : Menu->actions()) {
-            if (Sub.isEmpty() && A->text() == Item)
-                return A;
-            if (A->menu() && A->text() == Sub)
-                for (QAction* B : A->menu()->actions())
-                    if (B->text() == Item)
-                        return B;
-        }
-    return nullptr;
-}
-
 // The push of a 1 from slot 13 on the turn board, made by a person or by
 // the computer playing player 1: the frames of its pauses, then the board.
 std::vector<Frame> PushFromSlot13(bool ByComputer)

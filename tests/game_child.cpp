@@ -7,10 +7,13 @@
 //   game_child close                     starts as the program does and
 //       closes the window once it is up;
 //   game_child icon                      starts as the program does and
-//       prints the window icon's sizes once the first paint is done.
+//       prints the window icon's sizes once the first paint is done;
+//   game_child count N                   counts N won games against the hard
+//       level, one at a time, as the end of a game does.
 #include "support.h"
 
 #include "platform/rtl.h"
+#include "window/kept.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -88,6 +91,12 @@ int Program(int argc, char** argv, bool Close)
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "count") == 0) {
+        for (int K = atoi(argv[2]); K > 0; --K)
+            if (!CountResult(TLevel::Hard, true))
+                return 1;
+        return 0;
+    }
     if (argc >= 2 && (std::strcmp(argv[1], "turn") == 0 || std::strcmp(argv[1], "computer") == 0))
         return Turn(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "close") == 0)

@@ -3,7 +3,11 @@
 #include "platform/readahead.h"
 #include "platform/rtl.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -226,4 +230,44 @@ QPoint FindOnScreen(QWidget& Window)
                     return {X, Y};
     }
     return {-1, -1};
+}
+
+TPlayers Playing(TPlayer One, TPlayer Two)
+{
+    TPlayers P;
+    P.Side[0] = One;
+    P.Side[1] = Two;
+    return P;
+}
+
+qint64 WaitUntil(const std::function<bool()>& Done, int Timeout)
+{
+    QElapsedTimer Clock;
+    Clock.start();
+    while (!Done()) {
+        if (Clock.elapsed() > Timeout)
+            return -1;
+        QTest::qWait(2);
+    }
+    return Clock.elapsed();
+}
+
+QAction* MenuItem(TForm1& F, const QString& Sub, const QString& Item)
+{
+    if (!F.PopupMenu1) {
+        QContextMenuEvent Click(QContextMenuEvent::Mouse, QPoint(300, 200), F.Image1->mapToGlobal(QPoint(300, 200)));
+        QCoreApplication::sendEvent(F.Image1, &Click);
+        for (QMenu* Open : F.findChildren<QMenu*>())
+            Open->close();
+    }
+    for (QMenu* Menu : F.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        for (QAction* A : Menu->actions()) {
+            if (Sub.isEmpty() && A->text() == Item)
+                return A;
+            if (A->menu() && A->text() == Sub)
+                for (QAction* B : A->menu()->actions())
+                    if (B->text() == Item)
+                        return B;
+        }
+    return nullptr;
 }

@@ -112,3 +112,12 @@ QPoint FindOnScreen(QWidget& Window);
 QByteArray Contents(const QString& Path);
 
 void WhenMessageBox(std::function<void(class QMessageBox&)> Handler);
+
+TPlayers Playing(TPlayer One, TPlayer Two);
+
+// Waits (handling events) until Done holds; the milliseconds it took, or -1.
+qint64 WaitUntil(const std::function<bool()>& Done, int Timeout = 5000);
+
+// The item Item of the right-click menu's submenu Sub (or of the menu
+// itself when Sub is empty), the menu made as a right click makes it.
+class QAction* MenuItem(TForm1& F, const QString& Sub, const QString& Item);

@@ -35,19 +35,6 @@ int Bad(const QString& Line)
     return 2;
 }
 
-std::optional<TPlayer> PlayerNamed(const QString& Name)
-{
-    if (Name == QLatin1String("human"))
-        return TPlayer::Human;
-    if (Name == QLatin1String("easy"))
-        return TPlayer::Easy;
-    if (Name == QLatin1String("normal"))
-        return TPlayer::Normal;
-    if (Name == QLatin1String("hard"))
-        return TPlayer::Hard;
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<int> ReadCommandLine(int Argc, char** Argv, TGameSettings& Settings)
@@ -91,6 +78,7 @@ std::optional<int> ReadCommandLine(int Argc, char** Argv, TGameSettings& Setting
             if (!Player)
                 return Bad(QStringLiteral("--player%1 takes %2, not '%3'").arg(Side + 1).arg(KINDS_TEXT, Kind));
             Settings.Players.Side[Side] = *Player;
+            Settings.Named[Side] = true;
         }
     if (Parser.isSet(Seed)) {
         const QString Text = Parser.value(Seed);

@@ -25,6 +25,11 @@ inline bool IsComputer(TPlayer P)
 // The computer's level for P, a computer.
 TLevel LevelOf(TPlayer P);
 
+// The word for each kind of player on the command line and in the settings
+// ("human", "easy", "normal", "hard"), and back.
+QString PlayerWord(TPlayer P);
+std::optional<TPlayer> PlayerNamed(const QString& Word);
+
 // The name on side Side's banner and in the winner's message: "Hráč1" and
 // "Hráč2" for people, "Počítač" for the computer, "Počítač1" and "Počítač2"
 // when it plays both sides.
@@ -33,6 +38,8 @@ QString PlayerName(const TPlayers& Players, int Side);
 // How the game is to be played, as the command line asks.
 struct TGameSettings {
     TPlayers Players;
+    // The sides the command line names: played so for this run only.
+    bool Named[2] = {false, false};
     // The same seed and the same moves give the same game.
     std::optional<uint32_t> Seed;
 };

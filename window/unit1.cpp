@@ -1,6 +1,7 @@
 #include "window/unit1.h"
 
 #include "platform/inputgate.h"
+#include "window/kept.h"
 #include "platform/readahead.h"
 #include "platform/rtl.h"
 
@@ -43,7 +44,10 @@ TForm1::TForm1()
     SetApplicationId(QStringLiteral(APP_ID));
     LoadLayout(*this);
     // A designer layout gives a top-level window only its size.
-    move(417, 271);
+    PlaceAt(417, 271);
+    // Asked for during a push, these wait for its turn to pass; not dropped.
+    PassThroughGate(Qt::CTRL | Qt::Key_N);
+    PassThroughGate(QKeyCombination(Qt::Key_F1));
     Timer1 = new TTimer(this);
     Timer1->SetEnabled(false);
     Timer1->SetInterval(PAUSE);
@@ -72,6 +76,7 @@ void TForm1::FormCreate(QObject*)
     SetClientHeight(480);
     SetClientWidth(640);
     HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2);
+    HRA1->SetOnWin([this](int32_t Winner) { GameWon(Winner); });
 
     // With a seed the computer's choices are played again too.
     const std::optional<uint32_t> Seed = Settings().Seed;
@@ -89,10 +94,18 @@ void TForm1::FormDensityChange(QObject*)
         HRA1->RedrawAtDensity();
 }
 
-void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers)
+void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)
 {
-    // Keys act exactly when the mouse would: not while a push runs, nor on
-    // the computer's turn.
+    if (Key == Qt::Key_N && (Shift & Qt::ControlModifier)) {
+        NewGame();
+        return;
+    }
+    if (Key == Qt::Key_F1) {
+        ShowRules();
+        return;
+    }
+    // Keys of play act exactly when the mouse would: not while a push runs,
+    // nor on the computer's turn.
     if (!HRA1 || Timer1->Enabled() || ComputerOnMove())
         return;
     switch (Key) {
@@ -118,6 +131,8 @@ void TForm1::Image1Click(QObject*)
 
 void TForm1::StartPush()
 {
+    if (!lineup_)
+        lineup_ = players_;
     HRA1->CLICK();
     Timer1->SetEnabled(true);
 }
@@ -147,7 +162,8 @@ void TForm1::Timer1Timer(QObject*)
         // Clicks and keys made while this push was on show belong to it; held
         // back by the pauses, they must not play the next player's turn.
         DropInputMadeUntilNow();
-        HRA1->NOVYTAH();
+        if (!HRA1->NOVYTAH())
+            newGamePending_ = true;
         TurnPassed();
     }
 }
@@ -175,13 +191,22 @@ void TForm1::SetPlayers(const TPlayers& Players)
         return;
     // A computer already at work on its turn goes on if it still plays it.
     const bool MoverChanged = Players.Side[Mover()] != players_.Side[Mover()];
-    players_ = Players;
-    ShowNames();
+    ApplyPlayers(Players);
     if (MoverChanged) {
         StopComputerTurn();
         if (ComputerOnMove())
             BeginComputerTurn();
     }
+}
+
+void TForm1::ApplyPlayers(const TPlayers& Players)
+{
+    if (Players == players_)
+        return;
+    players_ = Players;
+    if (lineup_)
+        lineupChanged_ = true;
+    ShowNames();
 }
 
 void TForm1::ShowNames()
@@ -199,14 +224,77 @@ void TForm1::TurnPassed()
     ++turn_;
     // A hint asked for on the turn before comes too late.
     thinker_->Cancel();
+    if (newGamePending_) {
+        StartNewGame();
+        return;
+    }
     quiet_.TurnPlayed(HRA1->Position());
     if (pending_) {
-        players_ = *pending_;
+        ApplyPlayers(*pending_);
         pending_.reset();
-        ShowNames();
     }
     if (ComputerOnMove())
         BeginComputerTurn();
+}
+
+// ---------------------------------------------------------------- games
+
+void TForm1::NewGame()
+{
+    if (!HRA1)
+        return;
+    if (Timer1->Enabled()) {
+        newGamePending_ = true;
+        return;
+    }
+    StartNewGame();
+}
+
+void TForm1::StartNewGame()
+{
+    newGamePending_ = false;
+    StopComputerTurn();
+    // Answers still to come belong to the game before.
+    ++turn_;
+    quiet_ = TQuietSpell();
+    if (pending_) {
+        ApplyPlayers(*pending_);
+        pending_.reset();
+    }
+    lineup_.reset();
+    lineupChanged_ = false;
+    HRA1->NewGame();
+    if (ComputerOnMove())
+        BeginComputerTurn();
+}
+
+void TForm1::GameWon(int Winner)
+{
+    if (!lineup_ || lineupChanged_)
+        return;
+    const TPlayers& P = *lineup_;
+    if (IsComputer(P.Side[0]) == IsComputer(P.Side[1]))
+        return;
+    const int Person = IsComputer(P.Side[0]) ? 1 : 0;
+    if (!CountResult(LevelOf(P.Side[1 - Person]), Winner == Person))
+        countFailed_ = true;
+}
+
+void TForm1::ShowResults()
+{
+    if (!ResultsWindow)
+        ResultsWindow = new TResultsWindow(this);
+    ResultsWindow->Refresh(std::exchange(countFailed_, false));
+    ResultsWindow->ShowOver();
+}
+
+void TForm1::ShowRules()
+{
+    if (!RulesWindow)
+        RulesWindow = new TRulesWindow(this);
+    if (HRA1)
+        RulesWindow->ShowTiles(*HRA1);
+    RulesWindow->ShowOver();
 }
 
 void TForm1::Hint()
@@ -303,6 +391,8 @@ void TForm1::Image1ContextPopup(QObject*, const QPoint& Global)
 void TForm1::MakePopupMenu()
 {
     PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->AddItem(QStringLiteral("Nová hra\tCtrl+N"), [this](QObject*) { NewGame(); });
+    PopupMenu1->AddSeparator();
     const QString Captions[4] = {QStringLiteral("Človek"), QStringLiteral("Počítač – ľahký"),
                                  QStringLiteral("Počítač – stredný"), QStringLiteral("Počítač – ťažký")};
     for (int Side = 0; Side < 2; ++Side) {
@@ -314,11 +404,15 @@ void TForm1::MakePopupMenu()
                     TPlayers Next = PlayersNext();
                     Next.Side[Side] = PLAYERS[K];
                     SetPlayers(Next);
+                    // Kept at once: the next start plays so too.
+                    KeepPlayer(Side, PLAYERS[K]);
                 },
                 true);
     }
     PopupMenu1->AddSeparator();
     hintItem_ = PopupMenu1->AddItem(QStringLiteral("Poradiť ťah\tH"), [this](QObject*) { Hint(); });
+    PopupMenu1->AddItem(QStringLiteral("Výsledky"), [this](QObject*) { ShowResults(); });
+    PopupMenu1->AddItem(QStringLiteral("Ako hrať\tF1"), [this](QObject*) { ShowRules(); });
     PopupMenu1->SetOnPopup([this](QObject* S) { PopupMenu1Popup(S); });
 }
 

@@ -9,6 +9,8 @@
 #include "platform/popupmenu.h"
 #include "platform/timer.h"
 #include "window/players.h"
+#include "window/resultswindow.h"
+#include "window/ruleswindow.h"
 
 #include "ui_unit1.h"
 
@@ -22,6 +24,9 @@ public:
     TTimer* Timer2 = nullptr;
     // The board's right-click menu; made when first asked for.
     TPopupMenu* PopupMenu1 = nullptr;
+    // Made when first opened.
+    TResultsWindow* ResultsWindow = nullptr;
+    TRulesWindow* RulesWindow = nullptr;
 
     void FormCreate(QObject* Sender);
     void FormDensityChange(QObject* Sender);
@@ -44,6 +49,12 @@ public:
     // pointer would; does nothing while a push is on show or the computer
     // is on the move.
     void Hint();
+    // A new game with the same players; while a push is on show, once its
+    // turn has passed, instead of the next turn.
+    void NewGame();
+    bool NewGamePending() const { return newGamePending_; }
+    void ShowResults();
+    void ShowRules();
 
 private:
     enum class TComputerStep { None, Thinking, AimDue, Aimed };
@@ -61,6 +72,11 @@ private:
     // the background; then the hint or the computer's aim.
     void Think(bool ForHint);
     void MakePopupMenu();
+    void StartNewGame();
+    // Who plays each side from now on (the turn is not on show).
+    void ApplyPlayers(const TPlayers& Players);
+    // A person's game against one level from its first push to its end counts.
+    void GameWon(int Winner);
 
     TPlayers players_;
     std::optional<TPlayers> pending_;
@@ -75,6 +91,11 @@ private:
     int32_t chosen_ = -1;
     TMenuItem playerItems_[2][4];
     TMenuItem hintItem_;
+    bool newGamePending_ = false;
+    // Who played at the game's first push, and whether that changed since.
+    std::optional<TPlayers> lineup_;
+    bool lineupChanged_ = false;
+    bool countFailed_ = false;
 };
 
 // How the window's game is to be played; before the window is made.

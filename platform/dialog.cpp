@@ -1,0 +1,116 @@
+#include "platform/dialog.h"
+
+#include <QGridLayout>
+
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+TDialog::TDialog(QWidget* Owner, const QString& Caption) : QDialog(Owner)
+{
+    setWindowTitle(Caption);
+    auto* Outer = new QVBoxLayout(this);
+    // What does not fit the screen scrolls; the buttons stay in sight.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* Content = new QWidget(scroll_);
+    column_ = new QVBoxLayout(Content);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->addStretch(1);
+    scroll_->setWidget(Content);
+    Outer->addWidget(scroll_);
+    buttons_ = new QHBoxLayout();
+    buttons_->addStretch(1);
+    Outer->addLayout(buttons_);
+}
+
+QLabel* TDialog::AddText(const QString& Text)
+{
+    auto* Label = new QLabel(Text, this);
+    Label->setTextFormat(Text.startsWith(QLatin1Char('<')) ? Qt::RichText : Qt::PlainText);
+    Label->setWordWrap(true);
+    // Before the closing stretch.
+    column_->insertWidget(column_->count() - 1, Label);
+    return Label;
+}
+
+int32_t TDialog::AddTable()
+{
+    auto* Grid = new QGridLayout();
+    Grid->setHorizontalSpacing(12);
+    column_->insertLayout(column_->count() - 1, Grid);
+    tables_.push_back(Grid);
+    return int32_t(tables_.size()) - 1;
+}
+
+QLabel* TDialog::Cell(int32_t Table, int32_t Row, int32_t Column)
+{
+    QGridLayout* Grid = tables_.at(size_t(Table));
+    if (QLayoutItem* Item = Grid->itemAtPosition(Row, Column))
+        if (auto* Label = qobject_cast<QLabel*>(Item->widget()))
+            return Label;
+    auto* Label = new QLabel(this);
+    Grid->addWidget(Label, Row, Column);
+    return Label;
+}
+
+void TDialog::SetCell(int32_t Table, int32_t Row, int32_t Column, const QString& Text, bool Number)
+{
+    QLabel* Label = Cell(Table, Row, Column);
+    Label->setTextFormat(Text.startsWith(QLatin1Char('<')) ? Qt::RichText : Qt::PlainText);
+    Label->setText(Text);
+    Label->setAlignment((Number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+void TDialog::SetPicture(int32_t Table, int32_t Row, int32_t Column, const QImage& Picture)
+{
+    // The pixmap keeps the picture's density, so the label draws it at its
+    // logical size.
+    Cell(Table, Row, Column)->setPixmap(QPixmap::fromImage(Picture));
+}
+
+void TDialog::AddButton(const QString& Caption, TNotifyEvent OnClick)
+{
+    auto* Button = new QPushButton(Caption, this);
+    Button->setAutoDefault(false);
+    connect(Button, &QPushButton::clicked, this, [this, OnClick = std::move(OnClick)] {
+        if (OnClick)
+            OnClick(this);
+    });
+    buttons_->addWidget(Button);
+}
+
+void TDialog::AddCloseButton(const QString& Caption)
+{
+    auto* Button = new QPushButton(Caption, this);
+    Button->setDefault(true);
+    connect(Button, &QPushButton::clicked, this, &QDialog::reject);
+    buttons_->addWidget(Button);
+}
+
+void TDialog::ShowOver()
+{
+    if (!isVisible()) {
+        // As large as the content, as far as the screen has room.
+        QWidget* Content = scroll_->widget();
+        Content->adjustSize();
+        const QSize Want = Content->sizeHint() + QSize(scroll_->verticalScrollBar()->sizeHint().width(), 0);
+        const QRect Free = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
+        const int Chrome = sizeHint().height() - scroll_->sizeHint().height();
+        scroll_->setMinimumSize(std::min(Want.width(), Free.width() * 9 / 10),
+                                std::min(Want.height(), Free.height() * 8 / 10 - Chrome));
+        adjustSize();
+    }
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,48 @@
+// A window of its own beside the game: text, tables of text and pictures,
+// and buttons.
+#pragma once
+
+#include "platform/events.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <cstdint>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+// Made once and shown again when asked for; Esc and its close button close
+// it. It does not hold up the game.
+class TDialog : public QDialog {
+public:
+    TDialog(QWidget* Owner, const QString& Caption);
+
+    // A paragraph: plain text, or rich text (<b>, <br>, lists) where it
+    // starts with '<'. It breaks into lines to fit the window's width.
+    QLabel* AddText(const QString& Text);
+    // A table, filled by SetCell and SetPicture; returns its number.
+    int32_t AddTable();
+    // Cells are created as they are set. Numbers line up to the right.
+    void SetCell(int32_t Table, int32_t Row, int32_t Column, const QString& Text, bool Number = false);
+    // Picture: shown at its own logical size, sharp at its density.
+    void SetPicture(int32_t Table, int32_t Row, int32_t Column, const QImage& Picture);
+    // A button in the row along the bottom.
+    void AddButton(const QString& Caption, TNotifyEvent OnClick);
+    // The button that closes the window, the default one.
+    void AddCloseButton(const QString& Caption);
+
+    // Shows the window over its owner and gives it the focus.
+    void ShowOver();
+
+private:
+    QLabel* Cell(int32_t Table, int32_t Row, int32_t Column);
+
+    QScrollArea* scroll_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
+    class QHBoxLayout* buttons_ = nullptr;
+    std::vector<QGridLayout*> tables_;
+};

@@ -1,0 +1,117 @@
+#include "window/kept.h"
+
+#include "platform/inifile.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+TIniFile SettingsFile()
+{
+    return TIniFile(QStringLiteral("kamene/settings.conf"));
+}
+
+TIniFile ResultsFile()
+{
+    return TIniFile(QStringLiteral("kamene/results.conf"));
+}
+
+QString PlayerKey(int Side)
+{
+    return QStringLiteral("players/player%1").arg(Side + 1);
+}
+
+const char* const LEVEL_SECTIONS[3] = {"easy", "normal", "hard"};
+
+int LevelIndex(TLevel L)
+{
+    return L == TLevel::Easy ? 0 : L == TLevel::Normal ? 1 : 2;
+}
+
+// A count as kept: a whole number, not too large to add one to.
+std::optional<int32_t> CountOf(const TIniFile::TValues& Values, const QString& Key)
+{
+    const auto It = Values.find(Key);
+    if (It == Values.end())
+        return 0;
+    static const QRegularExpression Digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!Digits.match(It->second).hasMatch())
+        return std::nullopt;
+    return It->second.toInt();
+}
+
+// Every count of the results, or false when one of them is damaged.
+bool ReadCounts(const TIniFile::TValues& Values, TResults& Results)
+{
+    for (int L = 0; L < 3; ++L) {
+        const QString Section = QLatin1String(LEVEL_SECTIONS[L]);
+        const std::optional<int32_t> Won = CountOf(Values, Section + QStringLiteral("/won"));
+        const std::optional<int32_t> Lost = CountOf(Values, Section + QStringLiteral("/lost"));
+        if (!Won || !Lost)
+            return false;
+        Results.Won[L] = *Won;
+        Results.Lost[L] = *Lost;
+    }
+    return true;
+}
+
+} // namespace
+
+void TakeKeptPlayers(TGameSettings& Settings)
+{
+    if (Settings.Named[0] && Settings.Named[1])
+        return;
+    TIniFile::TValues Values;
+    // A damaged file is as good as none here.
+    if (!SettingsFile().Read(Values))
+        return;
+    for (int Side = 0; Side < 2; ++Side) {
+        const auto It = Values.find(PlayerKey(Side));
+        if (Settings.Named[Side] || It == Values.end())
+            continue;
+        if (const std::optional<TPlayer> Kept = PlayerNamed(It->second))
+            Settings.Players.Side[Side] = *Kept;
+    }
+}
+
+bool KeepPlayer(int Side, TPlayer Player)
+{
+    return SettingsFile().Update([&](TIniFile::TValues& Values) {
+        Values[PlayerKey(Side)] = PlayerWord(Player);
+        return true;
+    });
+}
+
+TResults ReadResults()
+{
+    TResults Results;
+    const TIniFile File = ResultsFile();
+    Results.FileName = File.FileName();
+    TIniFile::TValues Values;
+    Results.Readable = File.Read(Values) && ReadCounts(Values, Results);
+    if (!Results.Readable)
+        Results = TResults{{0, 0, 0}, {0, 0, 0}, false, File.FileName()};
+    return Results;
+}
+
+bool CountResult(TLevel Level, bool PersonWon)
+{
+    return ResultsFile().Update([&](TIniFile::TValues& Values) {
+        TResults Counts;
+        if (!ReadCounts(Values, Counts))
+            return false;
+        const int L = LevelIndex(Level);
+        int32_t& Count = PersonWon ? Counts.Won[L] : Counts.Lost[L];
+        if (Count >= 999999999)
+            return false;
+        ++Count;
+        Values[QLatin1String(LEVEL_SECTIONS[L]) + (PersonWon ? QStringLiteral("/won") : QStringLiteral("/lost"))] =
+            QString::number(Count);
+        return true;
+    });
+}
+
+bool ClearResults()
+{
+    return ResultsFile().Erase();
+}

@@ -1,0 +1,29 @@
+// What the game keeps between runs, in the user's configuration folder: who
+// plays each side as the menu last set it, and how people fared against
+// each of the computer's levels. A file that cannot be read or written
+// never stops the game; what cannot be read is never written over.
+#pragma once
+
+#include "window/players.h"
+
+#include <QString>
+
+// Each side the command line does not name is played as last kept.
+void TakeKeptPlayers(TGameSettings& Settings);
+// Keeps who plays Side, at once. False when it could not be kept.
+bool KeepPlayer(int Side, TPlayer Player);
+
+struct TResults {
+    // By level: easy, normal, hard; the games a person won and lost.
+    int32_t Won[3] = {0, 0, 0};
+    int32_t Lost[3] = {0, 0, 0};
+    // False when the results file is there but cannot be read.
+    bool Readable = true;
+    QString FileName;
+};
+TResults ReadResults();
+// Counts a game a person won (or lost) against Level, at once. False when
+// it could not be counted.
+bool CountResult(TLevel Level, bool PersonWon);
+// Forgets every result; false when it could not.
+bool ClearResults();
