@@ -5,6 +5,7 @@
 // the same game, although a player moves, clicks and presses Space at the
 // start of every computer's turn.
 #include "support.h"
+#include "watcher.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -29,69 +30,6 @@ struct TTurn {
     qint64 AimedAt = -1, PushedAt = -1;
 };
 
-// What one look at the screen tells.
-struct TLook {
-    bool LeftOnTurn = false, RightOnTurn = false;
-    int32_t StoneSlot = -1, StoneKind = -1;
-    QStringList Board;
-};
-
-class TWatcher {
-public:
-    TWatcher()
-    {
-        const QString Assets = ASSETS_DIR;
-        Background = QImage(Assets + "/pozadie.png").convertToFormat(QImage::Format_RGB32);
-        OnTurn = QImage(Assets + "/hracnarade.png").convertToFormat(QImage::Format_RGB32).copy(0, 0, 12, 29);
-        const QImage Strip = QImage(Assets + "/kamene.bmp").convertToFormat(QImage::Format_RGB32);
-        for (int32_t K = 0; K < KINDS; ++K)
-            Tiles.push_back(Strip.copy(TILE_W * K, 0, TILE_W, TILE_H));
-    }
-
-    TLook Look() const
-    {
-        const QImage Shot = QGuiApplication::primaryScreen()
-                                ->grabWindow(0, WINDOW_AT.x(), WINDOW_AT.y(), 640, 480)
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
-        TLook L;
-        L.LeftOnTurn = Shot.copy(8, 8, 12, 29) == OnTurn;
-        L.RightOnTurn = Shot.copy(464, 8, 12, 29) == OnTurn;
-        // Slot 14's stone stands two pixels to the left until it is first
-        // put at a slot.
-        for (int32_t Slot = 0; Slot <= SLOTS && L.StoneSlot < 0; ++Slot) {
-            const QPoint At = Slot < SLOTS ? SlotPosition(Slot) : QPoint(496, 304);
-            const int32_t Kind = KindOf(Shot.copy(QRect(At, QSize(TILE_W, TILE_H))));
-            if (Kind >= 0) {
-                L.StoneSlot = std::min(Slot, SLOTS - 1);
-                L.StoneKind = Kind;
-            }
-        }
-        for (int32_t I = 0; I < SIZE; ++I) {
-            QString Row;
-            for (int32_t J = 0; J < SIZE; ++J) {
-                const QRect Cell(193 + TILE_W * J, 66 + TILE_H * I, TILE_W, TILE_H);
-                const int32_t Kind = KindOf(Shot.copy(Cell));
-                Row += Kind >= 0 ? QChar('0' + Kind) : Shot.copy(Cell) == Background.copy(Cell) ? QChar('.') : QChar('?');
-            }
-            L.Board << Row;
-        }
-        return L;
-    }
-
-private:
-    int32_t KindOf(const QImage& Picture) const
-    {
-        for (int32_t K = 0; K < KINDS; ++K)
-            if (Picture == Tiles[size_t(K)])
-                return K;
-        return -1;
-    }
-
-    QImage Background, OnTurn;
-    std::vector<QImage> Tiles;
-};
-
 // The cells that both show (a message box may cover some) agree.
 bool SameWhereShown(const QStringList& Shown, const QStringList& Expected)
 {
@@ -106,20 +44,12 @@ bool SameWhereShown(const QStringList& Shown, const QStringList& Expected)
     return Known >= 10;
 }
 
-QString Xdotool(const QStringList& Arguments)
-{
-    QProcess P;
-    P.start("xdotool", Arguments);
-    P.waitForFinished(5000);
-    return QString::fromUtf8(P.readAllStandardOutput()).trimmed();
-}
-
 // Plays the program with GAME_ARGUMENTS for at most Turns turns, watching
 // each; Disturb makes a player move, click and press Space at the start of
 // every turn. Returns the turns seen; Won says whether the game ended.
 std::vector<TTurn> Watch(QProcess& Game, int Turns, bool Disturb, bool& Won)
 {
-    TWatcher Watcher;
+    TWatcher Watcher(WINDOW_AT, ASSETS_DIR);
     std::vector<TTurn> Seen;
     QElapsedTimer Clock;
     Clock.start();

@@ -8,6 +8,9 @@
 //       closes the window once it is up;
 //   game_child icon                      starts as the program does and
 //       prints the window icon's sizes once the first paint is done;
+//   game_child win                       shows the window with player 1, a
+//       person, one push (slot 2, a click on the board) from beating the easy
+//       level; prints "ready", then "new game" if one starts (exit code 7);
 //   game_child count N                   counts N won games against the hard
 //       level, one at a time, as the end of a game does.
 #include "support.h"
@@ -18,6 +21,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
+#include <QtTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,6 +67,36 @@ int Turn(int argc, char** argv)
     return 3;
 }
 
+int Win(int argc, char** argv)
+{
+    QApplication App(argc, argv);
+    GameWindow W;
+    TForm1& F = W.Form();
+    THra& H = W.Game();
+    F.SetPlayers(Playing(TPlayer::Human, TPlayer::Easy));
+    F.show();
+    if (!QTest::qWaitForWindowExposed(&F))
+        return 2;
+    SetBoard(H, TurnBoard);
+    H.VYKRESLIPOLE();
+    SetStone(H, 1);
+    H.NASTAVKAMEN(2);
+    HraProbe::BODY1(H) = 290;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    auto* Poll = new QTimer(&F);
+    QObject::connect(Poll, &QTimer::timeout, [&] {
+        if (HraProbe::BODY1(H) == 0 && HraProbe::PRVY(H) && !F.Timer1->Enabled()) {
+            std::printf("new game\n");
+            std::fflush(stdout);
+            std::_Exit(7);
+        }
+    });
+    Poll->start(20);
+    QTimer::singleShot(20000, [] { std::_Exit(4); });
+    return App.exec();
+}
+
 // As the program's main does, with a look from outside once it is up.
 int Program(int argc, char** argv, bool Close)
 {
@@ -99,6 +133,8 @@ int main(int argc, char** argv)
     }
     if (argc >= 2 && (std::strcmp(argv[1], "turn") == 0 || std::strcmp(argv[1], "computer") == 0))
         return Turn(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "win") == 0)
+        return Win(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "close") == 0)
         return Program(argc, argv, true);
     if (argc == 2 && std::strcmp(argv[1], "icon") == 0)

@@ -85,7 +85,10 @@ private slots:
         GameWindow W;
         TForm1& F = W.Form();
         QCOMPARE(F.windowTitle(), QString("Form1"));
-        QCOMPARE(F.pos(), QPoint(417, 271));
+        // At (417, 271), moved left only as far as the offscreen screen (800
+        // pixels wide) needs; the real screens' cases are in keep_playing_x11_test.
+        const QRect Free = F.screen()->availableGeometry();
+        QCOMPARE(F.pos(), QPoint(std::min(417, Free.right() + 1 - 640), 271));
         QCOMPARE(F.size(), QSize(640, 480));
 
         // Creation order is stacking order: later components lie above.

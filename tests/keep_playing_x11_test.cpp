@@ -1,0 +1,201 @@
+// Playing on in the real program under an X server, with real input from
+// xdotool, watched from outside: Ctrl+N during the computer's push and in
+// the middle of a game, the winner's box, the players and results kept from
+// one start to the next, and the window shown whole on any screen.
+#include "support.h"
+#include "watcher.h"
+
+#include "window/kept.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+// Without a window manager the window stands exactly here on a large screen.
+const QPoint WINDOW_AT(417, 271);
+
+// Waits for Done (looking at the screen every 10 ms); false after Timeout.
+bool Until(const TWatcher& W, const std::function<bool(const TLook&)>& Done, int Timeout = 8000)
+{
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Clock.elapsed() < Timeout) {
+        if (Done(W.Look()))
+            return true;
+        QTest::qWait(10);
+    }
+    return false;
+}
+
+bool FullWithoutRun(const TLook& L)
+{
+    return !L.Board.join("").contains('.') && !L.Board.join("").contains('?') && !HasRun(PositionOf(L.Board));
+}
+
+// A game as it starts: a full board, player 1 on the move, no points, the
+// stone where it first stands.
+bool AtStart(const TLook& L, const TLook& First)
+{
+    return L.LeftOnTurn && L.StoneAtStart && FullWithoutRun(L) && L.Score1 == First.Score1
+           && L.Score2 == First.Score2;
+}
+
+struct TRunning {
+    QProcess Game;
+    explicit TRunning(const QStringList& Arguments)
+    {
+        Game.setWorkingDirectory(ASSETS_DIR);
+        Game.start(GAME_PROGRAM, Arguments);
+    }
+    ~TRunning()
+    {
+        Game.kill();
+        Game.waitForFinished();
+    }
+};
+
+void Press(const QString& Keys)
+{
+    Xdotool({"key", Keys});
+}
+
+} // namespace
+
+class KeepPlayingX11Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == "xcb", "run this test under an X server (tests/xvfb-run.sh)");
+        QVERIFY2(QProcess::execute("xdotool", {"version"}) == 0,
+                 "xdotool is missing: install the Debian package xdotool (scripts/setup.sh does)");
+    }
+
+    void ctrlNDuringTheComputersPushAndInTheMiddleOfAGame()
+    {
+        TRunning R({"--player1", "normal", "--seed", "5"});
+        TWatcher W(WINDOW_AT, ASSETS_DIR);
+        TLook First;
+        QVERIFY2(Until(W, [&](const TLook& L) { return First = L, L.LeftOnTurn && FullWithoutRun(L); }),
+                 "the game did not come up");
+        // The computer pushes: Ctrl+N as soon as its stone leaves its slot.
+        QVERIFY2(Until(W, [&](const TLook& L) { return L.Board != First.Board || L.StoneSlot < 0; }),
+                 "the computer did not push");
+        Press("ctrl+n");
+        TLook Pushed;
+        QVERIFY2(Until(W, [&](const TLook& L) { return Pushed = L, !L.LeftOnTurn || L.StoneAtStart; }),
+                 "the push's turn did not end");
+        // Not the next turn: a new game, the computer on the move again.
+        QTest::qWait(60);
+        const TLook New = W.Look();
+        QVERIFY2(AtStart(New, First), qPrintable(New.Board.join('/')));
+        QVERIFY(New.Board != First.Board);
+        QVERIFY2(Until(W, [&](const TLook& L) { return L.Board != New.Board; }), "the computer did not begin");
+
+        // Player 2, a person, on the move in the middle of the game.
+        QVERIFY2(Until(W, [&](const TLook& L) { return L.RightOnTurn && !L.Board.join("").contains('?'); }),
+                 "no turn passed");
+        const QPoint Over = WINDOW_AT + QPoint(320, 200);
+        Xdotool({"mousemove", QString::number(Over.x()), QString::number(Over.y())});
+        Press("ctrl+n");
+        QVERIFY2(Until(W, [&](const TLook& L) { return AtStart(L, First); }), "no new game");
+    }
+
+    void theWinnersBoxEndsTheProgramOrStartsTheNextGame_data()
+    {
+        QTest::addColumn<QString>("Key");
+        QTest::addColumn<int>("ExitCode");
+        QTest::addColumn<QString>("Said");
+        QTest::newRow("OK") << "Return" << 0 << "ready";
+        QTest::newRow("Nová hra") << "alt+n" << 7 << "ready\nnew game";
+    }
+    void theWinnersBoxEndsTheProgramOrStartsTheNextGame()
+    {
+        QFETCH(QString, Key);
+        QFETCH(int, ExitCode);
+        QFETCH(QString, Said);
+        const int WonBefore = ReadResults().Won[0];
+        QProcess Child;
+        Child.setWorkingDirectory(ASSETS_DIR);
+        Child.start(GAME_CHILD, {"win"});
+        QVERIFY(Child.waitForReadyRead(10000));
+        // The person clicks the board (the stone stands at slot 2): the push
+        // wins against the easy level.
+        const QPoint Board = WINDOW_AT + QPoint(300, 200);
+        QTest::qWait(100);
+        Xdotool({"mousemove", QString::number(Board.x()), QString::number(Board.y()), "click", "1"});
+        QString Box;
+        for (int Try = 0; Try < 100 && Box.isEmpty(); ++Try) {
+            QTest::qWait(50);
+            Box = Xdotool({"search", "--name", "^game_child$"});
+        }
+        QVERIFY2(!Box.isEmpty(), "no winner's box");
+        // Counted before the box showed.
+        QCOMPARE(ReadResults().Won[0], WonBefore + 1);
+        Xdotool({"windowfocus", "--sync", Box.split('\n').constFirst()});
+        Press(Key);
+        QVERIFY(Child.waitForFinished(10000));
+        QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromUtf8(Child.readAllStandardOutput()).trimmed(), Said);
+        QCOMPARE(Child.exitCode(), ExitCode);
+    }
+
+    void keptPlayersComeBackAndTheCommandLinesAreNotKept()
+    {
+        // As the menu keeps them; then the computer, player 1, starts.
+        QVERIFY(KeepPlayer(0, TPlayer::Normal));
+        {
+            TRunning R({});
+            TWatcher W(WINDOW_AT, ASSETS_DIR);
+            TLook First;
+            QVERIFY(Until(W, [&](const TLook& L) { return First = L, L.LeftOnTurn && FullWithoutRun(L); }));
+            QVERIFY2(Until(W, [&](const TLook& L) { return L.Board != First.Board; }, 4000),
+                     "the kept computer did not play");
+        }
+        {
+            TRunning R({"--player1", "human"});
+            TWatcher W(WINDOW_AT, ASSETS_DIR);
+            TLook First;
+            QVERIFY(Until(W, [&](const TLook& L) { return First = L, L.LeftOnTurn && FullWithoutRun(L); }));
+            QVERIFY2(!Until(W, [&](const TLook& L) { return L.Board != First.Board; }, 2500),
+                     "the command line's person did not play player 1");
+        }
+        TGameSettings Kept;
+        TakeKeptPlayers(Kept);
+        QVERIFY(Kept.Players.Side[0] == TPlayer::Normal);
+    }
+
+    void theWindowShowsWholeOnAnyScreen()
+    {
+        // On a screen that has room for it, at (417, 271); on a smaller one
+        // (tests run this under a 1024 x 600 screen too), moved only as far
+        // as it must be.
+        TRunning R({});
+        QString Window;
+        for (int Try = 0; Try < 100 && Window.isEmpty(); ++Try) {
+            QTest::qWait(50);
+            Window = Xdotool({"search", "--onlyvisible", "--name", "^Form1$"});
+        }
+        QVERIFY2(!Window.isEmpty(), "the window did not show");
+        QTest::qWait(200);
+        const QStringList Geometry = Xdotool({"getwindowgeometry", "--shell", Window.split('\n').constFirst()}).split('\n');
+        QMap<QString, int> G;
+        for (const QString& Line : Geometry)
+            G[Line.section('=', 0, 0)] = Line.section('=', 1).toInt();
+        const QRect Shown(G["X"], G["Y"], G["WIDTH"], G["HEIGHT"]);
+        const QRect Screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(Shown.size(), QSize(640, 480));
+        QVERIFY2(Screen.contains(Shown), qPrintable(QString("at %1, %2").arg(Shown.x()).arg(Shown.y())));
+        qInfo("at %d, %d on a %d x %d screen", Shown.x(), Shown.y(), Screen.width(), Screen.height());
+        QCOMPARE(Shown.x(), std::min(417, Screen.width() - 640));
+        QCOMPARE(Shown.y(), std::min(271, Screen.height() - 480));
+    }
+};
+
+QTEST_MAIN(KeepPlayingX11Test)
+#include "keep_playing_x11_test.moc"
