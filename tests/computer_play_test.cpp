@@ -128,9 +128,7 @@ class ComputerPlayTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QGuiApplication::platformName() == "xcb", "run this test under an X server (tests/xvfb-run.sh)");
-        QVERIFY2(QProcess::execute("xdotool", {"version"}) == 0,
-                 "xdotool is missing: install the Debian package xdotool (scripts/setup.sh does)");
+        RequireXWithXdotool();
     }
 
     void twoComputersPlayAWholeGameByTheRules()

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QtTest>
 
 TWatcher::TWatcher(QPoint WindowAt, const QString& Assets) : at_(WindowAt)
 {
@@ -63,4 +64,11 @@ QString Xdotool(const QStringList& Arguments)
     P.start("xdotool", Arguments);
     P.waitForFinished(5000);
     return QString::fromUtf8(P.readAllStandardOutput()).trimmed();
+}
+
+void RequireXWithXdotool()
+{
+    QVERIFY2(QGuiApplication::platformName() == "xcb", "run this test under an X server (tests/xvfb-run.sh)");
+    QVERIFY2(QProcess::execute("xdotool", {"version"}) == 0,
+             "xdotool is missing: install the Debian package xdotool (scripts/setup.sh does)");
 }

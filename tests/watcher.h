@@ -39,5 +39,9 @@ private:
     std::vector<QImage> tiles_;
 };
 
+// Fails the test that calls it unless it runs under an X server and xdotool
+// is there.
+void RequireXWithXdotool();
+
 // Runs xdotool with Arguments; what it printed.
 QString Xdotool(const QStringList& Arguments);
