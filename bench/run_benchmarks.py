@@ -218,6 +218,22 @@ def main():
                 starts[what] = next(int(l.split()[1]) for l in f if l.startswith("totals:"))
         add("Start-up, main to first paint, in instructions on the main thread", "offscreen", starts["game"] / 1e6, "M instr.",
             starts["empty"] / 1e6, ratio_target=1.25)
+        # What reading the kept players adds to that, with a settings file and without.
+        for kept in (True, False):
+            config = tempfile.mkdtemp()
+            if kept:
+                os.makedirs(os.path.join(config, "kamene"))
+                with open(os.path.join(config, "kamene", "settings.conf"), "w") as f:
+                    f.write("[players]\nplayer1=human\nplayer2=human\n")
+            out = os.path.join(tempfile.mkdtemp(), "callgrind.out")
+            subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no", "--toggle-collect=*TakeKeptPlayers*",
+                            f"--callgrind-out-file={out}", os.path.join(BENCH, "startup_probe"), "game"],
+                           cwd=ASSETS, env=env_for("offscreen", display, XDG_CONFIG_HOME=config), check=True,
+                           capture_output=True)
+            with open(out) as f:
+                share = next(int(l.split()[1]) for l in f if l.startswith("totals:")) / starts["game"] * 100
+            add("Reading the kept players at start, share of main to first paint, "
+                + ("with a settings file" if kept else "without one"), "offscreen", share, "%", target=1)
 
         p = gbench("bench_pacing", "xcb", display)
         add("Pacing: Timer1 ticks, median deviation from 400 ms", "xcb", p["BM_TimerTicks"]["median_dev_ms"], "ms", target=2)

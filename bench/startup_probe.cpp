@@ -3,6 +3,7 @@
 // window's first paint, and ends. With "stay" it keeps running instead, for
 // measurements of the running process.
 //   startup_probe game|empty [stay]
+#include "window/kept.h"
 #include "window/unit1.h"
 
 #include <QApplication>
@@ -52,6 +53,9 @@ int main(int argc, char** argv)
     FirstPaint Watch(argc > 2 && std::strcmp(argv[2], "stay") == 0);
     if (Game) {
         // As the program starts, with a watch on the board picture.
+        TGameSettings Settings;
+        TakeKeptPlayers(Settings);
+        PlayWith(Settings);
         TApplication Application(argc, argv);
         RequireDerivedFormResource = true;
         Application.CreateForm(Form1);
