@@ -23,11 +23,25 @@ std::function<uint64_t()>& TickSource()
     return Source;
 }
 
-// Set by RandomizeFrom: the counter's next reading.
-std::optional<uint32_t>& SeedCounter()
+// Set by RandomizeFrom: the seed, and how many times Randomize has read it.
+struct TSeeded {
+    uint32_t Seed = 0;
+    uint64_t Readings = 0;
+};
+
+std::optional<TSeeded>& Seeded()
 {
-    static std::optional<uint32_t> Counter;
-    return Counter;
+    static std::optional<TSeeded> It;
+    return It;
+}
+
+// splitmix64's finaliser: neighbouring inputs give unrelated outputs.
+uint64_t Mix(uint64_t X)
+{
+    X += 0x9e3779b97f4a7c15ull;
+    X = (X ^ (X >> 30)) * 0xbf58476d1ce4e5b9ull;
+    X = (X ^ (X >> 27)) * 0x94d049bb133111ebull;
+    return X ^ (X >> 31);
 }
 
 std::function<void(int32_t)>& SleepHook()
@@ -59,8 +73,12 @@ uint64_t GetTickCount64()
 
 void Randomize()
 {
-    if (std::optional<uint32_t>& Counter = SeedCounter()) {
-        RandSeed((*Counter)++);
+    if (std::optional<TSeeded>& S = Seeded()) {
+        // Every reading of every seed a state of its own: 64 bits of the
+        // seed and the reading, mixed, give the generator's whole seed.
+        const uint64_t State = Mix(Mix(S->Seed) + S->Readings++);
+        std::seed_seq Words{uint32_t(State), uint32_t(State >> 32)};
+        Generator().seed(Words);
         return;
     }
     RandSeed(uint32_t(GetTickCount64()));
@@ -68,7 +86,7 @@ void Randomize()
 
 void RandomizeFrom(uint32_t Seed)
 {
-    SeedCounter() = Seed;
+    Seeded() = TSeeded{Seed, 0};
 }
 
 void RandSeed(uint32_t Seed)

@@ -13,9 +13,10 @@ int32_t Random(int32_t Range);
 void Randomize();
 // Restarts the generator from Seed.
 void RandSeed(uint32_t Seed);
-// From now on Randomize reads, instead of the clock, a counter that starts at
-// Seed and moves on at every reading: the same Seed, the same numbers, so
-// that a game can be played again.
+// From now on Randomize restarts the generator, instead of from the clock,
+// from Seed and the number of times it has been called since: the same Seed,
+// the same numbers, so that a game can be played again; another Seed, other
+// numbers from the first reading on.
 void RandomizeFrom(uint32_t Seed);
 // Milliseconds since an arbitrary start, advancing in steps of the system timer.
 uint64_t GetTickCount64();

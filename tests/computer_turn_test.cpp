@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <set>
+
 namespace {
 
 // The push of a 1 from slot 13 on the turn board, made by a person or by
@@ -234,7 +236,13 @@ private slots:
         };
         const QStringList First = Opening(42);
         QCOMPARE(Opening(42), First);
-        QVERIFY(Opening(43) != First);
+        // Every seed its own opening, neighbours and the range's ends too.
+        std::set<QStringList> Seen;
+        std::vector<uint32_t> Seeds{4294967295u, 4294967294u, 2147483648u};
+        for (uint32_t Seed = 0; Seed < 120; ++Seed)
+            Seeds.push_back(Seed);
+        for (uint32_t Seed : Seeds)
+            QVERIFY2(Seen.insert(Opening(Seed)).second, qPrintable(QString("seed %1 opens as another").arg(Seed)));
         PlayWith({});
     }
 };
