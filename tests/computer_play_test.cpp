@@ -94,18 +94,12 @@ std::vector<TTurn> Watch(QProcess& Game, int Turns, bool Disturb, bool& Won)
         }
         if (Pushing)
             continue;
-        if (L.Board == Now.Before && (L.StoneSlot < 0 || L.StoneKind != Now.Kind)) {
-            // The stone gone from its slot: pushed, or only half repainted
-            // as the look was taken.
-            QTest::qWait(30);
-            const TLook Again = Watcher.Look();
-            if (Again.Board == Now.Before && Again.StoneSlot >= 0 && Again.StoneKind == Now.Kind)
-                L = Again;
-        }
-        if (L.Board != Now.Before || L.StoneSlot < 0 || L.StoneKind != Now.Kind) {
+        // A push always changes the board; the stone alone may blink (the
+        // cue of an aim at the slot where it stands).
+        if (L.Board != Now.Before) {
             Pushing = true;
             Now.PushedAt = T;
-        } else if (L.StoneSlot != Now.Slot) {
+        } else if (L.StoneSlot >= 0 && L.StoneSlot != Now.Slot) {
             Now.Slot = L.StoneSlot;
             Now.AimedAt = T;
         }

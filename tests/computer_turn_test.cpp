@@ -225,6 +225,57 @@ private slots:
         QCOMPARE(W.Form().Label4->Caption(), Name2);
     }
 
+    void anAimThatLeavesTheStoneWhereItStandsBlinks_data()
+    {
+        QTest::addColumn<bool>("Computer");
+        QTest::addColumn<int>("From");
+        QTest::addColumn<bool>("Blinks");
+        QTest::addColumn<int>("Slot");
+        // On the turn board the normal level pushes a 1 from slot 13, the
+        // hard one (the hint) from slot 3.
+        QTest::newRow("the computer, from its slot") << true << 13 << true << 13;
+        QTest::newRow("the computer, from another slot") << true << 14 << false << 13;
+        QTest::newRow("the hint, from its slot") << false << 3 << true << 3;
+        QTest::newRow("the hint, from another slot") << false << 12 << false << 3;
+    }
+    void anAimThatLeavesTheStoneWhereItStandsBlinks()
+    {
+        QFETCH(bool, Computer);
+        QFETCH(int, From);
+        QFETCH(bool, Blinks);
+        QFETCH(int, Slot);
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        SetSleepForTest([](int32_t) {});
+        SetBoard(H, TurnBoard);
+        SetStone(H, 1);
+        H.NASTAVKAMEN(From);
+        // How often the stone picture went from shown to hidden, until the
+        // push began (or a while after the hint).
+        int Hidden = 0;
+        bool Shown = true;
+        auto Watch = [&] {
+            if (Shown && !F.Image2->Visible())
+                ++Hidden;
+            Shown = F.Image2->Visible();
+            return false;
+        };
+        if (Computer) {
+            F.SetPlayers(Playing(TPlayer::Normal, TPlayer::Human));
+            WaitUntil([&] { return Watch() || F.Timer1->Enabled(); });
+            QVERIFY(F.Timer1->Enabled());
+        } else {
+            F.Hint();
+            WaitUntil(Watch, 1500);
+        }
+        QCOMPARE(HraProbe::POZ(H), Slot);
+        QVERIFY2(F.Image2->Visible(), "the stone was not shown again");
+        QCOMPARE(Hidden, Blinks ? 2 : 0);
+        F.Timer1->SetEnabled(false);
+        SetSleepForTest({});
+    }
+
     void aSeedGivesTheSameOpeningBoardAndStoneEveryTime()
     {
         auto Opening = [](uint32_t Seed) {

@@ -81,8 +81,8 @@ private slots:
         TLook First;
         QVERIFY2(Until(W, [&](const TLook& L) { return First = L, L.LeftOnTurn && FullWithoutRun(L); }),
                  "the game did not come up");
-        // The computer pushes: Ctrl+N as soon as its stone leaves its slot.
-        QVERIFY2(Until(W, [&](const TLook& L) { return L.Board != First.Board || L.StoneSlot < 0; }),
+        // The computer pushes: Ctrl+N as soon as the board shows it.
+        QVERIFY2(Until(W, [&](const TLook& L) { return L.Board != First.Board; }),
                  "the computer did not push");
         Press("ctrl+n");
         TLook Pushed;

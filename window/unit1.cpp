@@ -20,6 +20,9 @@ const bool BOARD_SURFACE_AHEAD = SurfaceAtStart(640, 480);
 // long after its aim (so that players see where it pushes from).
 constexpr int32_t AIM_AFTER = 300;
 constexpr int32_t AIM_SHOWN = 700;
+// The cue of an aim that leaves the stone where it stands: hidden, shown,
+// hidden, shown again, a step each CUE_STEP, well before the push.
+constexpr int32_t CUE_STEP = 150, CUE_STEPS = 3;
 
 TGameSettings& Settings()
 {
@@ -131,6 +134,7 @@ void TForm1::Image1Click(QObject*)
 
 void TForm1::StartPush()
 {
+    StopCue();
     if (!lineup_)
         lineup_ = players_;
     HRA1->CLICK();
@@ -253,6 +257,7 @@ void TForm1::NewGame()
 void TForm1::StartNewGame()
 {
     newGamePending_ = false;
+    StopCue();
     StopComputerTurn();
     // Answers still to come belong to the game before.
     ++turn_;
@@ -346,7 +351,7 @@ void TForm1::Think(bool ForHint)
                         Random = Job->Random;
                         if (ForHint) {
                             if (!Timer1->Enabled() && !ComputerOnMove())
-                                HRA1->NASTAVKAMEN(Job->Slot);
+                                AimOrCue(Job->Slot);
                             return;
                         }
                         chosen_ = Job->Slot;
@@ -371,10 +376,42 @@ void TForm1::Timer2Timer(QObject*)
 
 void TForm1::ComputerAims()
 {
-    HRA1->NASTAVKAMEN(chosen_);
+    AimOrCue(chosen_);
     step_ = TComputerStep::Aimed;
     Timer2->SetInterval(AIM_SHOWN);
     Timer2->SetEnabled(true);
+}
+
+void TForm1::AimOrCue(int32_t Slot)
+{
+    const bool Stays = Slot == HRA1->StoneSlot();
+    HRA1->NASTAVKAMEN(Slot);
+    if (!Stays || !Image2->Visible())
+        return;
+    if (!Timer3) {
+        Timer3 = new TTimer(this);
+        Timer3->SetInterval(CUE_STEP);
+        Timer3->SetOnTimer([this](QObject* S) { Timer3Timer(S); });
+    }
+    cueStep_ = 0;
+    Image2->SetVisible(false);
+    Timer3->SetEnabled(true);
+}
+
+void TForm1::Timer3Timer(QObject*)
+{
+    ++cueStep_;
+    Image2->SetVisible(cueStep_ % 2 == 1);
+    if (cueStep_ >= CUE_STEPS)
+        Timer3->SetEnabled(false);
+}
+
+void TForm1::StopCue()
+{
+    if (!Timer3 || !Timer3->Enabled())
+        return;
+    Timer3->SetEnabled(false);
+    Image2->SetVisible(true);
 }
 
 // ---------------------------------------------------------------- the menu

@@ -22,6 +22,9 @@ public:
     // Paces a computer's turn: from the hand-over to its aim, and from its
     // aim to its push.
     TTimer* Timer2 = nullptr;
+    // Paces the stone's blink, the cue of an aim that leaves it where it
+    // stands; made when first needed.
+    TTimer* Timer3 = nullptr;
     // The board's right-click menu; made when first asked for.
     TPopupMenu* PopupMenu1 = nullptr;
     // Made when first opened.
@@ -38,6 +41,7 @@ public:
     void PopupMenu1Popup(QObject* Sender);
     void Timer1Timer(QObject* Sender);
     void Timer2Timer(QObject* Sender);
+    void Timer3Timer(QObject* Sender);
 
     // Who plays each side: takes effect at once when no push is on show,
     // else as soon as the turn has passed.
@@ -72,6 +76,10 @@ private:
     // the background; then the hint or the computer's aim.
     void Think(bool ForHint);
     void MakePopupMenu();
+    // Aims the stone at Slot, as the pointer would; where it stands there
+    // already, it blinks, so that the aim is seen all the same.
+    void AimOrCue(int32_t Slot);
+    void StopCue();
     void StartNewGame();
     // Who plays each side from now on (the turn is not on show).
     void ApplyPlayers(const TPlayers& Players);
@@ -92,6 +100,8 @@ private:
     TMenuItem playerItems_[2][4];
     TMenuItem hintItem_;
     bool newGamePending_ = false;
+    // The blink's steps so far.
+    int32_t cueStep_ = 0;
     // Who played at the game's first push, and whether that changed since.
     std::optional<TPlayers> lineup_;
     bool lineupChanged_ = false;
