@@ -11,6 +11,11 @@
 #include <QGuiApplication>
 #include <QPixmap>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
 bool RequireDerivedFormResource = false;
 
 namespace {
@@ -30,6 +35,48 @@ QStringList IconFiles(int32_t MaxSize)
             Files << QStringLiteral(":/MAINICON/") + Name;
     }
     return Files;
+}
+
+// While the application object is made, what Qt says waits here, so that a
+// display that cannot be reached is told in one line of the program's own.
+struct THeld {
+    QtMsgType Type;
+    QByteArray Category;
+    QString Text;
+};
+QtMessageHandler Previous = nullptr;
+std::vector<THeld>* Held = nullptr;
+QByteArray ProgramName;
+
+void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+{
+    // Qt's way of saying that no platform could start: it would abort next.
+    if (Type == QtFatalMsg && Text.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+        auto Variable = [](const char* Name) {
+            const QByteArray Value = qgetenv(Name);
+            return QByteArray(Name) + (Value.isEmpty() ? QByteArray(" is not set") : " is '" + Value + "'");
+        };
+        std::fprintf(stderr, "%s: cannot show the game: no display could be opened (%s, %s)\n",
+                     ProgramName.constData(), Variable("DISPLAY").constData(), Variable("WAYLAND_DISPLAY").constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (Held && Type != QtFatalMsg) {
+        Held->push_back({Type, Context.category ? QByteArray(Context.category) : QByteArray(), Text});
+        return;
+    }
+    Previous(Type, Context, Text);
+}
+
+// Hands what was held back on, as Qt would have said it.
+void ReleaseMessages()
+{
+    qInstallMessageHandler(Previous);
+    std::unique_ptr<std::vector<THeld>> Messages(std::exchange(Held, nullptr));
+    for (const THeld& M : *Messages) {
+        const QMessageLogContext Context(nullptr, 0, nullptr, M.Category.isEmpty() ? nullptr : M.Category.constData());
+        Previous(M.Type, Context, M.Text);
+    }
 }
 
 } // namespace
@@ -56,8 +103,16 @@ void SetApplicationId(const QString& Id)
     QCoreApplication::setApplicationName(Id);
 }
 
-TApplication::TApplication(int& Argc, char** Argv) : app_(Argc, Argv)
+TApplication::THoldMessages::THoldMessages(char** Argv, const char* Name)
 {
+    ProgramName = Name ? QByteArray(Name) : QFileInfo(QString::fromLocal8Bit(Argv[0])).fileName().toLocal8Bit();
+    Held = new std::vector<THeld>();
+    Previous = qInstallMessageHandler(HoldMessage);
+}
+
+TApplication::TApplication(int& Argc, char** Argv, const char* Name) : hold_(Argv, Name), app_(Argc, Argv)
+{
+    ReleaseMessages();
     // The screen is known now, and with it the pictures' density.
     ReadPicturesAhead();
 }

@@ -22,7 +22,10 @@ extern bool RequireDerivedFormResource;
 
 class TApplication {
 public:
-    TApplication(int& Argc, char** Argv);
+    // Without a display to show windows on, says so in one line on standard
+    // error (starting with Name, else the program file's name) and ends the
+    // program with exit code 1.
+    TApplication(int& Argc, char** Argv, const char* Name = nullptr);
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -52,6 +55,10 @@ public:
 private:
     static void CheckLayout(const TForm& Form);
 
+    // Holds back what Qt says while the application object is being made.
+    struct THoldMessages {
+        THoldMessages(char** Argv, const char* Name);
+    } hold_;
     QApplication app_;
     TForm* mainForm_ = nullptr;
 };

@@ -57,6 +57,15 @@ private slots:
                                         << "--seed takes a whole number from 0 to 4294967295, not '4294967296'";
         QTest::newRow("seed missing") << QStringList{"--player2", "hard", "--seed"}
                                       << "--seed needs a value: a whole number from 0 to 4294967295";
+        QTest::newRow("one dash for two") << QStringList{"-seed", "5"} << "unknown option '-seed'; " + Options;
+        QTest::newRow("seed twice") << QStringList{"--seed", "1", "--seed=1"} << "--seed given twice";
+        QTest::newRow("a side twice") << QStringList{"--player1", "easy", "--player2", "hard", "--player1=hard"}
+                                      << "--player1 given twice";
+        const QString Long(100000, 'x');
+        QTest::newRow("a long value") << QStringList{"--player2", Long}
+                                      << "--player2 takes human, easy, normal or hard, not '" + Long.left(40) + "…'";
+        QTest::newRow("a long option") << QStringList{"--" + Long} << "unknown option '--" + Long.left(38) + "…'; " + Options;
+        QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << "'-platform' needs a value";
     }
     void aBadArgumentIsNamedAndEndsTheProgram()
     {
@@ -66,6 +75,42 @@ private slots:
         QCOMPARE(R.ExitCode, 2);
         QCOMPARE(R.Err, "kamene: " + Message + "\n");
         QCOMPARE(R.Out, QString());
+    }
+
+    void qtsOwnOptionsGoToQt_data()
+    {
+        QTest::addColumn<QStringList>("Arguments");
+        QTest::newRow("-platform") << QStringList{"-platform", "offscreen", "--player2", "easy"};
+        QTest::newRow("--platform") << QStringList{"--seed", "3", "--platform", "offscreen"};
+        QTest::newRow("-style=") << QStringList{"-style=Fusion", "-platform", "offscreen", "-reverse"};
+        QTest::newRow("-qwindowgeometry") << QStringList{"-qwindowgeometry", "640x480+0+0", "-platform", "offscreen"};
+    }
+    void qtsOwnOptionsGoToQt()
+    {
+        QFETCH(QStringList, Arguments);
+        QProcess Game;
+        Game.start(GAME_PROGRAM, Arguments);
+        Game.setWorkingDirectory(ASSETS_DIR);
+        QVERIFY(Game.waitForStarted());
+        // Still playing: nothing refused.
+        QVERIFY2(!Game.waitForFinished(1500), qPrintable(QString::fromLocal8Bit(Game.readAllStandardError())));
+        Game.kill();
+        Game.waitForFinished();
+    }
+
+    void withNoDisplayItSaysSoInOneLine_data()
+    {
+        QTest::addColumn<QStringList>("Arguments");
+        QTest::newRow("none at all") << QStringList{};
+        QTest::newRow("one that is not there") << QStringList{"-display", ":4321"};
+    }
+    void withNoDisplayItSaysSoInOneLine()
+    {
+        QFETCH(QStringList, Arguments);
+        const TRun R = Run(Arguments);
+        QCOMPARE(R.ExitCode, 1);
+        QCOMPARE(R.Err, QString("kamene: cannot show the game: no display could be opened (DISPLAY is not set, "
+                                "WAYLAND_DISPLAY is not set)\n"));
     }
 
     void helpAndVersionNeedNoWindow()

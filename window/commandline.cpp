@@ -1,9 +1,10 @@
 #include "window/commandline.h"
 
-#include <QCommandLineParser>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -11,6 +12,8 @@ constexpr const char* PROGRAM = "kamene";
 constexpr const char* KINDS_TEXT = "human, easy, normal or hard";
 constexpr const char* SEED_TEXT = "a whole number from 0 to 4294967295";
 constexpr const char* OPTIONS_TEXT = "--player1 KIND, --player2 KIND, --seed N, --help and --version";
+// What of an argument an error repeats.
+constexpr int QUOTED_AT_MOST = 40;
 
 const char* HELP = R"(Usage: kamene [options]
 Kamene, a stone-pushing board game for two players at one mouse. Either
@@ -18,16 +21,28 @@ side may be played by the computer.
 
   --player1 KIND   who plays player 1 (left, first to move)
   --player2 KIND   who plays player 2 (right)
-                   KIND: human (the default), easy, normal or hard
-  --seed N         the same seed and the same moves give the same game:
+                   KIND: human, easy, normal or hard; a side not named
+                   plays as the menu last set it (at first: human)
+  --seed N         the same seed and the same moves give the same games:
                    the opening board, every stone and every choice of the
                    computer (N: 0 to 4294967295)
   -h, --help       this text
   --version        the program's version
 
-Right-click the board to change who plays during the game; H (or the
-menu) aims your stone where the hard level would push it.
+Qt's own options (-platform, -display, -geometry, -style, ...) are passed
+on to Qt. Right-click the board to change who plays during the game; H (or
+the menu) aims your stone where the hard level would push it; Ctrl+N starts
+a new game; F1 shows the rules.
 )";
+
+// Qt's options for every program, and those of its X11 platform, which Qt
+// reads itself: with a value (after '=' or as the next argument), with a
+// value after '=' only, and without one. Qt takes them with one dash or two.
+const char* const QT_WITH_VALUE[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                     "qwindowicon", "qwindowtitle", "session", "display", "geometry", "icon",
+                                     "title", "name", "visual", "style", "stylesheet"};
+const char* const QT_WITH_EQUALS[] = {"qmljsdebugger", "dialogs", "fontengine"};
+const char* const QT_FLAGS[] = {"reverse", "widgetcount", "sync", "nograb", "dograb"};
 
 int Bad(const QString& Line)
 {
@@ -35,58 +50,101 @@ int Bad(const QString& Line)
     return 2;
 }
 
+QString Quoted(const QString& Text)
+{
+    return QLatin1Char('\'') + (Text.size() > QUOTED_AT_MOST ? Text.left(QUOTED_AT_MOST) + QStringLiteral("…") : Text)
+           + QLatin1Char('\'');
+}
+
+// The option's name without its dashes, or empty when Argument is none.
+QString OptionName(const QString& Argument)
+{
+    if (Argument.startsWith(QLatin1String("--")))
+        return Argument.mid(2);
+    if (Argument.startsWith(QLatin1Char('-')) && Argument.size() > 1)
+        return Argument.mid(1);
+    return {};
+}
+
+bool IsOneOf(const QString& Name, const char* const* Names, size_t Count)
+{
+    for (size_t K = 0; K < Count; ++K)
+        if (Name == QLatin1String(Names[K]))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::optional<int> ReadCommandLine(int Argc, char** Argv, TGameSettings& Settings)
 {
     QStringList Arguments;
-    for (int K = 0; K < Argc; ++K)
+    for (int K = 1; K < Argc; ++K)
         Arguments << QString::fromLocal8Bit(Argv[K]);
-    const QCommandLineOption Player1("player1", "", "KIND"), Player2("player2", "", "KIND"), Seed("seed", "", "N");
-    const QCommandLineOption Help(QStringList{"h", "help"}), Version("version");
-    QCommandLineParser Parser;
-    Parser.addOptions({Player1, Player2, Seed, Help, Version});
-    if (!Parser.parse(Arguments)) {
-        if (!Parser.unknownOptionNames().isEmpty()) {
-            const QString Name = Parser.unknownOptionNames().constFirst();
-            return Bad(QStringLiteral("unknown option '%1%2'; the options are %3")
-                           .arg(Name.size() == 1 ? "-" : "--", Name, OPTIONS_TEXT));
+    bool Help = false, Version = false, SeedGiven = false;
+    for (int K = 0; K < Arguments.size(); ++K) {
+        const QString& Argument = Arguments[K];
+        const QString Name = OptionName(Argument);
+        if (Name.isEmpty())
+            return Bad(QStringLiteral("unexpected argument %1; the options are %2").arg(Quoted(Argument), OPTIONS_TEXT));
+        // Qt's own, handed on as they stand (-style=NAME too).
+        const QString QtName = Name.section(QLatin1Char('='), 0, 0);
+        if (IsOneOf(QtName, QT_WITH_VALUE, std::size(QT_WITH_VALUE))) {
+            if (!Name.contains(QLatin1Char('=')) && ++K >= Arguments.size())
+                return Bad(QStringLiteral("%1 needs a value").arg(Quoted(Argument)));
+            continue;
         }
-        // The only other refusal is an option without its value.
-        using TTakes = std::pair<const QCommandLineOption*, const char*>;
-        for (const auto& [Option, Takes] : {TTakes{&Player1, KINDS_TEXT}, TTakes{&Player2, KINDS_TEXT}, TTakes{&Seed, SEED_TEXT}})
-            if (Parser.errorText().contains("'--" + Option->names().constFirst() + "'"))
-                return Bad(QStringLiteral("--%1 needs a value: %2").arg(Option->names().constFirst(), Takes));
-        return Bad(Parser.errorText());
+        if (IsOneOf(Name, QT_FLAGS, std::size(QT_FLAGS))
+            || (Name.contains(QLatin1Char('=')) && IsOneOf(QtName, QT_WITH_EQUALS, std::size(QT_WITH_EQUALS))))
+            continue;
+        if (Argument == QLatin1String("-h") || Argument == QLatin1String("--help")) {
+            Help = true;
+            continue;
+        }
+        if (Argument == QLatin1String("--version")) {
+            Version = true;
+            continue;
+        }
+        // Ours take their value after '=' or as the next argument.
+        const QString Long = Argument.section(QLatin1Char('='), 0, 0);
+        const bool Player = Long == QLatin1String("--player1") || Long == QLatin1String("--player2");
+        if (!Player && Long != QLatin1String("--seed"))
+            return Bad(QStringLiteral("unknown option %1; the options are %2")
+                           .arg(Quoted(Argument.section(QLatin1Char('='), 0, 0)), OPTIONS_TEXT));
+        QString Value;
+        if (Argument.contains(QLatin1Char('=')))
+            Value = Argument.section(QLatin1Char('='), 1);
+        else if (++K < Arguments.size())
+            Value = Arguments[K];
+        else
+            return Bad(QStringLiteral("%1 needs a value: %2").arg(Long, Player ? KINDS_TEXT : SEED_TEXT));
+        if (Player) {
+            const int Side = Long.endsWith(QLatin1Char('1')) ? 0 : 1;
+            if (Settings.Named[Side])
+                return Bad(QStringLiteral("%1 given twice").arg(Long));
+            const std::optional<TPlayer> Kind = PlayerNamed(Value);
+            if (!Kind)
+                return Bad(QStringLiteral("%1 takes %2, not %3").arg(Long, KINDS_TEXT, Quoted(Value)));
+            Settings.Players.Side[Side] = *Kind;
+            Settings.Named[Side] = true;
+        } else {
+            if (SeedGiven)
+                return Bad(QStringLiteral("--seed given twice"));
+            SeedGiven = true;
+            static const QRegularExpression Digits(QStringLiteral("^[0-9]{1,10}$"));
+            const qulonglong N = Value.toULongLong();
+            if (!Digits.match(Value).hasMatch() || N > 4294967295ull)
+                return Bad(QStringLiteral("--seed takes %1, not %2").arg(SEED_TEXT, Quoted(Value)));
+            Settings.Seed = uint32_t(N);
+        }
     }
-    if (!Parser.positionalArguments().isEmpty())
-        return Bad(QStringLiteral("unexpected argument '%1'; the options are %2")
-                       .arg(Parser.positionalArguments().constFirst(), OPTIONS_TEXT));
-    if (Parser.isSet(Help)) {
+    if (Help) {
         std::fputs(HELP, stdout);
         return 0;
     }
-    if (Parser.isSet(Version)) {
+    if (Version) {
         std::printf("%s %s\n", PROGRAM, KAMENE_VERSION);
         return 0;
-    }
-    const QCommandLineOption* Sides[2] = {&Player1, &Player2};
-    for (int Side = 0; Side < 2; ++Side)
-        if (Parser.isSet(*Sides[Side])) {
-            const QString Kind = Parser.value(*Sides[Side]);
-            const std::optional<TPlayer> Player = PlayerNamed(Kind);
-            if (!Player)
-                return Bad(QStringLiteral("--player%1 takes %2, not '%3'").arg(Side + 1).arg(KINDS_TEXT, Kind));
-            Settings.Players.Side[Side] = *Player;
-            Settings.Named[Side] = true;
-        }
-    if (Parser.isSet(Seed)) {
-        const QString Text = Parser.value(Seed);
-        const bool Ok = QRegularExpression("^[0-9]{1,10}$").match(Text).hasMatch();
-        const qulonglong N = Text.toULongLong();
-        if (!Ok || N > 4294967295ull)
-            return Bad(QStringLiteral("--seed takes %1, not '%2'").arg(SEED_TEXT, Text));
-        Settings.Seed = uint32_t(N);
     }
     return std::nullopt;
 }

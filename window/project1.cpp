@@ -9,7 +9,7 @@ int main(int argc, char** argv)
         return *Exit;
     TakeKeptPlayers(Settings);
     PlayWith(Settings);
-    TApplication Application(argc, argv);
+    TApplication Application(argc, argv, "kamene");
     RequireDerivedFormResource = true;
     Application.CreateForm(Form1);
     return Application.Run();
