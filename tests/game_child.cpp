@@ -11,6 +11,10 @@
 //   game_child win                       shows the window with player 1, a
 //       person, one push (slot 2, a click on the board) from beating the easy
 //       level; prints "ready", then "new game" if one starts (exit code 7);
+//   game_child search halt|close         starts as the program does, starts
+//       work in the background that takes 300 ms and prints "search ended",
+//       and ends the program at once, as the winner's OK does (halt), or
+//       closes the window;
 //   game_child count N                   counts N won games against the hard
 //       level, one at a time, as the end of a game does.
 #include "support.h"
@@ -24,8 +28,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -97,6 +103,26 @@ int Win(int argc, char** argv)
     return App.exec();
 }
 
+int Search(int argc, char** argv, bool Halting)
+{
+    TApplication Application(argc, argv);
+    Application.CreateForm(Form1);
+    auto* Work = new TBackgroundWork(Form1);
+    QTimer::singleShot(100, [Work, Halting] {
+        Work->Start(
+            [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                std::printf("search ended\n");
+                std::fflush(stdout);
+            },
+            [] {});
+        if (Halting)
+            Halt(0);
+        Form1->close();
+    });
+    return Application.Run();
+}
+
 // As the program's main does, with a look from outside once it is up.
 int Program(int argc, char** argv, bool Close)
 {
@@ -133,6 +159,8 @@ int main(int argc, char** argv)
     }
     if (argc >= 2 && (std::strcmp(argv[1], "turn") == 0 || std::strcmp(argv[1], "computer") == 0))
         return Turn(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "search") == 0)
+        return Search(argc, argv, std::strcmp(argv[2], "halt") == 0);
     if (argc == 2 && std::strcmp(argv[1], "win") == 0)
         return Win(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "close") == 0)

@@ -245,6 +245,9 @@ private slots:
         QTest::newRow("the computer wins") << "computer 0 290" << 0 << "message: Vyhral Počítač !!! (over the window)";
         QTest::newRow("closing the window") << "close" << 0 << "";
         QTest::newRow("the window carries the icon") << "icon" << 0 << "16 32 48 64";
+        // A search under way ends before the program does, whichever way it ends.
+        QTest::newRow("a search, then the winner's OK") << "search halt" << 0 << "search ended";
+        QTest::newRow("a search, then closing the window") << "search close" << 0 << "search ended";
     }
     void theProgramEndsWithExitCode0()
     {
