@@ -1,5 +1,6 @@
 #include "platform/inputgate.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QInputEvent>
 #include <QKeyEvent>
@@ -30,9 +31,13 @@ bool IsPressOrKey(QEvent::Type T)
            || T == QEvent::KeyPress || T == QEvent::KeyRelease;
 }
 
-// A menu, a dialog or a message box has input of its own.
+// A menu, a dialog or a message box has input of its own. While a menu is
+// open, every click and key is the menu's, wherever it is delivered first
+// (on Wayland keys come to the window beneath it).
 bool ForMainWindow(QObject* Receiver)
 {
+    if (QApplication::activePopupWidget())
+        return false;
     if (Receiver->isWidgetType())
         return static_cast<QWidget*>(Receiver)->window()->windowType() == Qt::Window;
     if (Receiver->isWindowType())

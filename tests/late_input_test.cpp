@@ -91,6 +91,52 @@ private slots:
         SetSleepForTest({});
         QVERIFY(HraProbe::PRVY(H));
     }
+
+    void aMenuChoiceMadeDuringAPauseTakesEffectOnceTheTurnHasPassed()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        F.show();
+        QVERIFY(OnWayland() ? QTest::qWaitForWindowExposed(&F) : QTest::qWaitForWindowActive(&F));
+        // The computer against itself; player 1 pushes a 1 from slot 13 and
+        // a run vanishes, with its pauses, in the push's last tick.
+        SetBoard(H, TurnBoard);
+        H.VYKRESLIPOLE();
+        SetStone(H, 1);
+        Xdotool({"mousemove", "0", "0"});
+        const QPoint At = FindOnScreen(F);
+        QVERIFY2(At.x() >= 0, "the window is not on the screen");
+        F.SetPlayers(Playing(TPlayer::Normal, TPlayer::Normal));
+        // The menu, opened before the push, over the left of the window.
+        const QPoint Menu = At + QPoint(20, 100);
+        Xdotool({"mousemove", QString::number(Menu.x()), QString::number(Menu.y()), "click", "3"});
+        QTRY_VERIFY(F.PopupMenu1 && F.PopupMenu1->IsOpen());
+        QVERIFY(!F.Timer1->Enabled());
+
+        // In a pause of the last tick, "Hráč2" -> "Človek" with the keys.
+        bool Chosen = false;
+        SetSleepForTest([&](int32_t Ms) {
+            if (H.KROK > 3 && !Chosen) {
+                Chosen = true;
+                Xdotool({"key", "Down", "Down", "Down", "Right", "Return"});
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(Ms));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(F.Timer1->Enabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!F.Timer1->Enabled(), 10000);
+        QVERIFY2(Chosen, "the push had no pause in its last tick");
+        QCOMPARE(HraProbe::BODY1(H), 30);
+        QTest::qWait(300); // the held-back keys arrive now
+        QVERIFY2(!F.PopupMenu1->IsOpen(), "the choice was lost: the menu is still open");
+        QVERIFY(F.Players() == Playing(TPlayer::Normal, TPlayer::Human));
+        QCOMPARE(F.Label4->Caption(), QString("Hráč2"));
+        // Player 2, now a person, is on the move: the computer does not push.
+        QVERIFY(!HraProbe::PRVY(H));
+        QTest::qWait(1500);
+        QVERIFY(!F.Timer1->Enabled());
+        SetSleepForTest({});
+    }
 };
 
 QTEST_MAIN(LateInputTest)
