@@ -57,6 +57,7 @@ int main(int argc, char** argv)
         TakeKeptPlayers(Settings);
         PlayWith(Settings);
         TApplication Application(argc, argv);
+        SpeakDesktopLanguage();
         RequireDerivedFormResource = true;
         Application.CreateForm(Form1);
         Form1->Image1->installEventFilter(&Watch);

@@ -6,6 +6,8 @@
 #include "platform/readahead.h"
 #include "platform/rtl.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Side rims lean: the left one 4 pixels right per row upwards, the right one
@@ -396,8 +398,8 @@ bool THra::NOVYTAH()
         // Kept before anything else can happen, the end of the program included.
         if (onWin_)
             onWin_(Winner);
-        const QString Text = QStringLiteral("Vyhral ") + (Winner == 0 ? Name1 : Name2) + QStringLiteral(" !!!");
-        if (ShowMessageOr(Text, QStringLiteral("&Nová hra")))
+        const QString Text = QCoreApplication::translate("Game", "Vyhral %1 !!!").arg(Winner == 0 ? Name1 : Name2);
+        if (ShowMessageOr(Text, QCoreApplication::translate("Game", "&Nová hra")))
             return false;
         Halt(0);
     }

@@ -6,6 +6,7 @@
 #include "platform/readahead.h"
 #include "platform/rtl.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -143,7 +144,7 @@ TApplication::~TApplication()
 void TApplication::CheckLayout(const TForm& Form)
 {
     if (RequireDerivedFormResource && !Form.HasLayout()) {
-        ShowMessage(QStringLiteral("The window class has no layout of its own."));
+        ShowMessage(QCoreApplication::translate("Messages", "Trieda okna nemá vlastné rozloženie."));
         Halt(1);
     }
 }

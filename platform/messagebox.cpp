@@ -57,7 +57,7 @@ void ShowException(const std::exception& Error, QWidget* Window)
 {
     QMessageBox Box(QMessageBox::Critical, BoxTitle(), QString::fromStdString(Error.what()),
                     QMessageBox::Ok | QMessageBox::Abort, Window ? Window : BoxParent());
-    Box.setInformativeText(QStringLiteral("Press OK to go on without a game, or Abort to end the program now."));
+    Box.setInformativeText(QCoreApplication::translate("Messages", "OK: ďalej bez hry. Prerušiť: ukončiť program hneď."));
     if (Box.exec() == QMessageBox::Abort)
         Halt(1);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/surface.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,12 +19,12 @@ namespace {
 
 [[noreturn]] void Fail(const QString& FileName, const QString& Why)
 {
-    throw EPictureError(QStringLiteral("Cannot read picture \"%1\": %2").arg(FileName, Why).toStdString());
+    throw EPictureError(QCoreApplication::translate("Pictures", "Obrázok „%1“ sa nedá prečítať: %2").arg(FileName, Why).toStdString());
 }
 
 QString TooLarge(int64_t W, int64_t H)
 {
-    return QStringLiteral("the picture is too large (%1 x %2 pixels)").arg(W).arg(H);
+    return QCoreApplication::translate("Pictures", "obrázok je príliš veľký (%1 x %2 pixelov)").arg(W).arg(H);
 }
 
 bool SizeFits(int64_t W, int64_t H)
@@ -183,7 +185,7 @@ constexpr int64_t FILE_HEADER = 14;
 QImage DecodePng(const QByteArray& Data, QString& Error)
 {
     if (!Data.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8))) {
-        Error = QStringLiteral("the file is not a PNG picture");
+        Error = QCoreApplication::translate("Pictures", "súbor nie je obrázok PNG");
         return {};
     }
     QImage Out;
@@ -192,9 +194,9 @@ QImage DecodePng(const QByteArray& Data, QString& Error)
         if (R.TooLarge)
             Error = TooLarge(R.Width, R.Height);
         else if (R.OverSideLimit)
-            Error = QStringLiteral("the picture is too large (over %1 pixels a side)").arg(MAX_PICTURE_SIDE);
+            Error = QCoreApplication::translate("Pictures", "obrázok je príliš veľký (strana nad %1 pixelov)").arg(MAX_PICTURE_SIDE);
         else
-            Error = QStringLiteral("the PNG data cannot be decoded (%1)").arg(QString::fromLatin1(R.Message));
+            Error = QCoreApplication::translate("Pictures", "údaje PNG sa nedajú dekódovať (%1)").arg(QString::fromLatin1(R.Message));
         return {};
     }
     if (Out.format() == CANVAS_FORMAT)
@@ -211,44 +213,44 @@ QImage DecodeBmp(const QByteArray& Data, QString& Error)
         return QImage();
     };
     if (Size < 2 || H[0] != 'B' || H[1] != 'M')
-        return Refuse(QStringLiteral("the file is not a BMP picture"));
+        return Refuse(QCoreApplication::translate("Pictures", "súbor nie je obrázok BMP"));
     if (Size < FILE_HEADER + 4)
-        return Refuse(QStringLiteral("the file is shorter than its header says"));
+        return Refuse(QCoreApplication::translate("Pictures", "súbor je kratší, než uvádza jeho hlavička"));
     const int64_t InfoSize = Le32(H + 14);
     if (InfoSize != 40 && InfoSize != 108 && InfoSize != 124)
-        return Refuse(QStringLiteral("the BMP header has an unusual size (%1 bytes)").arg(InfoSize));
+        return Refuse(QCoreApplication::translate("Pictures", "hlavička BMP má nezvyčajnú veľkosť (%1 bajtov)").arg(InfoSize));
     if (Size < FILE_HEADER + InfoSize)
-        return Refuse(QStringLiteral("the file is shorter than its header says"));
+        return Refuse(QCoreApplication::translate("Pictures", "súbor je kratší, než uvádza jeho hlavička"));
 
     const int64_t Width = int32_t(Le32(H + 18)), Height = int32_t(Le32(H + 22));
     const int64_t Rows = Height < 0 ? -Height : Height;
     const int Bits = Le16(H + 28);
     const uint32_t Compression = Le32(H + 30);
     if (Le16(H + 26) != 1)
-        return Refuse(QStringLiteral("the BMP header is damaged (planes is not 1)"));
+        return Refuse(QCoreApplication::translate("Pictures", "hlavička BMP je poškodená (počet rovín nie je 1)"));
     if (Width <= 0 || Rows == 0)
-        return Refuse(QStringLiteral("the picture has no pixels (%1 x %2)").arg(Width).arg(Height));
+        return Refuse(QCoreApplication::translate("Pictures", "obrázok nemá žiadne pixely (%1 x %2)").arg(Width).arg(Height));
     if (!SizeFits(Width, Rows))
         return Refuse(TooLarge(Width, Rows));
     if (Compression == 1 || Compression == 2)
-        return Refuse(QStringLiteral("run-length coded BMPs are not supported; save it uncompressed"));
+        return Refuse(QCoreApplication::translate("Pictures", "BMP s kódovaním RLE nie sú podporované; uložte obrázok nekomprimovaný"));
     if (Bits != 1 && Bits != 4 && Bits != 8 && Bits != 24 && Bits != 32)
-        return Refuse(QStringLiteral("%1-bit BMPs are not supported").arg(Bits));
+        return Refuse(QCoreApplication::translate("Pictures", "%1-bitové BMP nie sú podporované").arg(Bits));
 
     // Colour masks, when given, must be the plain layout: the same bytes as
     // an uncompressed 32-bit file.
     int64_t Masks = 0;
     if (Compression == 3) {
         if (Bits != 32)
-            return Refuse(QStringLiteral("BMP colour masks are supported for 32-bit pictures only"));
+            return Refuse(QCoreApplication::translate("Pictures", "farebné masky BMP sú podporované len pri 32-bitových obrázkoch"));
         Masks = InfoSize == 40 ? 12 : 0;
         if (Size < FILE_HEADER + 40 + 12)
-            return Refuse(QStringLiteral("the file is shorter than its header says"));
+            return Refuse(QCoreApplication::translate("Pictures", "súbor je kratší, než uvádza jeho hlavička"));
         const uchar* M = H + FILE_HEADER + 40;
         if (Le32(M) != 0xff0000u || Le32(M + 4) != 0xff00u || Le32(M + 8) != 0xffu)
-            return Refuse(QStringLiteral("the BMP has unusual colour masks"));
+            return Refuse(QCoreApplication::translate("Pictures", "BMP má nezvyčajné farebné masky"));
     } else if (Compression != 0) {
-        return Refuse(QStringLiteral("BMP compression %1 is not supported").arg(Compression));
+        return Refuse(QCoreApplication::translate("Pictures", "kompresia BMP %1 nie je podporovaná").arg(Compression));
     }
 
     int64_t Colours = 0;
@@ -257,17 +259,17 @@ QImage DecodeBmp(const QByteArray& Data, QString& Error)
         if (Colours == 0)
             Colours = int64_t(1) << Bits;
         if (Colours > (int64_t(1) << Bits))
-            return Refuse(QStringLiteral("the BMP palette is larger than %1 bits allow (%2 colours)").arg(Bits).arg(Colours));
+            return Refuse(QCoreApplication::translate("Pictures", "paleta BMP je väčšia, než dovoľuje %1 bitov (%2 farieb)").arg(Bits).arg(Colours));
     }
     const int64_t PaletteAt = FILE_HEADER + InfoSize + Masks;
     const int64_t PixelsAt = Le32(H + 10);
     if (PaletteAt + 4 * Colours > Size)
-        return Refuse(QStringLiteral("the file is shorter than its header says"));
+        return Refuse(QCoreApplication::translate("Pictures", "súbor je kratší, než uvádza jeho hlavička"));
     if (PixelsAt < PaletteAt + 4 * Colours)
-        return Refuse(QStringLiteral("the BMP pixel data starts inside its header or palette"));
+        return Refuse(QCoreApplication::translate("Pictures", "obrazové údaje BMP začínajú v hlavičke alebo v palete"));
     const int64_t Stride = (Width * Bits + 31) / 32 * 4;
     if (PixelsAt + Stride * Rows > Size)
-        return Refuse(QStringLiteral("the file is shorter than its header says"));
+        return Refuse(QCoreApplication::translate("Pictures", "súbor je kratší, než uvádza jeho hlavička"));
 
     QRgb Table[256] = {};
     for (int64_t K = 0; K < Colours; ++K) {
@@ -290,7 +292,7 @@ QImage DecodeBmp(const QByteArray& Data, QString& Error)
             const int Shift = 8 - Bits * int(Col % PerByte + 1);
             const int Index = From[Col / PerByte] >> Shift & Mask;
             if (Index >= Colours)
-                return Refuse(QStringLiteral("a pixel uses colour %1 of a palette of %2").arg(Index).arg(Colours));
+                return Refuse(QCoreApplication::translate("Pictures", "pixel používa farbu %1 z palety s %2 farbami").arg(Index).arg(Colours));
             To[Col] = Table[Index];
         }
     }
@@ -301,19 +303,19 @@ QImage ReadPicture(const QString& FileName, const char* Format)
 {
     const QFileInfo Info(FileName);
     if (!Info.exists())
-        Fail(FileName, QStringLiteral("the file does not exist"));
+        Fail(FileName, QCoreApplication::translate("Pictures", "súbor neexistuje"));
     if (Info.isDir())
-        Fail(FileName, QStringLiteral("it is a folder, not a file"));
+        Fail(FileName, QCoreApplication::translate("Pictures", "je to priečinok, nie súbor"));
     QFile File(FileName);
     if (!File.open(QIODevice::ReadOnly))
-        Fail(FileName, QStringLiteral("the file cannot be opened (%1)").arg(File.errorString()));
+        Fail(FileName, QCoreApplication::translate("Pictures", "súbor sa nedá otvoriť (%1)").arg(File.errorString()));
     if (File.size() == 0)
-        Fail(FileName, QStringLiteral("the file is empty"));
+        Fail(FileName, QCoreApplication::translate("Pictures", "súbor je prázdny"));
     if (File.size() > MAX_PICTURE_FILE_BYTES)
-        Fail(FileName, QStringLiteral("the file is too large (%1 bytes)").arg(File.size()));
+        Fail(FileName, QCoreApplication::translate("Pictures", "súbor je príliš veľký (%1 bajtov)").arg(File.size()));
     const QByteArray Data = File.read(MAX_PICTURE_FILE_BYTES + 1);
     if (Data.isEmpty())
-        Fail(FileName, QStringLiteral("the file cannot be read (%1)").arg(File.errorString()));
+        Fail(FileName, QCoreApplication::translate("Pictures", "súbor sa nedá prečítať (%1)").arg(File.errorString()));
     QString Error;
     const bool Bmp = qstrcmp(Format, "bmp") == 0;
     QImage Image = Bmp ? DecodeBmp(Data, Error) : DecodePng(Data, Error);

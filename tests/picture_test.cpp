@@ -149,7 +149,7 @@ private slots:
         WriteFile(Stones, Contents("kamene.bmp"));
         WriteFile(Bad, "no picture here\n");
         const QString BadError = ErrorOf([&] { ReadPicture(Bad, "png"); });
-        QVERIFY(BadError.contains("the file is not a PNG picture"));
+        QVERIFY(BadError.contains("súbor nie je obrázok PNG"));
 
         ReadAhead({QSize(8, 4)}, {{Background, "png"}, {Banner, "png"}, {Bad, "png"}, {Stones, "bmp"}});
         // A surface made ahead is a new one, white, taken once.

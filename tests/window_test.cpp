@@ -247,20 +247,20 @@ private slots:
             const QString N = Name;
             const bool Bmp = N.endsWith(".bmp");
             const QByteArray Good = Contents(N);
-            QTest::newRow(qPrintable(N + " missing")) << N << QByteArray() << false << "the file does not exist";
+            QTest::newRow(qPrintable(N + " missing")) << N << QByteArray() << false << "súbor neexistuje";
             QTest::newRow(qPrintable(N + " folder")) << N << QByteArray() << true << "it is a folder, not a file";
-            QTest::newRow(qPrintable(N + " empty")) << N << QByteArray("") << false << "the file is empty";
+            QTest::newRow(qPrintable(N + " empty")) << N << QByteArray("") << false << "súbor je prázdny";
             QTest::newRow(qPrintable(N + " text")) << N << QByteArray("no picture here\n") << false
-                                                   << QString("the file is not a %1 picture").arg(Bmp ? "BMP" : "PNG");
+                                                   << QString("súbor nie je obrázok %1").arg(Bmp ? "BMP" : "PNG");
             QTest::newRow(qPrintable(N + " cut short")) << N << Good.left(Good.size() / 2) << false
-                                                        << (Bmp ? "the file is shorter than its header says"
-                                                                : "data cannot be decoded");
+                                                        << (Bmp ? "súbor je kratší, než uvádza jeho hlavička"
+                                                                : "sa nedajú dekódovať");
             QTest::newRow(qPrintable(N + " huge")) << N
                                                    << (Bmp ? BmpHeaderOnly(100000, 100000)
                                                            : PngHeaderOnly(100000, 100000))
                                                    << false
-                                                   << (Bmp ? "the picture is too large (100000 x 100000 pixels)"
-                                                           : "the picture is too large (over 8192 pixels a side)");
+                                                   << (Bmp ? "obrázok je príliš veľký (100000 x 100000 pixelov)"
+                                                           : "obrázok je príliš veľký (strana nad 8192 pixelov)");
         }
         // Files that once got through: a size check skipped by a chunk before
         // the header, a chunk longer than the file, a header size read two
@@ -268,31 +268,31 @@ private slots:
         // width whose row length overflowed.
         QTest::newRow("pozadie.png unknown chunk before a huge header")
             << "pozadie.png" << Png({Chunk("prVt", "x"), Ihdr(16384, 16384), Chunk("IEND", "")}) << false
-            << "the picture is too large (over 8192 pixels a side)";
+            << "obrázok je príliš veľký (strana nad 8192 pixelov)";
         QTest::newRow("pozadie.png too many pixels")
-            << "pozadie.png" << PngHeaderOnly(8192, 8192) << false << "the picture is too large (8192 x 8192 pixels)";
+            << "pozadie.png" << PngHeaderOnly(8192, 8192) << false << "obrázok je príliš veľký (8192 x 8192 pixelov)";
         QTest::newRow("hracnarade.png text chunk of 2 GiB")
             << "hracnarade.png" << Png({Ihdr(1, 1), Chunk("tEXt", QByteArray("Comment\0x", 9), 0x7fffffff)}) << false
-            << "the PNG data cannot be decoded";
+            << "údaje PNG sa nedajú dekódovať";
         QTest::newRow("kamene.bmp 16-byte header")
             << "kamene.bmp" << ("BM" + Le32(34) + Le32(0) + Le32(30) + Le32(16) + Le32(64) + Le32(64) + Le32(0x00180001))
                                    .leftJustified(34, '\0')
-            << false << "the BMP header has an unusual size (16 bytes)";
+            << false << "hlavička BMP má nezvyčajnú veľkosť (16 bajtov)";
         QTest::newRow("kamene.bmp run-length coded")
             << "kamene.bmp" << Bmp(350, 59, 8, 1, 2, QByteArray(8, '\0') + QByteArray("\x02\x01\x00\x01", 4))
-            << false << "run-length coded BMPs are not supported";
+            << false << "BMP s kódovaním RLE nie sú podporované";
         QTest::newRow("kamene.bmp pixels at offset 0")
             << "kamene.bmp" << Bmp(2, 2, 24, 0, 0, QByteArray(16, '\x7f'), 0) << false
-            << "the BMP pixel data starts inside its header or palette";
+            << "obrazové údaje BMP začínajú v hlavičke alebo v palete";
         QTest::newRow("kamene.bmp palette past the end")
             << "kamene.bmp" << Bmp(4, 1, 8, 0, 256, QByteArray(16, '\0') + QByteArray(4, '\1')) << false
-            << "the file is shorter than its header says";
+            << "súbor je kratší, než uvádza jeho hlavička";
         QTest::newRow("kamene.bmp palette index past the palette")
             << "kamene.bmp" << Bmp(4, 1, 8, 0, 2, QByteArray(8, '\0') + QByteArray("\x00\x01\x02\x00", 4)) << false
-            << "a pixel uses colour 2 of a palette of 2";
+            << "pixel používa farbu 2 z palety s 2 farbami";
         QTest::newRow("kamene.bmp width INT_MIN")
             << "kamene.bmp" << Bmp(INT32_MIN, 1, 24, 0, 0, QByteArray(64, '\0')) << false
-            << "the picture has no pixels";
+            << "obrázok nemá žiadne pixely";
         // A byte of the pixel data's own checksum changed: the chunk's CRC
         // still tells.
         QByteArray Damaged = Contents("pozadie.png");
@@ -302,9 +302,9 @@ private slots:
         Damaged[Idat + 4 + Length - 1] = char(Damaged[Idat + 4 + Length - 1] ^ 0x10);
         QTest::newRow("pozadie.png damaged") << "pozadie.png" << Damaged << false << "CRC error";
         QTest::newRow("kamene.bmp header only") << "kamene.bmp" << BmpHeaderOnly(350, 59) << false
-                                                << "the file is shorter than its header says";
+                                                << "súbor je kratší, než uvádza jeho hlavička";
         QTest::newRow("pozadie.png in BMP format") << "pozadie.png" << Contents("kamene.bmp") << false
-                                                   << "the file is not a PNG picture";
+                                                   << "súbor nie je obrázok PNG";
     }
     void aPictureThatCannotBeReadIsReportedAndTheWindowOpensWithoutAGame()
     {
@@ -337,7 +337,7 @@ private slots:
         {
             GameWindow W;
             QDir::setCurrent(Home);
-            QVERIFY2(Shown.startsWith(QString("Cannot read picture \"%1\": ").arg(File)), qPrintable(Shown));
+            QVERIFY2(Shown.startsWith(QString("Obrázok „%1“ sa nedá prečítať: ").arg(File)), qPrintable(Shown));
             QVERIFY2(Shown.contains(Reason), qPrintable(Shown));
             QVERIFY(HRA1 == nullptr);
             QCOMPARE(Over, &W.Form());

@@ -1,5 +1,7 @@
 #include "window/players.h"
 
+#include <QCoreApplication>
+
 TLevel LevelOf(TPlayer P)
 {
     switch (P) {
@@ -11,12 +13,12 @@ TLevel LevelOf(TPlayer P)
 
 QString PlayerName(const TPlayers& Players, int Side)
 {
-    const QString Number = QString::number(Side + 1);
+    const int Number = Side + 1;
     if (!IsComputer(Players.Side[Side]))
-        return QStringLiteral("Hráč") + Number;
+        return QCoreApplication::translate("Players", "Hráč%1").arg(Number);
     if (IsComputer(Players.Side[1 - Side]))
-        return QStringLiteral("Počítač") + Number;
-    return QStringLiteral("Počítač");
+        return QCoreApplication::translate("Players", "Počítač%1").arg(Number);
+    return QCoreApplication::translate("Players", "Počítač");
 }
 
 namespace {

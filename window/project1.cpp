@@ -10,6 +10,7 @@ int main(int argc, char** argv)
     TakeKeptPlayers(Settings);
     PlayWith(Settings);
     TApplication Application(argc, argv, "kamene");
+    SpeakDesktopLanguage();
     RequireDerivedFormResource = true;
     Application.CreateForm(Form1);
     return Application.Run();

@@ -1,9 +1,12 @@
 #include "window/unit1.h"
 
 #include "platform/inputgate.h"
+#include "platform/language.h"
 #include "window/kept.h"
 #include "platform/readahead.h"
 #include "platform/rtl.h"
+
+#include <QCoreApplication>
 
 #include <memory>
 #include <random>
@@ -33,6 +36,13 @@ TGameSettings& Settings()
 const TPlayer PLAYERS[4] = {TPlayer::Human, TPlayer::Easy, TPlayer::Normal, TPlayer::Hard};
 
 } // namespace
+
+void SpeakDesktopLanguage()
+{
+    // Written in Slovak, which is also what a desktop with no language set gets.
+    const QString Language = DesktopLanguage(GAME_LANGUAGES, QStringLiteral("sk"), QStringLiteral("en"));
+    SpeakLanguage(Language, QStringLiteral(":/i18n"), QStringLiteral("kamene"), QStringLiteral("sk"));
+}
 
 void PlayWith(const TGameSettings& S)
 {
@@ -89,6 +99,8 @@ void TForm1::FormCreate(QObject*)
         random_[Side] = TChoiceRandom(Base + uint64_t(Side));
     hintRandom_ = TChoiceRandom(Base + 2);
     SetPlayers(Settings().Players);
+    // The names in the desktop's language.
+    ShowNames();
 }
 
 void TForm1::FormDensityChange(QObject*)
@@ -428,12 +440,14 @@ void TForm1::Image1ContextPopup(QObject*, const QPoint& Global)
 void TForm1::MakePopupMenu()
 {
     PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->AddItem(QStringLiteral("Nová hra\tCtrl+N"), [this](QObject*) { NewGame(); });
+    PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Nová hra") + QStringLiteral("\tCtrl+N"), [this](QObject*) { NewGame(); });
     PopupMenu1->AddSeparator();
-    const QString Captions[4] = {QStringLiteral("Človek"), QStringLiteral("Počítač – ľahký"),
-                                 QStringLiteral("Počítač – stredný"), QStringLiteral("Počítač – ťažký")};
+    const QString Captions[4] = {QCoreApplication::translate("Menu", "Človek"),
+                                 QCoreApplication::translate("Menu", "Počítač – ľahký"),
+                                 QCoreApplication::translate("Menu", "Počítač – stredný"),
+                                 QCoreApplication::translate("Menu", "Počítač – ťažký")};
     for (int Side = 0; Side < 2; ++Side) {
-        TPopupMenu* Sub = PopupMenu1->AddSubmenu(QStringLiteral("Hráč") + QString::number(Side + 1));
+        TPopupMenu* Sub = PopupMenu1->AddSubmenu(QCoreApplication::translate("Players", "Hráč%1").arg(Side + 1));
         for (int K = 0; K < 4; ++K)
             playerItems_[Side][K] = Sub->AddItem(
                 Captions[K],
@@ -447,9 +461,9 @@ void TForm1::MakePopupMenu()
                 true);
     }
     PopupMenu1->AddSeparator();
-    hintItem_ = PopupMenu1->AddItem(QStringLiteral("Poradiť ťah\tH"), [this](QObject*) { Hint(); });
-    PopupMenu1->AddItem(QStringLiteral("Výsledky"), [this](QObject*) { ShowResults(); });
-    PopupMenu1->AddItem(QStringLiteral("Ako hrať\tF1"), [this](QObject*) { ShowRules(); });
+    hintItem_ = PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Poradiť ťah") + QStringLiteral("\tH"), [this](QObject*) { Hint(); });
+    PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Výsledky"), [this](QObject*) { ShowResults(); });
+    PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Ako hrať") + QStringLiteral("\tF1"), [this](QObject*) { ShowRules(); });
     PopupMenu1->SetOnPopup([this](QObject* S) { PopupMenu1Popup(S); });
 }
 

@@ -111,6 +111,14 @@ private:
 // How the window's game is to be played; before the window is made.
 void PlayWith(const TGameSettings& Settings);
 
+// The languages the game speaks, the first of which the desktop asks for:
+// Slovak, English, Czech, German.
+inline const QStringList GAME_LANGUAGES{QStringLiteral("sk"), QStringLiteral("en"), QStringLiteral("cs"),
+                                        QStringLiteral("de")};
+// From now on the game speaks the desktop's language; once the application
+// object is made, before the window is.
+void SpeakDesktopLanguage();
+
 extern TForm1* Form1;
 // The game; null when it could not be set up, and then every handler does nothing.
 extern THra* HRA1;

@@ -1,0 +1,293 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="sk">
+<context>
+    <name>Game</name>
+    <message>
+        <source>Vyhral %1 !!!</source>
+        <translation>Vyhrál %1 !!!</translation>
+    </message>
+    <message>
+        <source>&amp;Nová hra</source>
+        <translation>&amp;Nová hra</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Nová hra</source>
+        <translation>Nová hra</translation>
+    </message>
+    <message>
+        <source>Človek</source>
+        <translation>Člověk</translation>
+    </message>
+    <message>
+        <source>Počítač – ľahký</source>
+        <translation>Počítač – lehký</translation>
+    </message>
+    <message>
+        <source>Počítač – stredný</source>
+        <translation>Počítač – střední</translation>
+    </message>
+    <message>
+        <source>Počítač – ťažký</source>
+        <translation>Počítač – těžký</translation>
+    </message>
+    <message>
+        <source>Poradiť ťah</source>
+        <translation>Poradit tah</translation>
+    </message>
+    <message>
+        <source>Výsledky</source>
+        <translation>Výsledky</translation>
+    </message>
+    <message>
+        <source>Ako hrať</source>
+        <translation>Jak hrát</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Trieda okna nemá vlastné rozloženie.</source>
+        <translation>Třída okna nemá vlastní rozvržení.</translation>
+    </message>
+    <message>
+        <source>OK: ďalej bez hry. Prerušiť: ukončiť program hneď.</source>
+        <translation>OK: pokračovat bez hry. Přerušit: ukončit program hned.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Obrázok „%1“ sa nedá prečítať: %2</source>
+        <translation>Obrázek „%1“ nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>obrázok je príliš veľký (%1 x %2 pixelov)</source>
+        <translation>obrázek je příliš velký (%1 x %2 pixelů)</translation>
+    </message>
+    <message>
+        <source>súbor nie je obrázok PNG</source>
+        <translation>soubor není obrázek PNG</translation>
+    </message>
+    <message>
+        <source>obrázok je príliš veľký (strana nad %1 pixelov)</source>
+        <translation>obrázek je příliš velký (strana přes %1 pixelů)</translation>
+    </message>
+    <message>
+        <source>údaje PNG sa nedajú dekódovať (%1)</source>
+        <translation>data PNG nelze dekódovat (%1)</translation>
+    </message>
+    <message>
+        <source>súbor nie je obrázok BMP</source>
+        <translation>soubor není obrázek BMP</translation>
+    </message>
+    <message>
+        <source>súbor je kratší, než uvádza jeho hlavička</source>
+        <translation>soubor je kratší, než uvádí jeho hlavička</translation>
+    </message>
+    <message>
+        <source>hlavička BMP má nezvyčajnú veľkosť (%1 bajtov)</source>
+        <translation>hlavička BMP má neobvyklou velikost (%1 bajtů)</translation>
+    </message>
+    <message>
+        <source>hlavička BMP je poškodená (počet rovín nie je 1)</source>
+        <translation>hlavička BMP je poškozená (počet rovin není 1)</translation>
+    </message>
+    <message>
+        <source>obrázok nemá žiadne pixely (%1 x %2)</source>
+        <translation>obrázek nemá žádné pixely (%1 x %2)</translation>
+    </message>
+    <message>
+        <source>BMP s kódovaním RLE nie sú podporované; uložte obrázok nekomprimovaný</source>
+        <translation>BMP s kódováním RLE nejsou podporovány; uložte obrázek nekomprimovaný</translation>
+    </message>
+    <message>
+        <source>%1-bitové BMP nie sú podporované</source>
+        <translation>%1bitové BMP nejsou podporovány</translation>
+    </message>
+    <message>
+        <source>farebné masky BMP sú podporované len pri 32-bitových obrázkoch</source>
+        <translation>barevné masky BMP jsou podporovány jen u 32bitových obrázků</translation>
+    </message>
+    <message>
+        <source>BMP má nezvyčajné farebné masky</source>
+        <translation>BMP má neobvyklé barevné masky</translation>
+    </message>
+    <message>
+        <source>kompresia BMP %1 nie je podporovaná</source>
+        <translation>komprese BMP %1 není podporována</translation>
+    </message>
+    <message>
+        <source>paleta BMP je väčšia, než dovoľuje %1 bitov (%2 farieb)</source>
+        <translation>paleta BMP je větší, než dovoluje %1 bitů (%2 barev)</translation>
+    </message>
+    <message>
+        <source>obrazové údaje BMP začínajú v hlavičke alebo v palete</source>
+        <translation>obrazová data BMP začínají v hlavičce nebo v paletě</translation>
+    </message>
+    <message>
+        <source>pixel používa farbu %1 z palety s %2 farbami</source>
+        <translation>pixel používá barvu %1 z palety s %2 barvami</translation>
+    </message>
+    <message>
+        <source>súbor neexistuje</source>
+        <translation>soubor neexistuje</translation>
+    </message>
+    <message>
+        <source>je to priečinok, nie súbor</source>
+        <translation>je to složka, ne soubor</translation>
+    </message>
+    <message>
+        <source>súbor sa nedá otvoriť (%1)</source>
+        <translation>soubor nelze otevřít (%1)</translation>
+    </message>
+    <message>
+        <source>súbor je prázdny</source>
+        <translation>soubor je prázdný</translation>
+    </message>
+    <message>
+        <source>súbor je príliš veľký (%1 bajtov)</source>
+        <translation>soubor je příliš velký (%1 bajtů)</translation>
+    </message>
+    <message>
+        <source>súbor sa nedá prečítať (%1)</source>
+        <translation>soubor nelze přečíst (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Hráč%1</source>
+        <translation>Hráč%1</translation>
+    </message>
+    <message>
+        <source>Počítač%1</source>
+        <translation>Počítač%1</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Počítač</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>ľahký</source>
+        <translation>lehká</translation>
+    </message>
+    <message>
+        <source>stredný</source>
+        <translation>střední</translation>
+    </message>
+    <message>
+        <source>ťažký</source>
+        <translation>těžká</translation>
+    </message>
+    <message>
+        <source>Úroveň</source>
+        <translation>Úroveň</translation>
+    </message>
+    <message>
+        <source>Hry</source>
+        <translation>Hry</translation>
+    </message>
+    <message>
+        <source>Výhry</source>
+        <translation>Výhry</translation>
+    </message>
+    <message>
+        <source>Prehry</source>
+        <translation>Prohry</translation>
+    </message>
+    <message>
+        <source>Úspešnosť</source>
+        <translation>Úspěšnost</translation>
+    </message>
+    <message>
+        <source>Výsledky</source>
+        <translation>Výsledky</translation>
+    </message>
+    <message>
+        <source>Vaše hry proti počítaču, na každej úrovni:</source>
+        <translation>Vaše hry proti počítači na každé úrovni:</translation>
+    </message>
+    <message>
+        <source>Vymazať výsledky…</source>
+        <translation>Smazat výsledky…</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Výsledky sa nedajú prečítať zo súboru %1. Súbor ostáva, ako je, a kým sa nevymaže, ďalšie hry sa doň nezapočítajú.</source>
+        <translation>Výsledky nelze přečíst ze souboru %1. Soubor zůstává, jak je, a dokud se výsledky nesmažou, další hry se do něj nezapočítají.</translation>
+    </message>
+    <message>
+        <source>Výsledok poslednej hry sa nepodarilo uložiť do súboru %1.</source>
+        <translation>Výsledek poslední hry se nepodařilo uložit do souboru %1.</translation>
+    </message>
+    <message>
+        <source>Naozaj vymazať všetky výsledky?</source>
+        <translation>Opravdu smazat všechny výsledky?</translation>
+    </message>
+    <message>
+        <source>Výsledky sa nepodarilo vymazať.</source>
+        <translation>Výsledky se nepodařilo smazat.</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>&lt;b&gt;Cieľ.&lt;/b&gt; Hráči sa striedajú na ťahu. Kto prvý vedie o 300 bodov, vyhráva.</source>
+        <translation>&lt;b&gt;Cíl.&lt;/b&gt; Hráči se střídají na tahu. Kdo první vede o 300 bodů, vyhrává.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mierenie myšou.&lt;/b&gt; Kameň v ruke sa vkladá do dosky zľava, zhora alebo sprava. Vľavo od dosky a vpravo od nej vyberá výška ukazovateľa riadok; nad doskou a nad ňou samou vyberá vodorovná poloha stĺpec. Kameň skočí na to miesto pri doske.</source>
+        <translation>&lt;b&gt;Míření myší.&lt;/b&gt; Kámen v ruce se vkládá do desky zleva, shora nebo zprava. Vlevo od desky a vpravo od ní vybírá výška ukazatele řádek; nad deskou a nad ní samotnou vybírá vodorovná poloha sloupec. Kámen skočí na to místo u desky.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mierenie klávesmi.&lt;/b&gt; Šípky nahor a nadol vedú kameň po bočných okrajoch a cez horné rohy, šípky doľava a doprava po hornom okraji; doprava z ľavého okraja a doľava z pravého skočí kameň na ten istý riadok na druhej strane. Medzerník alebo Enter kameň vloží.</source>
+        <translation>&lt;b&gt;Míření klávesami.&lt;/b&gt; Šipky nahoru a dolů vedou kámen po bočních okrajích a přes horní rohy, šipky doleva a doprava po horním okraji; doprava z levého okraje a doleva z pravého skočí kámen na tentýž řádek na druhé straně. Mezerník nebo Enter kámen vloží.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Vloženie.&lt;/b&gt; Kliknite na dosku alebo na kameň. Zboku kameň posunie svoj riadok po prvú medzeru; z plného riadka vytlačí kameň na druhom konci. Zhora kameň dopadne na svoj stĺpec; plný stĺpec stratí spodný kameň a zosunie sa. Kameň, ktorý ostane nad medzerou, spadne.</source>
+        <translation>&lt;b&gt;Vložení.&lt;/b&gt; Klikněte na desku nebo na kámen. Ze strany kámen posune svůj řádek k první mezeře; z plného řádku vytlačí kámen na druhém konci. Shora kámen dopadne na svůj sloupec; plný sloupec ztratí spodní kámen a sesune se. Kámen, který zůstane nad mezerou, spadne.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rady a kaskády.&lt;/b&gt; Tri a viac rovnakých kameňov vedľa seba v riadku alebo v stĺpci zmiznú a bodujú hráčovi na ťahu; kamene nad nimi spadnú a rady, ktoré tak vzniknú, bodujú tiež. Body za radu:</source>
+        <translation>&lt;b&gt;Řady a kaskády.&lt;/b&gt; Tři a více stejných kamenů vedle sebe v řádku nebo ve sloupci zmizí a bodují hráči na tahu; kameny nad nimi spadnou a řady, které tak vzniknou, bodují také. Body za řadu:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ponuka.&lt;/b&gt; Pravé tlačidlo myši na doske otvorí ponuku: nová hra, kto hrá za Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký), rada, výsledky a tieto pravidlá.</source>
+        <translation>&lt;b&gt;Nabídka.&lt;/b&gt; Pravé tlačítko myši na desce otevře nabídku: nová hra, kdo hraje za Hráče1 a Hráče2 (člověk nebo počítač – lehký, střední, těžký), rada, výsledky a tato pravidla.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rada.&lt;/b&gt; H (alebo „Poradiť ťah“ v ponuke) namieri váš kameň tam, odkiaľ by ho vložil počítač na ťažkej úrovni; nič nevloží.</source>
+        <translation>&lt;b&gt;Rada.&lt;/b&gt; H (nebo „Poradit tah“ v nabídce) namíří váš kámen tam, odkud by ho vložil počítač na těžké úrovni; nic nevloží.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nová hra.&lt;/b&gt; Ctrl+N začne kedykoľvek novú hru s tými istými hráčmi.</source>
+        <translation>&lt;b&gt;Nová hra.&lt;/b&gt; Ctrl+N kdykoli začne novou hru se stejnými hráči.</translation>
+    </message>
+    <message>
+        <source>Ako hrať</source>
+        <translation>Jak hrát</translation>
+    </message>
+    <message>
+        <source>%1 v rade</source>
+        <translation>%1 v řadě</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,293 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="sk">
+<context>
+    <name>Game</name>
+    <message>
+        <source>Vyhral %1 !!!</source>
+        <translation>%1 gewinnt !!!</translation>
+    </message>
+    <message>
+        <source>&amp;Nová hra</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Nová hra</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Človek</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Počítač – ľahký</source>
+        <translation>Computer – leicht</translation>
+    </message>
+    <message>
+        <source>Počítač – stredný</source>
+        <translation>Computer – mittel</translation>
+    </message>
+    <message>
+        <source>Počítač – ťažký</source>
+        <translation>Computer – schwer</translation>
+    </message>
+    <message>
+        <source>Poradiť ťah</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Výsledky</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Ako hrať</source>
+        <translation>Spielregeln</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Trieda okna nemá vlastné rozloženie.</source>
+        <translation>Die Fensterklasse hat kein eigenes Layout.</translation>
+    </message>
+    <message>
+        <source>OK: ďalej bez hry. Prerušiť: ukončiť program hneď.</source>
+        <translation>OK: ohne Spiel weiter. Abbrechen: das Programm sofort beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Obrázok „%1“ sa nedá prečítať: %2</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>obrázok je príliš veľký (%1 x %2 pixelov)</source>
+        <translation>das Bild ist zu groß (%1 x %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>súbor nie je obrázok PNG</source>
+        <translation>die Datei ist kein PNG-Bild</translation>
+    </message>
+    <message>
+        <source>obrázok je príliš veľký (strana nad %1 pixelov)</source>
+        <translation>das Bild ist zu groß (eine Seite über %1 Pixel)</translation>
+    </message>
+    <message>
+        <source>údaje PNG sa nedajú dekódovať (%1)</source>
+        <translation>die PNG-Daten lassen sich nicht dekodieren (%1)</translation>
+    </message>
+    <message>
+        <source>súbor nie je obrázok BMP</source>
+        <translation>die Datei ist kein BMP-Bild</translation>
+    </message>
+    <message>
+        <source>súbor je kratší, než uvádza jeho hlavička</source>
+        <translation>die Datei ist kürzer, als ihr Kopf angibt</translation>
+    </message>
+    <message>
+        <source>hlavička BMP má nezvyčajnú veľkosť (%1 bajtov)</source>
+        <translation>der BMP-Kopf hat eine ungewöhnliche Größe (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>hlavička BMP je poškodená (počet rovín nie je 1)</source>
+        <translation>der BMP-Kopf ist beschädigt (die Zahl der Ebenen ist nicht 1)</translation>
+    </message>
+    <message>
+        <source>obrázok nemá žiadne pixely (%1 x %2)</source>
+        <translation>das Bild hat keine Pixel (%1 x %2)</translation>
+    </message>
+    <message>
+        <source>BMP s kódovaním RLE nie sú podporované; uložte obrázok nekomprimovaný</source>
+        <translation>lauflängenkodierte BMPs werden nicht unterstützt; speichern Sie das Bild unkomprimiert</translation>
+    </message>
+    <message>
+        <source>%1-bitové BMP nie sú podporované</source>
+        <translation>BMPs mit %1 Bit werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>farebné masky BMP sú podporované len pri 32-bitových obrázkoch</source>
+        <translation>BMP-Farbmasken werden nur bei 32-Bit-Bildern unterstützt</translation>
+    </message>
+    <message>
+        <source>BMP má nezvyčajné farebné masky</source>
+        <translation>das BMP hat ungewöhnliche Farbmasken</translation>
+    </message>
+    <message>
+        <source>kompresia BMP %1 nie je podporovaná</source>
+        <translation>die BMP-Kompression %1 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>paleta BMP je väčšia, než dovoľuje %1 bitov (%2 farieb)</source>
+        <translation>die BMP-Palette ist größer, als %1 Bit erlauben (%2 Farben)</translation>
+    </message>
+    <message>
+        <source>obrazové údaje BMP začínajú v hlavičke alebo v palete</source>
+        <translation>die BMP-Bilddaten beginnen im Kopf oder in der Palette</translation>
+    </message>
+    <message>
+        <source>pixel používa farbu %1 z palety s %2 farbami</source>
+        <translation>ein Pixel verwendet Farbe %1 einer Palette mit %2 Farben</translation>
+    </message>
+    <message>
+        <source>súbor neexistuje</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>je to priečinok, nie súbor</source>
+        <translation>es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>súbor sa nedá otvoriť (%1)</source>
+        <translation>die Datei lässt sich nicht öffnen (%1)</translation>
+    </message>
+    <message>
+        <source>súbor je prázdny</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>súbor je príliš veľký (%1 bajtov)</source>
+        <translation>die Datei ist zu groß (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>súbor sa nedá prečítať (%1)</source>
+        <translation>die Datei lässt sich nicht lesen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Hráč%1</source>
+        <translation>Spieler%1</translation>
+    </message>
+    <message>
+        <source>Počítač%1</source>
+        <translation>Computer%1</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>ľahký</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>stredný</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>ťažký</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>Úroveň</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Hry</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Výhry</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Prehry</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Úspešnosť</source>
+        <translation>Anteil gewonnen</translation>
+    </message>
+    <message>
+        <source>Výsledky</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Vaše hry proti počítaču, na každej úrovni:</source>
+        <translation>Ihre Spiele gegen den Computer, auf jeder Stufe:</translation>
+    </message>
+    <message>
+        <source>Vymazať výsledky…</source>
+        <translation>Ergebnisse löschen…</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Výsledky sa nedajú prečítať zo súboru %1. Súbor ostáva, ako je, a kým sa nevymaže, ďalšie hry sa doň nezapočítajú.</source>
+        <translation>Die Ergebnisse lassen sich nicht aus der Datei %1 lesen. Die Datei bleibt, wie sie ist; bis die Ergebnisse gelöscht sind, werden weitere Spiele darin nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>Výsledok poslednej hry sa nepodarilo uložiť do súboru %1.</source>
+        <translation>Das Ergebnis des letzten Spiels konnte nicht in der Datei %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Naozaj vymazať všetky výsledky?</source>
+        <translation>Wirklich alle Ergebnisse löschen?</translation>
+    </message>
+    <message>
+        <source>Výsledky sa nepodarilo vymazať.</source>
+        <translation>Die Ergebnisse konnten nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>&lt;b&gt;Cieľ.&lt;/b&gt; Hráči sa striedajú na ťahu. Kto prvý vedie o 300 bodov, vyhráva.</source>
+        <translation>&lt;b&gt;Ziel.&lt;/b&gt; Die Spieler ziehen abwechselnd. Wer zuerst mit 300 Punkten führt, gewinnt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mierenie myšou.&lt;/b&gt; Kameň v ruke sa vkladá do dosky zľava, zhora alebo sprava. Vľavo od dosky a vpravo od nej vyberá výška ukazovateľa riadok; nad doskou a nad ňou samou vyberá vodorovná poloha stĺpec. Kameň skočí na to miesto pri doske.</source>
+        <translation>&lt;b&gt;Zielen mit der Maus.&lt;/b&gt; Der Stein in der Hand kommt von links, von oben oder von rechts ins Brett. Links und rechts vom Brett wählt die Höhe des Zeigers eine Reihe; über dem Brett und auf ihm wählt seine waagrechte Lage eine Spalte. Der Stein springt an diese Stelle neben dem Brett.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mierenie klávesmi.&lt;/b&gt; Šípky nahor a nadol vedú kameň po bočných okrajoch a cez horné rohy, šípky doľava a doprava po hornom okraji; doprava z ľavého okraja a doľava z pravého skočí kameň na ten istý riadok na druhej strane. Medzerník alebo Enter kameň vloží.</source>
+        <translation>&lt;b&gt;Zielen mit den Tasten.&lt;/b&gt; Die Pfeiltasten nach oben und unten führen den Stein an den Seitenrändern entlang und um die oberen Ecken, die Pfeile nach links und rechts am oberen Rand entlang; nach rechts vom linken Rand und nach links vom rechten springt der Stein in dieselbe Reihe auf der anderen Seite. Leertaste oder Enter schiebt den Stein hinein.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Vloženie.&lt;/b&gt; Kliknite na dosku alebo na kameň. Zboku kameň posunie svoj riadok po prvú medzeru; z plného riadka vytlačí kameň na druhom konci. Zhora kameň dopadne na svoj stĺpec; plný stĺpec stratí spodný kameň a zosunie sa. Kameň, ktorý ostane nad medzerou, spadne.</source>
+        <translation>&lt;b&gt;Hineinschieben.&lt;/b&gt; Klicken Sie auf das Brett oder auf den Stein. Von der Seite schiebt der Stein seine Reihe bis zur ersten Lücke; aus einer vollen Reihe drückt er den Stein am anderen Ende hinaus. Von oben fällt der Stein auf seine Spalte; eine volle Spalte verliert ihren untersten Stein und rutscht nach unten. Ein Stein, der über einer Lücke bleibt, fällt hinunter.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rady a kaskády.&lt;/b&gt; Tri a viac rovnakých kameňov vedľa seba v riadku alebo v stĺpci zmiznú a bodujú hráčovi na ťahu; kamene nad nimi spadnú a rady, ktoré tak vzniknú, bodujú tiež. Body za radu:</source>
+        <translation>&lt;b&gt;Reihen und Kaskaden.&lt;/b&gt; Drei oder mehr gleiche Steine nebeneinander in einer Reihe oder Spalte verschwinden und zählen für den Spieler am Zug; die Steine darüber fallen nach, und Reihen, die so entstehen, zählen ebenfalls. Punkte für eine Reihe:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ponuka.&lt;/b&gt; Pravé tlačidlo myši na doske otvorí ponuku: nová hra, kto hrá za Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký), rada, výsledky a tieto pravidlá.</source>
+        <translation>&lt;b&gt;Menü.&lt;/b&gt; Die rechte Maustaste auf dem Brett öffnet das Menü: ein neues Spiel, wer Spieler1 und Spieler2 spielt (ein Mensch oder der Computer – leicht, mittel, schwer), ein Tipp, die Ergebnisse und diese Regeln.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rada.&lt;/b&gt; H (alebo „Poradiť ťah“ v ponuke) namieri váš kameň tam, odkiaľ by ho vložil počítač na ťažkej úrovni; nič nevloží.</source>
+        <translation>&lt;b&gt;Tipp.&lt;/b&gt; H (oder „Tipp“ im Menü) richtet Ihren Stein dorthin, von wo der Computer auf der schweren Stufe ihn hineinschieben würde; geschoben wird nichts.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nová hra.&lt;/b&gt; Ctrl+N začne kedykoľvek novú hru s tými istými hráčmi.</source>
+        <translation>&lt;b&gt;Neues Spiel.&lt;/b&gt; Strg+N beginnt jederzeit ein neues Spiel mit denselben Spielern.</translation>
+    </message>
+    <message>
+        <source>Ako hrať</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>%1 v rade</source>
+        <translation>%1 in einer Reihe</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,293 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="sk">
+<context>
+    <name>Game</name>
+    <message>
+        <source>Vyhral %1 !!!</source>
+        <translation>%1 wins !!!</translation>
+    </message>
+    <message>
+        <source>&amp;Nová hra</source>
+        <translation>&amp;New game</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Nová hra</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Človek</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Počítač – ľahký</source>
+        <translation>Computer – easy</translation>
+    </message>
+    <message>
+        <source>Počítač – stredný</source>
+        <translation>Computer – normal</translation>
+    </message>
+    <message>
+        <source>Počítač – ťažký</source>
+        <translation>Computer – hard</translation>
+    </message>
+    <message>
+        <source>Poradiť ťah</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Výsledky</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Ako hrať</source>
+        <translation>How to play</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Trieda okna nemá vlastné rozloženie.</source>
+        <translation>The window class has no layout of its own.</translation>
+    </message>
+    <message>
+        <source>OK: ďalej bez hry. Prerušiť: ukončiť program hneď.</source>
+        <translation>OK: go on without a game. Abort: end the program now.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Obrázok „%1“ sa nedá prečítať: %2</source>
+        <translation>Cannot read picture &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>obrázok je príliš veľký (%1 x %2 pixelov)</source>
+        <translation>the picture is too large (%1 x %2 pixels)</translation>
+    </message>
+    <message>
+        <source>súbor nie je obrázok PNG</source>
+        <translation>the file is not a PNG picture</translation>
+    </message>
+    <message>
+        <source>obrázok je príliš veľký (strana nad %1 pixelov)</source>
+        <translation>the picture is too large (over %1 pixels a side)</translation>
+    </message>
+    <message>
+        <source>údaje PNG sa nedajú dekódovať (%1)</source>
+        <translation>the PNG data cannot be decoded (%1)</translation>
+    </message>
+    <message>
+        <source>súbor nie je obrázok BMP</source>
+        <translation>the file is not a BMP picture</translation>
+    </message>
+    <message>
+        <source>súbor je kratší, než uvádza jeho hlavička</source>
+        <translation>the file is shorter than its header says</translation>
+    </message>
+    <message>
+        <source>hlavička BMP má nezvyčajnú veľkosť (%1 bajtov)</source>
+        <translation>the BMP header has an unusual size (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>hlavička BMP je poškodená (počet rovín nie je 1)</source>
+        <translation>the BMP header is damaged (planes is not 1)</translation>
+    </message>
+    <message>
+        <source>obrázok nemá žiadne pixely (%1 x %2)</source>
+        <translation>the picture has no pixels (%1 x %2)</translation>
+    </message>
+    <message>
+        <source>BMP s kódovaním RLE nie sú podporované; uložte obrázok nekomprimovaný</source>
+        <translation>run-length coded BMPs are not supported; save the picture uncompressed</translation>
+    </message>
+    <message>
+        <source>%1-bitové BMP nie sú podporované</source>
+        <translation>%1-bit BMPs are not supported</translation>
+    </message>
+    <message>
+        <source>farebné masky BMP sú podporované len pri 32-bitových obrázkoch</source>
+        <translation>BMP colour masks are supported for 32-bit pictures only</translation>
+    </message>
+    <message>
+        <source>BMP má nezvyčajné farebné masky</source>
+        <translation>the BMP has unusual colour masks</translation>
+    </message>
+    <message>
+        <source>kompresia BMP %1 nie je podporovaná</source>
+        <translation>BMP compression %1 is not supported</translation>
+    </message>
+    <message>
+        <source>paleta BMP je väčšia, než dovoľuje %1 bitov (%2 farieb)</source>
+        <translation>the BMP palette is larger than %1 bits allow (%2 colours)</translation>
+    </message>
+    <message>
+        <source>obrazové údaje BMP začínajú v hlavičke alebo v palete</source>
+        <translation>the BMP pixel data starts inside its header or palette</translation>
+    </message>
+    <message>
+        <source>pixel používa farbu %1 z palety s %2 farbami</source>
+        <translation>a pixel uses colour %1 of a palette of %2</translation>
+    </message>
+    <message>
+        <source>súbor neexistuje</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>je to priečinok, nie súbor</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>súbor sa nedá otvoriť (%1)</source>
+        <translation>the file cannot be opened (%1)</translation>
+    </message>
+    <message>
+        <source>súbor je prázdny</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>súbor je príliš veľký (%1 bajtov)</source>
+        <translation>the file is too large (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>súbor sa nedá prečítať (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Hráč%1</source>
+        <translation>Player%1</translation>
+    </message>
+    <message>
+        <source>Počítač%1</source>
+        <translation>Computer%1</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>ľahký</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>stredný</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>ťažký</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>Úroveň</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Hry</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Výhry</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Prehry</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Úspešnosť</source>
+        <translation>Won share</translation>
+    </message>
+    <message>
+        <source>Výsledky</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Vaše hry proti počítaču, na každej úrovni:</source>
+        <translation>Your games against the computer, at each level:</translation>
+    </message>
+    <message>
+        <source>Vymazať výsledky…</source>
+        <translation>Clear results…</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Výsledky sa nedajú prečítať zo súboru %1. Súbor ostáva, ako je, a kým sa nevymaže, ďalšie hry sa doň nezapočítajú.</source>
+        <translation>The results cannot be read from the file %1. The file is left as it is, and until the results are cleared, further games are not counted in it.</translation>
+    </message>
+    <message>
+        <source>Výsledok poslednej hry sa nepodarilo uložiť do súboru %1.</source>
+        <translation>The last game&apos;s result could not be saved in the file %1.</translation>
+    </message>
+    <message>
+        <source>Naozaj vymazať všetky výsledky?</source>
+        <translation>Clear all results?</translation>
+    </message>
+    <message>
+        <source>Výsledky sa nepodarilo vymazať.</source>
+        <translation>The results could not be cleared.</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>&lt;b&gt;Cieľ.&lt;/b&gt; Hráči sa striedajú na ťahu. Kto prvý vedie o 300 bodov, vyhráva.</source>
+        <translation>&lt;b&gt;Goal.&lt;/b&gt; The players take turns. The first to lead by 300 points wins.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mierenie myšou.&lt;/b&gt; Kameň v ruke sa vkladá do dosky zľava, zhora alebo sprava. Vľavo od dosky a vpravo od nej vyberá výška ukazovateľa riadok; nad doskou a nad ňou samou vyberá vodorovná poloha stĺpec. Kameň skočí na to miesto pri doske.</source>
+        <translation>&lt;b&gt;Aiming with the mouse.&lt;/b&gt; The stone in hand goes into the board from the left, from the top or from the right. To the left of the board and to the right of it, the pointer&apos;s height picks a row; above the board and over it, its horizontal position picks a column. The stone jumps to that place beside the board.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Mierenie klávesmi.&lt;/b&gt; Šípky nahor a nadol vedú kameň po bočných okrajoch a cez horné rohy, šípky doľava a doprava po hornom okraji; doprava z ľavého okraja a doľava z pravého skočí kameň na ten istý riadok na druhej strane. Medzerník alebo Enter kameň vloží.</source>
+        <translation>&lt;b&gt;Aiming with the keys.&lt;/b&gt; The Up and Down arrows lead the stone along the side edges and round the top corners, the Left and Right arrows along the top edge; Right from the left edge and Left from the right edge make it jump to the same row on the other side. Space or Enter pushes the stone in.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Vloženie.&lt;/b&gt; Kliknite na dosku alebo na kameň. Zboku kameň posunie svoj riadok po prvú medzeru; z plného riadka vytlačí kameň na druhom konci. Zhora kameň dopadne na svoj stĺpec; plný stĺpec stratí spodný kameň a zosunie sa. Kameň, ktorý ostane nad medzerou, spadne.</source>
+        <translation>&lt;b&gt;Pushing.&lt;/b&gt; Click the board or the stone. From a side the stone shoves its row up to the first gap; out of a full row it pushes the stone at the far end. From the top the stone lands on its column; a full column loses its bottom stone and slides down. A stone left over a gap falls.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rady a kaskády.&lt;/b&gt; Tri a viac rovnakých kameňov vedľa seba v riadku alebo v stĺpci zmiznú a bodujú hráčovi na ťahu; kamene nad nimi spadnú a rady, ktoré tak vzniknú, bodujú tiež. Body za radu:</source>
+        <translation>&lt;b&gt;Runs and cascades.&lt;/b&gt; Three or more equal stones side by side in a row or a column vanish and score for the player on the move; the stones above them fall, and runs made that way score too. Points for a run:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ponuka.&lt;/b&gt; Pravé tlačidlo myši na doske otvorí ponuku: nová hra, kto hrá za Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký), rada, výsledky a tieto pravidlá.</source>
+        <translation>&lt;b&gt;Menu.&lt;/b&gt; The right mouse button on the board opens the menu: a new game, who plays Player1 and Player2 (a person or the computer – easy, normal, hard), a hint, the results and these rules.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rada.&lt;/b&gt; H (alebo „Poradiť ťah“ v ponuke) namieri váš kameň tam, odkiaľ by ho vložil počítač na ťažkej úrovni; nič nevloží.</source>
+        <translation>&lt;b&gt;Hint.&lt;/b&gt; H (or “Hint” in the menu) aims your stone where the computer at the hard level would push it from; it pushes nothing.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nová hra.&lt;/b&gt; Ctrl+N začne kedykoľvek novú hru s tými istými hráčmi.</source>
+        <translation>&lt;b&gt;New game.&lt;/b&gt; Ctrl+N starts a new game with the same players at any time.</translation>
+    </message>
+    <message>
+        <source>Ako hrať</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>%1 v rade</source>
+        <translation>%1 in a run</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+</context>
+</TS>
