@@ -248,7 +248,7 @@ private slots:
             const bool Bmp = N.endsWith(".bmp");
             const QByteArray Good = Contents(N);
             QTest::newRow(qPrintable(N + " missing")) << N << QByteArray() << false << "súbor neexistuje";
-            QTest::newRow(qPrintable(N + " folder")) << N << QByteArray() << true << "it is a folder, not a file";
+            QTest::newRow(qPrintable(N + " folder")) << N << QByteArray() << true << "je to priečinok, nie súbor";
             QTest::newRow(qPrintable(N + " empty")) << N << QByteArray("") << false << "súbor je prázdny";
             QTest::newRow(qPrintable(N + " text")) << N << QByteArray("no picture here\n") << false
                                                    << QString("súbor nie je obrázok %1").arg(Bmp ? "BMP" : "PNG");
