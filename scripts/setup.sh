@@ -7,6 +7,8 @@ PACKAGES=(
   # build
   cmake g++ cpp ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev
   libpng-dev libgl-dev
+  # the translations: Qt Linguist's tools, and Qt's own texts in each language
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # running: the labels' font (metric-compatible with Times New Roman), and
   # Qt's Wayland platform for Wayland desktops
   fonts-liberation qt6-wayland
@@ -20,7 +22,7 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--run-only" ]; then
   PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev
-            libpng-dev libgl-dev fonts-liberation qt6-wayland)
+            libpng-dev libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-liberation qt6-wayland)
 fi
 
 missing=()

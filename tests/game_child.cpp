@@ -15,6 +15,9 @@
 //       work in the background that takes 300 ms and prints "search ended",
 //       and ends the program at once, as the winner's OK does (halt), or
 //       closes the window;
+//   game_child texts                     speaks the desktop's language as the
+//       program does and prints what the window says: the names, the menu,
+//       the windows' titles, the winner's box;
 //   game_child count N                   counts N won games against the hard
 //       level, one at a time, as the end of a game does.
 #include "support.h"
@@ -23,6 +26,8 @@
 #include "window/kept.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -123,6 +128,57 @@ int Search(int argc, char** argv, bool Halting)
     return Application.Run();
 }
 
+int Texts(int argc, char** argv)
+{
+    QApplication App(argc, argv);
+    SpeakDesktopLanguage();
+    GameWindow W;
+    TForm1& F = W.Form();
+    THra& H = W.Game();
+    SetSleepForTest([](int32_t) {});
+    auto Say = [](const QString& What, const QStringList& Texts) {
+        std::printf("%s: %s\n", qPrintable(What), Texts.join(" | ").toUtf8().constData());
+    };
+    Say("names", {F.Label3->Caption(), F.Label4->Caption()});
+    F.SetPlayers(Playing(TPlayer::Easy, TPlayer::Hard));
+    Say("two computers", {F.Label3->Caption(), F.Label4->Caption()});
+    F.SetPlayers(Playing(TPlayer::Human, TPlayer::Easy));
+    Say("against the computer", {F.Label3->Caption(), F.Label4->Caption()});
+    QStringList Menu, Levels;
+    MenuItem(F, "", "");
+    for (QMenu* M : F.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        for (QAction* A : M->actions())
+            if (!A->isSeparator()) {
+                Menu << A->text();
+                if (A->menu() && Levels.isEmpty())
+                    for (QAction* B : A->menu()->actions())
+                        Levels << B->text();
+            }
+    Say("menu", Menu);
+    Say("levels", Levels);
+    F.ShowRules();
+    F.ShowResults();
+    Say("windows", {F.RulesWindow->windowTitle(), F.ResultsWindow->windowTitle()});
+    SetBoard(H, TurnBoard);
+    SetStone(H, 1);
+    H.NASTAVKAMEN(2);
+    HraProbe::BODY1(H) = 290;
+    F.SetPlayers(Playing(TPlayer::Human, TPlayer::Human));
+    WhenMessageBox([&](QMessageBox& Box) {
+        QStringList Buttons;
+        for (QAbstractButton* B : Box.buttons())
+            Buttons << B->text();
+        Buttons.sort();
+        Say("winner", QStringList{Box.text()} + Buttons);
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    F.Image1Click(F.Image1);
+    while (F.Timer1->Enabled())
+        F.Timer1Timer(F.Timer1);
+    return 3;
+}
+
 // As the program's main does, with a look from outside once it is up.
 int Program(int argc, char** argv, bool Close)
 {
@@ -161,6 +217,8 @@ int main(int argc, char** argv)
         return Turn(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "search") == 0)
         return Search(argc, argv, std::strcmp(argv[2], "halt") == 0);
+    if (argc == 2 && std::strcmp(argv[1], "texts") == 0)
+        return Texts(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "win") == 0)
         return Win(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "close") == 0)

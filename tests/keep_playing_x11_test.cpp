@@ -46,9 +46,17 @@ bool AtStart(const TLook& L, const TLook& First)
 
 struct TRunning {
     QProcess Game;
-    explicit TRunning(const QStringList& Arguments)
+    // Lang: the desktop's language, or the test's own.
+    explicit TRunning(const QStringList& Arguments, const QString& Lang = QString())
     {
         Game.setWorkingDirectory(ASSETS_DIR);
+        if (!Lang.isEmpty()) {
+            QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+            for (const char* Name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+                Env.remove(Name);
+            Env.insert("LANG", Lang);
+            Game.setProcessEnvironment(Env);
+        }
         Game.start(GAME_PROGRAM, Arguments);
     }
     ~TRunning()
@@ -166,6 +174,20 @@ private slots:
         TGameSettings Kept;
         TakeKeptPlayers(Kept);
         QVERIFY(Kept.Players.Side[0] == TPlayer::Normal);
+    }
+
+    void inEnglishTheRulesWindowSaysHowToPlay()
+    {
+        TRunning R({}, "en_US.UTF-8");
+        TWatcher W(WINDOW_AT, ASSETS_DIR);
+        QVERIFY(Until(W, [&](const TLook& L) { return L.LeftOnTurn && FullWithoutRun(L); }));
+        Press("F1");
+        QString Rules;
+        for (int Try = 0; Try < 100 && Rules.isEmpty(); ++Try) {
+            QTest::qWait(50);
+            Rules = Xdotool({"search", "--onlyvisible", "--name", "^How to play$"});
+        }
+        QVERIFY2(!Rules.isEmpty(), "no window named \"How to play\"");
     }
 
     void theWindowShowsWholeOnAnyScreen()

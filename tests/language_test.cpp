@@ -1,0 +1,81 @@
+// The game speaks the desktop's language: Slovak as it is written (and where
+// no language is set), English, Czech and German, and English for any other.
+#include <QProcess>
+#include <QtTest>
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theWindowSpeaksTheDesktopsLanguage_data()
+    {
+        QTest::addColumn<QString>("Lang");
+        QTest::addColumn<QString>("Language");
+        QTest::addColumn<QStringList>("Said");
+        const QStringList Slovak{
+            "names: Hráč1 | Hráč2",
+            "two computers: Počítač1 | Počítač2",
+            "against the computer: Hráč1 | Počítač",
+            "menu: Nová hra\tCtrl+N | Hráč1 | Hráč2 | Poradiť ťah\tH | Výsledky | Ako hrať\tF1",
+            "levels: Človek | Počítač – ľahký | Počítač – stredný | Počítač – ťažký",
+            "windows: Ako hrať | Výsledky",
+            "winner: Vyhral Hráč1 !!! | &Nová hra | OK",
+        };
+        const QStringList English{
+            "names: Player1 | Player2",
+            "two computers: Computer1 | Computer2",
+            "against the computer: Player1 | Computer",
+            "menu: New game\tCtrl+N | Player1 | Player2 | Hint\tH | Results | How to play\tF1",
+            "levels: Person | Computer – easy | Computer – normal | Computer – hard",
+            "windows: How to play | Results",
+            "winner: Player1 wins !!! | &New game | OK",
+        };
+        QTest::newRow("no language set") << "C" << "" << Slovak;
+        QTest::newRow("POSIX") << "POSIX" << "" << Slovak;
+        QTest::newRow("Slovak") << "sk_SK.UTF-8" << "" << Slovak;
+        QTest::newRow("English") << "en_GB.UTF-8" << "" << English;
+        QTest::newRow("a language the game lacks") << "fr_FR.UTF-8" << "" << English;
+        QTest::newRow("Czech") << "cs_CZ.UTF-8" << "" << QStringList{
+            "names: Hráč1 | Hráč2",
+            "two computers: Počítač1 | Počítač2",
+            "against the computer: Hráč1 | Počítač",
+            "menu: Nová hra\tCtrl+N | Hráč1 | Hráč2 | Poradit tah\tH | Výsledky | Jak hrát\tF1",
+            "levels: Člověk | Počítač – lehký | Počítač – střední | Počítač – těžký",
+            "windows: Jak hrát | Výsledky",
+            "winner: Vyhrál Hráč1 !!! | &Nová hra | OK",
+        };
+        const QStringList German{
+            "names: Spieler1 | Spieler2",
+            "two computers: Computer1 | Computer2",
+            "against the computer: Spieler1 | Computer",
+            "menu: Neues Spiel\tCtrl+N | Spieler1 | Spieler2 | Tipp\tH | Ergebnisse | Spielregeln\tF1",
+            "levels: Mensch | Computer – leicht | Computer – mittel | Computer – schwer",
+            "windows: Spielregeln | Ergebnisse",
+            "winner: Spieler1 gewinnt !!! | &Neues Spiel | OK",
+        };
+        QTest::newRow("German") << "de_DE.UTF-8" << "" << German;
+        // The desktop's list of languages comes first.
+        QTest::newRow("the first language the game has") << "fr_FR.UTF-8" << "fr:de:cs" << German;
+    }
+    void theWindowSpeaksTheDesktopsLanguage()
+    {
+        QFETCH(QString, Lang);
+        QFETCH(QString, Language);
+        QFETCH(QStringList, Said);
+        QProcess Child;
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        for (const char* Name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            Env.remove(Name);
+        Env.insert("LANG", Lang);
+        if (!Language.isEmpty())
+            Env.insert("LANGUAGE", Language);
+        Child.setProcessEnvironment(Env);
+        Child.start(GAME_CHILD, {"texts"});
+        QVERIFY(Child.waitForFinished(30000));
+        QCOMPARE(Child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(Child.readAllStandardOutput()).trimmed().split('\n'), Said);
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
