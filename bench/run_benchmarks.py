@@ -234,6 +234,19 @@ def main():
                 share = next(int(l.split()[1]) for l in f if l.startswith("totals:")) / starts["game"] * 100
             add("Reading the kept players at start, share of main to first paint, "
                 + ("with a settings file" if kept else "without one"), "offscreen", share, "%", target=1)
+        # Choosing the language and loading its translations, the program's and Qt's.
+        for lang in ("C", "de_DE.UTF-8"):
+            out = os.path.join(tempfile.mkdtemp(), "callgrind.out")
+            env = env_for("offscreen", display, LANG=lang)
+            for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+                env.pop(name, None)
+            subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no", "--toggle-collect=*SpeakDesktopLanguage*",
+                            f"--callgrind-out-file={out}", os.path.join(BENCH, "startup_probe"), "game"],
+                           cwd=ASSETS, env=env, check=True, capture_output=True)
+            with open(out) as f:
+                share = next(int(l.split()[1]) for l in f if l.startswith("totals:")) / starts["game"] * 100
+            add(f"Choosing and loading the language at start, share of main to first paint, LANG={lang}", "offscreen",
+                share, "%", target=1)
 
         p = gbench("bench_pacing", "xcb", display)
         add("Pacing: Timer1 ticks, median deviation from 400 ms", "xcb", p["BM_TimerTicks"]["median_dev_ms"], "ms", target=2)

@@ -290,4 +290,15 @@
         <translation>Zavřít</translation>
     </message>
 </context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hráč1</source>
+        <translation>Hráč1</translation>
+    </message>
+    <message>
+        <source>Hráč2</source>
+        <translation>Hráč2</translation>
+    </message>
+</context>
 </TS>

@@ -290,4 +290,15 @@
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hráč1</source>
+        <translation>Spieler1</translation>
+    </message>
+    <message>
+        <source>Hráč2</source>
+        <translation>Spieler2</translation>
+    </message>
+</context>
 </TS>

@@ -290,4 +290,15 @@
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hráč1</source>
+        <translation>Player1</translation>
+    </message>
+    <message>
+        <source>Hráč2</source>
+        <translation>Player2</translation>
+    </message>
+</context>
 </TS>
