@@ -353,6 +353,8 @@ private slots:
 
     void theWindowIsPlacedWhereItCanBeSeenWhole()
     {
+        if (OnWayland())
+            QSKIP("the compositor places the windows of a Wayland client");
         // The offscreen screen is 800 pixels wide: at (417, 271) the window
         // would stand past its right edge.
         GameWindow W;
