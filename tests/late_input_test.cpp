@@ -20,6 +20,22 @@ void Xdotool(const QStringList& Arguments)
     QCOMPARE(QProcess::execute("xdotool", Arguments), 0);
 }
 
+// Shows the window with the turn board and a 1 in hand; At: where the
+// window shows on the screen, which is where the X pointer is to go (weston's
+// own window stands at the X screen's origin).
+void ShowTurnBoard(TForm1& F, THra& H, QPoint& At)
+{
+    F.show();
+    // A Wayland client cannot ask to be activated: weston activates it.
+    QVERIFY(OnWayland() ? QTest::qWaitForWindowExposed(&F) : QTest::qWaitForWindowActive(&F));
+    SetBoard(H, TurnBoard);
+    H.VYKRESLIPOLE();
+    SetStone(H, 1);
+    Xdotool({"mousemove", "0", "0"}); // the pointer off the window, out of the picture
+    At = FindOnScreen(F);
+    QVERIFY2(At.x() >= 0, "the window is not on the screen");
+}
+
 } // namespace
 
 class LateInputTest : public QObject {
@@ -39,19 +55,12 @@ private slots:
         GameWindow W;
         TForm1& F = W.Form();
         THra& H = W.Game();
-        F.show();
-        // A Wayland client cannot ask to be activated: weston activates it.
-        QVERIFY(OnWayland() ? QTest::qWaitForWindowExposed(&F) : QTest::qWaitForWindowActive(&F));
-        SetBoard(H, TurnBoard);
-        H.VYKRESLIPOLE();
-        SetStone(H, 1);
+        QPoint At;
+        ShowTurnBoard(F, H, At);
+        if (QTest::currentTestFailed())
+            return;
 
-        // Aim at slot 2 and click, for real. The X pointer's place is where
-        // the window shows on the screen (weston's own window stands at the
-        // X screen's origin).
-        Xdotool({"mousemove", "0", "0"}); // the pointer off the window, out of the picture
-        const QPoint At = FindOnScreen(F);
-        QVERIFY2(At.x() >= 0, "the window is not on the screen");
+        // Aim at slot 2 and click, for real.
         const QPoint Aim = At + QPoint(100, 200);
         Xdotool({"mousemove", QString::number(Aim.x()), QString::number(Aim.y())});
         QTRY_COMPARE(HraProbe::POZ(H), 2);
@@ -97,16 +106,12 @@ private slots:
         GameWindow W;
         TForm1& F = W.Form();
         THra& H = W.Game();
-        F.show();
-        QVERIFY(OnWayland() ? QTest::qWaitForWindowExposed(&F) : QTest::qWaitForWindowActive(&F));
+        QPoint At;
+        ShowTurnBoard(F, H, At);
+        if (QTest::currentTestFailed())
+            return;
         // The computer against itself; player 1 pushes a 1 from slot 13 and
         // a run vanishes, with its pauses, in the push's last tick.
-        SetBoard(H, TurnBoard);
-        H.VYKRESLIPOLE();
-        SetStone(H, 1);
-        Xdotool({"mousemove", "0", "0"});
-        const QPoint At = FindOnScreen(F);
-        QVERIFY2(At.x() >= 0, "the window is not on the screen");
         F.SetPlayers(Playing(TPlayer::Normal, TPlayer::Normal));
         // The menu, opened before the push, over the left of the window.
         const QPoint Menu = At + QPoint(20, 100);
