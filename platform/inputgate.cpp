@@ -145,5 +145,7 @@ void DropInputMadeUntilNow()
 
 void PassThroughGate(QKeyCombination Key)
 {
-    Gate().Commands.push_back(Key);
+    std::vector<QKeyCombination>& Commands = Gate().Commands;
+    if (std::find(Commands.begin(), Commands.end(), Key) == Commands.end())
+        Commands.push_back(Key);
 }

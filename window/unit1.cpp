@@ -2,9 +2,9 @@
 
 #include "platform/inputgate.h"
 #include "platform/language.h"
-#include "window/kept.h"
 #include "platform/readahead.h"
 #include "platform/rtl.h"
+#include "window/kept.h"
 
 #include <QCoreApplication>
 
