@@ -119,8 +119,8 @@ bool TForm::event(QEvent* Event)
     // The window manager has put its frame on: the window may no longer fit.
     if (T == QEvent::Move && framePending_ && frameGeometry() != geometry()) {
         framePending_ = false;
-        if (pos() != Placed())
-            move(Placed());
+        if (const QPoint At = Placed(); At != pos())
+            move(At);
     }
     return QWidget::event(Event);
 }

@@ -110,7 +110,7 @@ std::optional<int> ReadCommandLine(int Argc, char** Argv, TGameSettings& Setting
         const bool Player = Long == QLatin1String("--player1") || Long == QLatin1String("--player2");
         if (!Player && Long != QLatin1String("--seed"))
             return Bad(QStringLiteral("unknown option %1; the options are %2")
-                           .arg(Quoted(Argument.section(QLatin1Char('='), 0, 0)), OPTIONS_TEXT));
+                           .arg(Quoted(Long), OPTIONS_TEXT));
         QString Value;
         if (Argument.contains(QLatin1Char('=')))
             Value = Argument.section(QLatin1Char('='), 1);

@@ -225,6 +225,14 @@ void TForm1::ApplyPlayers(const TPlayers& Players)
     ShowNames();
 }
 
+void TForm1::ApplyPendingPlayers()
+{
+    if (!pending_)
+        return;
+    ApplyPlayers(*pending_);
+    pending_.reset();
+}
+
 void TForm1::ShowNames()
 {
     const QString One = PlayerName(players_, 0), Two = PlayerName(players_, 1);
@@ -245,10 +253,7 @@ void TForm1::TurnPassed()
         return;
     }
     quiet_.TurnPlayed(HRA1->Position());
-    if (pending_) {
-        ApplyPlayers(*pending_);
-        pending_.reset();
-    }
+    ApplyPendingPlayers();
     if (ComputerOnMove())
         BeginComputerTurn();
 }
@@ -274,10 +279,7 @@ void TForm1::StartNewGame()
     // Answers still to come belong to the game before.
     ++turn_;
     quiet_ = TQuietSpell();
-    if (pending_) {
-        ApplyPlayers(*pending_);
-        pending_.reset();
-    }
+    ApplyPendingPlayers();
     lineup_.reset();
     lineupChanged_ = false;
     HRA1->NewGame();

@@ -83,6 +83,8 @@ private:
     void StartNewGame();
     // Who plays each side from now on (the turn is not on show).
     void ApplyPlayers(const TPlayers& Players);
+    // The players asked for during the push on show, if any, from now on.
+    void ApplyPendingPlayers();
     // A person's game against one level from its first push to its end counts.
     void GameWon(int Winner);
 
