@@ -1,7 +1,10 @@
 // How the levels fare against each other: whole games through the rules,
 // seats alternating, on every core. Prints one JSON object per pairing.
 //
-//     ladder GAMES
+//     ladder GAMES [PAIRING ...]
+//
+// GAMES for each pairing (a tenth of them for the expert against itself,
+// whose games take longest); only the pairings named, if any are.
 #include "game/computer.h"
 
 #include <algorithm>
@@ -9,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -21,6 +25,8 @@ constexpr int32_t LONG_GAME = 3000;
 struct TPairing {
     const char* Name;
     TLevel First, Second;
+    // The share of GAMES played.
+    int32_t Divisor = 1;
 };
 
 void Play(const TPairing& Pairing, int32_t Games, uint64_t SeedBase)
@@ -74,10 +80,17 @@ int main(int argc, char** argv)
         {"normal vs easy", TLevel::Normal, TLevel::Easy},
         {"hard vs easy", TLevel::Hard, TLevel::Easy},
         {"hard vs hard", TLevel::Hard, TLevel::Hard},
+        {"expert vs hard", TLevel::Expert, TLevel::Hard},
+        {"expert vs expert", TLevel::Expert, TLevel::Expert, 10},
     };
     uint64_t SeedBase = 1;
     for (const TPairing& Pairing : Pairings) {
-        Play(Pairing, Games, SeedBase);
+        bool Named = argc <= 2;
+        for (int K = 2; K < argc; ++K)
+            Named = Named || std::strcmp(argv[K], Pairing.Name) == 0;
+        // Each pairing its own games, whichever are played.
+        if (Named)
+            Play(Pairing, std::max(1, Games / Pairing.Divisor), SeedBase);
         SeedBase += uint64_t(Games);
     }
     return 0;

@@ -1,7 +1,12 @@
 #include "game/computer.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 uint32_t TChoiceRandom::Below(uint32_t N)
 {
@@ -166,6 +171,402 @@ int32_t HardSlot(const TPosition& P, int32_t Kind, TChoiceRandom& Random, int32_
     return PickBest(Value, Random);
 }
 
+
+// ---------------------------------------------------------------- expert
+//
+// Four moves deep: its push, the opponent's, its own, the opponent's last,
+// through every stone each may get. A node is worth what it is to the
+// player on the move there: +1 a certain win, -1 a certain loss, and a lead
+// in between by the chance of winning it gives.
+
+// The chance p of winning that a lead gives, fitted to games as a logistic;
+// a lead is worth 2p - 1.
+constexpr double EXPERT_SLOPE = 0.00878;
+// The last move looked at counts its points at half weight: the answer to
+// it is not looked at, and often takes them back.
+constexpr double LAST_MOVE_WEIGHT = 0.5;
+constexpr int32_t EXPERT_DEPTH = 4;
+// Values this close are equal; the larger gain decides between them.
+constexpr double EXPERT_TIE = 1e-7;
+// Pruning keeps this far clear of rounding, so that it never changes a
+// decision.
+constexpr double SLACK = 1e-12;
+// No kind of stone: marks where the stone pushed in lands.
+constexpr int32_t MARKER = KINDS + 1;
+
+double LeadWorthOf(double Lead)
+{
+    return std::tanh(EXPERT_SLOPE * Lead / 2);
+}
+
+// Leads are whole or half points; the usual ones looked up, not computed.
+constexpr int32_t WORTH_TABLE_LEAD = 2 * WINNING_LEAD;
+
+double LeadWorth(double Lead)
+{
+    static const std::vector<double> Table = [] {
+        std::vector<double> T(4 * WORTH_TABLE_LEAD + 1);
+        for (size_t K = 0; K < T.size(); ++K)
+            T[K] = LeadWorthOf(double(int32_t(K) - 2 * WORTH_TABLE_LEAD) / 2);
+        return T;
+    }();
+    const double Index = 2 * (Lead + WORTH_TABLE_LEAD);
+    if (Index >= 0 && Index < double(Table.size()) && Index == std::floor(Index))
+        return Table[size_t(Index)];
+    return LeadWorthOf(Lead);
+}
+
+// The last move's worth for its mover, leading by Lead, who gains Gain.
+double LastMoveWorth(int32_t Lead, int32_t Gain)
+{
+    return Lead + Gain >= WINNING_LEAD ? 1.0 : LeadWorth(Lead + LAST_MOVE_WEIGHT * Gain);
+}
+
+// P's board with its mover as player 1 and no points: what a push then
+// scores is its BODY1.
+TPosition BoardOf(const TPosition& P)
+{
+    TPosition B;
+    std::memcpy(B.POLE, P.POLE, sizeof B.POLE);
+    return B;
+}
+
+// What the mover of board B (no points, player 1 on the move) gains at
+// once with each kind of stone pushed from Slot.
+void SlotGains(const TPosition& B, int32_t Slot, int32_t (&Gain)[KINDS]);
+
+struct TChild {
+    TPosition Board;
+    int32_t Gain;
+};
+
+// The pushes of Kind from every slot of board B (no points, player 1 on
+// the move): pushes that end alike once, by falling gain (slot order
+// between equal gains).
+int32_t ChildrenOf(const TPosition& B, int32_t Kind, TChild (&Out)[SLOTS])
+{
+    int32_t Count = 0;
+    for (int32_t Slot = 0; Slot < SLOTS; ++Slot) {
+        TChild C{After(B, Slot, Kind), 0};
+        C.Gain = C.Board.BODY1;
+        C.Board.BODY1 = 0;
+        bool Seen = false;
+        for (int32_t K = 0; K < Count && !Seen; ++K)
+            Seen = Out[K].Gain == C.Gain && Out[K].Board == C.Board;
+        if (Seen)
+            continue;
+        int32_t At = Count++;
+        for (; At > 0 && Out[At - 1].Gain < C.Gain; --At)
+            Out[At] = Out[At - 1];
+        Out[At] = C;
+    }
+    return Count;
+}
+
+struct TBoardKey {
+    uint64_t Low = 0, High = 0;
+    int32_t Lead = 0, Depth = 0;
+    bool operator==(const TBoardKey& O) const
+    {
+        return Low == O.Low && High == O.High && Lead == O.Lead && Depth == O.Depth;
+    }
+};
+
+struct TBoardKeyHash {
+    size_t operator()(const TBoardKey& K) const
+    {
+        uint64_t H = K.Low * 0x9E3779B97F4A7C15ull ^ K.High * 0xC2B2AE3D27D4EB4Full;
+        H ^= uint64_t(uint32_t(K.Lead)) << 8 ^ uint64_t(K.Depth);
+        H = (H ^ (H >> 29)) * 0xBF58476D1CE4E5B9ull;
+        return size_t(H ^ (H >> 32));
+    }
+};
+
+TBoardKey KeyOf(const TPosition& B, int32_t Lead, int32_t Depth)
+{
+    TBoardKey Key{0, 0, Lead, Depth};
+    // Three bits a cell: 21 cells in one word, the other 4 in the second.
+    int32_t N = 0;
+    for (const auto& Row : B.POLE)
+        for (const int32_t Cell : Row) {
+            uint64_t& Word = N < 21 ? Key.Low : Key.High;
+            Word = Word << 3 | uint64_t(Cell);
+            ++N;
+        }
+    return Key;
+}
+
+// One decision's search. A value is exact when it lies strictly inside the
+// window (Alpha, Beta) it was asked for; otherwise it is a bound on that
+// side (at most Alpha, at least Beta).
+class TExpertSearch {
+public:
+    int32_t Choose(const TPosition& P, int32_t Kind, TChoiceRandom& Random);
+    // The worth of one push from P, exactly.
+    double Worth(const TPosition& P, int32_t Kind, int32_t Slot);
+
+private:
+    // What is known of a node's value: it lies in [Low, High].
+    struct TBounds {
+        double Low = -1, High = 1;
+    };
+
+    // The last move: the mover of B, leading by Lead, with each stone it
+    // may get, makes its best push. Exact, or a floor at least Beta.
+    double Last(const TPosition& B, int32_t Lead, double Beta);
+    // The mover of B, leading by Lead, gets a stone at random and pushes it
+    // as best it can, Depth moves still to look at (its own included).
+    double Chance(const TPosition& B, int32_t Lead, int32_t Depth, double Alpha, double Beta);
+    // The best of the pushes C[0 ... N - 1] of the mover of a board with
+    // Lead, Depth moves still to look at.
+    double Best(const TChild* C, int32_t N, int32_t Lead, int32_t Depth, double Alpha, double Beta);
+
+    std::unordered_map<TBoardKey, TBounds, TBoardKeyHash> known_;
+    // The best gain with each kind by board (the lead plays no part), from
+    // the slots looked at so far.
+    struct TGains {
+        int32_t Best[KINDS] = {};
+        int32_t Slots = 0;
+    };
+    std::unordered_map<TBoardKey, TGains, TBoardKeyHash> gains_;
+};
+
+void SlotGains(const TPosition& B, int32_t Slot, int32_t (&Gain)[KINDS])
+{
+    TNoShow Nothing;
+    // The push moves the same stones whatever the kind pushed in: push
+    // once, then put each kind where it landed.
+    TPosition Q = B;
+    Push(Q, Slot, MARKER, Nothing);
+    // It lands in the column it enters at.
+    const int32_t J = Slot < 5 ? 0 : Slot < 10 ? Slot - 5 : SIZE - 1;
+    int32_t I = 0;
+    while (Q.POLE[I][J] != MARKER)
+        ++I;
+    // A run it takes no part in.
+    TRun Run;
+    const bool RunElsewhere = FindRun(Q, Run);
+    // Only a kind beside the stone can make a run with it.
+    uint32_t Beside = 0;
+    if (J > 0)
+        Beside |= 1u << Q.POLE[I][J - 1];
+    if (J < SIZE - 1)
+        Beside |= 1u << Q.POLE[I][J + 1];
+    if (I > 0)
+        Beside |= 1u << Q.POLE[I - 1][J];
+    if (I < SIZE - 1)
+        Beside |= 1u << Q.POLE[I + 1][J];
+    for (int32_t Kind = 0; Kind < KINDS; ++Kind) {
+        Gain[Kind] = 0;
+        if (!RunElsewhere && !(Beside >> Kind & 1u))
+            continue;
+        Q.POLE[I][J] = Kind;
+        if (RunElsewhere || MakesThree(Q, I, J)) {
+            TPosition R = Q;
+            ResolveRuns(R, Nothing);
+            Gain[Kind] = R.BODY1;
+        }
+    }
+}
+
+double TExpertSearch::Last(const TPosition& B, int32_t Lead, double Beta)
+{
+    TGains& Known = gains_[KeyOf(B, 0, 1)];
+    if (Known.Slots < SLOTS) {
+        // What the slots looked at so far give is a floor, which may be
+        // enough for the caller.
+        double Worth[KINDS], Floor = 0;
+        for (int32_t Kind = 0; Kind < KINDS; ++Kind)
+            Floor += Worth[Kind] = LastMoveWorth(Lead, Known.Best[Kind]);
+        for (; Known.Slots < SLOTS; ++Known.Slots) {
+            if (Floor / KINDS >= Beta + SLACK)
+                return Floor / KINDS;
+            int32_t Gain[KINDS];
+            SlotGains(B, Known.Slots, Gain);
+            for (int32_t Kind = 0; Kind < KINDS; ++Kind)
+                if (Gain[Kind] > Known.Best[Kind]) {
+                    Known.Best[Kind] = Gain[Kind];
+                    const double W = LastMoveWorth(Lead, Gain[Kind]);
+                    Floor += W - Worth[Kind];
+                    Worth[Kind] = W;
+                }
+        }
+    }
+    double Sum = 0;
+    for (int32_t Kind = 0; Kind < KINDS; ++Kind)
+        Sum += LastMoveWorth(Lead, Known.Best[Kind]);
+    return Sum / KINDS;
+}
+
+double TExpertSearch::Chance(const TPosition& B, int32_t Lead, int32_t Depth, double Alpha, double Beta)
+{
+    if (Depth == 1)
+        return Last(B, Lead, Beta);
+    const TBoardKey Key = KeyOf(B, Lead, Depth);
+    TBounds& Stored = known_[Key];
+    if (Stored.Low == Stored.High || Stored.Low >= Beta)
+        return Stored.Low;
+    if (Stored.High <= Alpha)
+        return Stored.High;
+
+    TChild C[KINDS][SLOTS];
+    int32_t N[KINDS];
+    double Low[KINDS], High[KINDS];
+    bool Exact[KINDS];
+    for (int32_t Kind = 0; Kind < KINDS; ++Kind) {
+        N[Kind] = ChildrenOf(B, Kind, C[Kind]);
+        const int32_t Gain = C[Kind][0].Gain;
+        Low[Kind] = -1;
+        // With the last move to come the opponent gains nothing or more, so
+        // a push is worth no more than its lead right after it.
+        High[Kind] = Depth == 2 ? std::min(1.0, LeadWorth(Lead + Gain) + SLACK) : 1;
+        Exact[Kind] = Lead + Gain >= WINNING_LEAD;
+        if (Exact[Kind])
+            Low[Kind] = High[Kind] = 1;
+    }
+    const auto Sum = [](const double(&V)[KINDS]) {
+        double S = 0;
+        for (const double X : V)
+            S += X;
+        return S;
+    };
+    // Each stone's value is one seventh of the whole.
+    const auto FailHigh = [&] {
+        const double Bound = std::max(Sum(Low) / KINDS, Beta);
+        Stored.Low = std::max(Stored.Low, Bound);
+        return Bound;
+    };
+    const auto FailLow = [&] {
+        const double Bound = std::min(Sum(High) / KINDS, Alpha);
+        Stored.High = std::min(Stored.High, Bound);
+        return Bound;
+    };
+    if (Sum(Low) / KINDS >= Beta + SLACK)
+        return FailHigh();
+    if (Sum(High) / KINDS <= Alpha - SLACK)
+        return FailLow();
+
+    // Each stone's best-looking push first: its value is a floor for the
+    // stone, and the floors together may settle the node at once.
+    for (int32_t Kind = 0; Kind < KINDS; ++Kind) {
+        const double Need = KINDS * Beta - (Sum(Low) - Low[Kind]);
+        if (Exact[Kind] || Need <= Low[Kind])
+            continue;
+        const TChild& First = C[Kind][0];
+        const double Q = -Chance(First.Board, -(Lead + First.Gain), Depth - 1, -Need, -Low[Kind]);
+        if (Q > Low[Kind])
+            Low[Kind] = std::min(Q, High[Kind]);
+        if (Sum(Low) / KINDS >= Beta + SLACK)
+            return FailHigh();
+    }
+    for (int32_t Kind = 0; Kind < KINDS; ++Kind) {
+        if (Exact[Kind])
+            continue;
+        const double A = KINDS * Alpha - (Sum(High) - High[Kind]);
+        const double Z = KINDS * Beta - (Sum(Low) - Low[Kind]);
+        const double V = Best(C[Kind], N[Kind], Lead, Depth, A, Z);
+        if (V <= A) {
+            High[Kind] = V;
+            return FailLow();
+        }
+        if (V >= Z) {
+            Low[Kind] = V;
+            return FailHigh();
+        }
+        Low[Kind] = High[Kind] = V;
+        Exact[Kind] = true;
+    }
+    const double Value = Sum(Low) / KINDS;
+    Stored.Low = Stored.High = Value;
+    return Value;
+}
+
+double TExpertSearch::Best(const TChild* C, int32_t N, int32_t Lead, int32_t Depth, double Alpha, double Beta)
+{
+    double Value = -std::numeric_limits<double>::infinity();
+    for (int32_t K = 0; K < N; ++K) {
+        const int32_t After = Lead + C[K].Gain;
+        // By falling gain: a win can only come first.
+        if (After >= WINNING_LEAD)
+            return 1;
+        if (Depth == 2) {
+            // No push from here on is worth more than its lead right after it.
+            const double Bound = LeadWorth(After) + SLACK;
+            if (Bound <= std::max(Value, Alpha))
+                return std::max(Value, std::min(Bound, Alpha));
+        }
+        const double Q = -Chance(C[K].Board, -After, Depth - 1, -Beta, -std::max(Alpha, Value));
+        Value = std::max(Value, Q);
+        if (Value >= Beta)
+            return Value;
+    }
+    return Value;
+}
+
+double TExpertSearch::Worth(const TPosition& P, int32_t Kind, int32_t Slot)
+{
+    const int32_t Lead = P.MoverScore() - P.OtherScore();
+    TPosition Q = After(BoardOf(P), Slot, Kind);
+    const int32_t Gain = Q.BODY1;
+    Q.BODY1 = 0;
+    if (Lead + Gain >= WINNING_LEAD)
+        return 1;
+    // Every value lies within [-1, 1], so within this window it is exact.
+    return -Chance(Q, -(Lead + Gain), EXPERT_DEPTH - 1, -2, 2);
+}
+
+int32_t TExpertSearch::Choose(const TPosition& P, int32_t Kind, TChoiceRandom& Random)
+{
+    const int32_t Lead = P.MoverScore() - P.OtherScore();
+    TChild Root[SLOTS];
+    int32_t Gain[SLOTS];
+    bool Wins = false;
+    for (int32_t Slot = 0; Slot < SLOTS; ++Slot) {
+        Root[Slot] = {After(BoardOf(P), Slot, Kind), 0};
+        Gain[Slot] = Root[Slot].Board.BODY1;
+        Root[Slot].Board.BODY1 = 0;
+        Wins = Wins || Lead + Gain[Slot] >= WINNING_LEAD;
+    }
+    if (Wins) {
+        for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
+            Gain[Slot] = Lead + Gain[Slot] >= WINNING_LEAD ? Gain[Slot] : -1;
+        return PickBest(Gain, Random);
+    }
+    // The pushes that gain most first: the best found early lets the others
+    // be given up sooner.
+    int32_t Order[SLOTS];
+    for (int32_t Slot = 0; Slot < SLOTS; ++Slot) {
+        int32_t At = Slot;
+        for (; At > 0 && Gain[Order[At - 1]] < Gain[Slot]; --At)
+            Order[At] = Order[At - 1];
+        Order[At] = Slot;
+    }
+    constexpr double UNKNOWN = -std::numeric_limits<double>::infinity();
+    double Value[SLOTS];
+    double Top = UNKNOWN;
+    for (const int32_t Slot : Order) {
+        int32_t Same = 0;
+        while (Same < Slot && !(Gain[Same] == Gain[Slot] && Root[Same].Board == Root[Slot].Board))
+            ++Same;
+        // Equal gains keep their slots' order, so Same has been valued.
+        if (Same < Slot) {
+            Value[Slot] = Value[Same];
+            continue;
+        }
+        // Only a value within EXPERT_TIE of the best can be played: any
+        // below that may stay a bound.
+        const double Floor = Top == UNKNOWN ? -2.0 : Top - EXPERT_TIE - 1e-9;
+        const double V = -Chance(Root[Slot].Board, -(Lead + Gain[Slot]), EXPERT_DEPTH - 1, -2.0, -Floor);
+        Value[Slot] = V > Floor ? V : UNKNOWN;
+        Top = std::max(Top, Value[Slot]);
+    }
+    // Among the values within EXPERT_TIE of the best, the larger gain.
+    int32_t Choice[SLOTS];
+    for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
+        Choice[Slot] = Value[Slot] != UNKNOWN && Value[Slot] >= Top - EXPERT_TIE ? Gain[Slot] : -1;
+    return PickBest(Choice, Random);
+}
+
 } // namespace
 
 int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom& Random, int32_t QuietTurns)
@@ -177,8 +578,14 @@ int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom
         return BestGainSlot(P, Kind, Random);
     case TLevel::Normal: return BestGainSlot(P, Kind, Random);
     case TLevel::Hard: return HardSlot(P, Kind, Random, QuietTurns);
+    case TLevel::Expert: return TExpertSearch().Choose(P, Kind, Random);
     }
     return 0;
+}
+
+double ExpertWorth(const TPosition& P, int32_t Kind, int32_t Slot)
+{
+    return TExpertSearch().Worth(P, Kind, Slot);
 }
 
 void TQuietSpell::TurnPlayed(const TPosition& P)

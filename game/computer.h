@@ -20,6 +20,12 @@ enum class TLevel {
     // and more after a long spell without points, it prefers points now, so
     // that two careful players still finish.
     Hard,
+    // Looks four moves ahead, through every stone either player may get,
+    // and judges where that leads by the chance of winning it gives; the
+    // points of the last move looked at count half, since its answer is not
+    // looked at. Takes a win at once; between equal moves, the one that
+    // scores more.
+    Expert,
 };
 
 // The computer's own random choices. The same seed gives the same choices
@@ -39,6 +45,12 @@ private:
 // QuietTurns: how many turns in a row have scored nothing for anybody (the
 // hard level presses for points after a long quiet spell).
 int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom& Random, int32_t QuietTurns = 0);
+
+// What the expert's search finds pushing Kind from Slot in P is worth to
+// P's mover: +1 a certain win, -1 a certain loss, in between the chance of
+// winning the four moves from here lead to. Exact; for tests and
+// measurements.
+double ExpertWorth(const TPosition& P, int32_t Kind, int32_t Slot);
 
 // How many turns in a row have scored nothing for anybody, which ChooseSlot
 // takes as QuietTurns; from a game's start.

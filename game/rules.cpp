@@ -22,6 +22,22 @@ bool HoldsThree(const TPosition& P)
     return false;
 }
 
+bool MakesThree(const TPosition& P, int32_t I, int32_t J)
+{
+    const int32_t V = P.POLE[I][J];
+    // Equal stones side by side through (I, J), along the row and the column.
+    int32_t Row = 1, Column = 1;
+    for (int32_t K = J - 1; K >= 0 && P.POLE[I][K] == V; --K)
+        ++Row;
+    for (int32_t K = J + 1; K < SIZE && P.POLE[I][K] == V; ++K)
+        ++Row;
+    for (int32_t K = I - 1; K >= 0 && P.POLE[K][J] == V; --K)
+        ++Column;
+    for (int32_t K = I + 1; K < SIZE && P.POLE[K][J] == V; ++K)
+        ++Column;
+    return Row >= 3 || Column >= 3;
+}
+
 void CloseLowestGap(TPosition& P, int32_t J)
 {
     int32_t I = 4;
@@ -39,31 +55,44 @@ void CloseLowestGap(TPosition& P, int32_t J)
         }
 }
 
+namespace {
+
+// The run of three or more in one line of five cells (At(0) ... At(4)), if
+// any: its first and last cell. Every such run holds the middle cell.
+template <class TCell>
+bool RunInLine(TCell At, int32_t& From, int32_t& To)
+{
+    const int32_t V = At(2);
+    if (V == EMPTY)
+        return false;
+    if (At(1) == V && At(0) == V)
+        From = 0;
+    else if (At(1) == V && At(3) == V)
+        From = 1;
+    else if (At(3) == V && At(4) == V)
+        From = 2;
+    else
+        return false;
+    To = From + 2;
+    while (To + 1 < SIZE && At(To + 1) == V)
+        ++To;
+    return true;
+}
+
+} // namespace
+
 bool FindRun(const TPosition& P, TRun& Run)
 {
-    // The first triple found is a run's leftmost (topmost), so a run only
-    // extends right (down).
+    int32_t From, To;
     for (int32_t I = 0; I < SIZE; ++I)
-        for (int32_t J = 1; J < SIZE - 1; ++J) {
-            const int32_t V = P.POLE[I][J];
-            if (V != EMPTY && P.POLE[I][J - 1] == V && P.POLE[I][J + 1] == V) {
-                int32_t N = 3;
-                for (int32_t K = J + 2; K < SIZE && P.POLE[I][K] == V; ++K)
-                    ++N;
-                Run = {I, I, J - 1, J + N - 2, N};
-                return true;
-            }
+        if (RunInLine([&](int32_t J) { return P.POLE[I][J]; }, From, To)) {
+            Run = {I, I, From, To, To - From + 1};
+            return true;
         }
     for (int32_t J = 0; J < SIZE; ++J)
-        for (int32_t I = 1; I < SIZE - 1; ++I) {
-            const int32_t V = P.POLE[I][J];
-            if (V != EMPTY && P.POLE[I - 1][J] == V && P.POLE[I + 1][J] == V) {
-                int32_t N = 3;
-                for (int32_t K = I + 2; K < SIZE && P.POLE[K][J] == V; ++K)
-                    ++N;
-                Run = {I - 1, I + N - 2, J, J, N};
-                return true;
-            }
+        if (RunInLine([&](int32_t I) { return P.POLE[I][J]; }, From, To)) {
+            Run = {From, To, J, J, To - From + 1};
+            return true;
         }
     return false;
 }

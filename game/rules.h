@@ -62,6 +62,9 @@ struct TRun {
 // Does any row or column hold three equal cells side by side (empty ones
 // compare too)? A new board is filled until it does not.
 bool HoldsThree(const TPosition& P);
+// Does the stone at row I, column J stand in three equal side by side, in
+// its row or its column?
+bool MakesThree(const TPosition& P, int32_t I, int32_t J);
 
 // Closes the lowest gap of column J (0 ... 4): every stone above it moves
 // down by the gap's height; a second gap higher up stays.

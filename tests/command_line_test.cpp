@@ -44,11 +44,11 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "unknown option '--colour'; " + Options;
         QTest::newRow("unknown short option") << QStringList{"-x"} << "unknown option '-x'; " + Options;
         QTest::newRow("an argument that is no option") << QStringList{"hard"} << "unexpected argument 'hard'; " + Options;
-        QTest::newRow("unknown kind") << QStringList{"--player2", "expert"}
-                                      << "--player2 takes human, easy, normal or hard, not 'expert'";
+        QTest::newRow("unknown kind") << QStringList{"--player2", "master"}
+                                      << "--player2 takes human, easy, normal, hard or expert, not 'master'";
         QTest::newRow("kind in capitals") << QStringList{"--player1=Hard"}
-                                          << "--player1 takes human, easy, normal or hard, not 'Hard'";
-        QTest::newRow("kind missing") << QStringList{"--player1"} << "--player1 needs a value: human, easy, normal or hard";
+                                          << "--player1 takes human, easy, normal, hard or expert, not 'Hard'";
+        QTest::newRow("kind missing") << QStringList{"--player1"} << "--player1 needs a value: human, easy, normal, hard or expert";
         QTest::newRow("seed not a number") << QStringList{"--seed", "abc"}
                                            << "--seed takes a whole number from 0 to 4294967295, not 'abc'";
         QTest::newRow("seed negative") << QStringList{"--seed", "-5"}
@@ -63,7 +63,7 @@ private slots:
                                       << "--player1 given twice";
         const QString Long(100000, 'x');
         QTest::newRow("a long value") << QStringList{"--player2", Long}
-                                      << "--player2 takes human, easy, normal or hard, not '" + Long.left(40) + "…'";
+                                      << "--player2 takes human, easy, normal, hard or expert, not '" + Long.left(40) + "…'";
         QTest::newRow("a long option") << QStringList{"--" + Long} << "unknown option '--" + Long.left(38) + "…'; " + Options;
         QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << "'-platform' needs a value";
     }

@@ -6,9 +6,12 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <future>
+
 namespace {
 
-const TLevel Levels[] = {TLevel::Easy, TLevel::Normal, TLevel::Hard};
+const TLevel Levels[] = {TLevel::Easy, TLevel::Normal, TLevel::Hard, TLevel::Expert};
 
 TPosition After(TPosition P, int32_t Slot, int32_t Kind)
 {
@@ -36,6 +39,74 @@ int32_t KindsThatWinAfter(const TPosition& P, int32_t Slot, int32_t Kind)
     TPosition Q = After(P, Slot, Kind);
     PassTurn(Q);
     return KindsThatWin(Q);
+}
+
+// The expert's worth of a position, as the level is defined, without any
+// of the search's shortcuts: the mover of P gets each kind of stone and
+// makes the push of the greatest worth; +1 for a win, the lead's chance
+// after the last move (its points at half weight), else what is left to
+// the opponent, negated.
+double DefinedWorth(const TPosition& P, int32_t Depth)
+{
+    const int32_t Lead = P.MoverScore() - P.OtherScore();
+    double Sum = 0;
+    for (int32_t Kind = 0; Kind < KINDS; ++Kind) {
+        double Best = -2;
+        for (int32_t Slot = 0; Slot < SLOTS; ++Slot) {
+            TPosition Q = After(P, Slot, Kind);
+            const int32_t Gain = Q.MoverScore() - P.MoverScore();
+            double Worth;
+            if (Lead + Gain >= 300) {
+                Worth = 1;
+            } else if (Depth == 1) {
+                Worth = std::tanh(0.00878 * (Lead + 0.5 * Gain) / 2);
+            } else {
+                PassTurn(Q);
+                Worth = -DefinedWorth(Q, Depth - 1);
+            }
+            Best = std::max(Best, Worth);
+        }
+        Sum += Best;
+    }
+    return Sum / KINDS;
+}
+
+// What the definition makes of pushing Kind from each slot of P: the worth
+// four moves deep, and the gain.
+struct TExpertView {
+    double Worth[SLOTS];
+    int32_t Gain[SLOTS];
+};
+TExpertView ExpertView(const TPosition& P, int32_t Kind)
+{
+    TExpertView View;
+    std::future<double> Worth[SLOTS];
+    for (int32_t Slot = 0; Slot < SLOTS; ++Slot) {
+        TPosition Q = After(P, Slot, Kind);
+        View.Gain[Slot] = Q.MoverScore() - P.MoverScore();
+        PassTurn(Q);
+        const bool Wins = P.MoverScore() - P.OtherScore() + View.Gain[Slot] >= 300;
+        Worth[Slot] = std::async(std::launch::async, [Q, Wins] { return Wins ? 1.0 : -DefinedWorth(Q, 3); });
+    }
+    for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
+        View.Worth[Slot] = Worth[Slot].get();
+    return View;
+}
+
+// The slots the expert may play: of the greatest worth (within 1e-7), the
+// larger gain among them.
+QSet<int32_t> ExpertsChoices(const TExpertView& View)
+{
+    const double Top = *std::max_element(View.Worth, View.Worth + SLOTS);
+    int32_t TopGain = -1;
+    for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
+        if (View.Worth[Slot] >= Top - 1e-7)
+            TopGain = std::max(TopGain, View.Gain[Slot]);
+    QSet<int32_t> Choices;
+    for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
+        if (View.Worth[Slot] >= Top - 1e-7 && View.Gain[Slot] == TopGain)
+            Choices << Slot;
+    return Choices;
 }
 
 } // namespace
@@ -69,7 +140,43 @@ private slots:
         }
     }
 
-    void normalAndHardTakeAWinWhenThereIsOne()
+    void expertChoosesWhatTheFourMoveSearchDefines_data()
+    {
+        QTest::addColumn<QStringList>("Board");
+        QTest::addColumn<int>("One");
+        QTest::addColumn<int>("Two");
+        QTest::addColumn<bool>("PlayerOne");
+        QTest::addColumn<int>("Kind");
+        QTest::newRow("ahead by 200") << QStringList{".360.", "32116", "02363", "63320", "16446"} << 200 << 0 << true << 6;
+        QTest::newRow("behind by 240") << QStringList{".5.31", "34165", "10434", "53500", "12301"} << 510 << 270
+                                       << false << 5;
+        QTest::newRow("a sparse board") << QStringList{".....", "54...", "1654.", "40261", "65665"} << 330 << 290
+                                        << false << 0;
+        QTest::newRow("level, gaps everywhere") << QStringList{"....1", "..5.5", "..1.1", "5.6.1", "25130"} << 580
+                                                << 580 << true << 1;
+    }
+    void expertChoosesWhatTheFourMoveSearchDefines()
+    {
+        QFETCH(QStringList, Board);
+        QFETCH(int, One);
+        QFETCH(int, Two);
+        QFETCH(bool, PlayerOne);
+        QFETCH(int, Kind);
+        const TPosition P = PositionOf(Board, One, Two, PlayerOne);
+        const TExpertView View = ExpertView(P, Kind);
+        // The search's shortcuts change no worth, only what it looks at.
+        for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
+            QVERIFY2(std::abs(ExpertWorth(P, Kind, Slot) - View.Worth[Slot]) < 1e-12,
+                     qPrintable(QStringLiteral("slot %1: %2 for %3").arg(Slot).arg(ExpertWorth(P, Kind, Slot)).arg(View.Worth[Slot])));
+        const QSet<int32_t> Choices = ExpertsChoices(View);
+        TChoiceRandom Random(11);
+        for (int Try = 0; Try < 3; ++Try) {
+            const int32_t Slot = ChooseSlot(P, Kind, TLevel::Expert, Random);
+            QVERIFY2(Choices.contains(Slot), qPrintable(QString::number(Slot)));
+        }
+    }
+
+    void normalHardAndExpertTakeAWinWhenThereIsOne()
     {
         // Only a 4 dropped into column 2 (slot 7) or pushed into row 1 from
         // the left (slot 3) makes 4,4,4 in row 1: 70 points, and player 2's
@@ -77,7 +184,7 @@ private slots:
         const TPosition P = PositionOf({".....", "44.01", "01230", "12301", "23012"}, 0, 240, false);
         for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
             QCOMPARE(WinningLead(After(P, Slot, 4)), Slot == 3 || Slot == 7);
-        for (const TLevel Level : {TLevel::Normal, TLevel::Hard}) {
+        for (const TLevel Level : {TLevel::Normal, TLevel::Hard, TLevel::Expert}) {
             TChoiceRandom Random(1);
             for (int Try = 0; Try < 10; ++Try) {
                 const int32_t Slot = ChooseSlot(P, 4, Level, Random);
@@ -149,25 +256,27 @@ private slots:
 
     void gamesBetweenLevelsKeepTheRulesAndEnd()
     {
-        // A few hundred games, each level against each; the hard level's
-        // games are cut short to keep the test quick.
+        // A few hundred games, each level against each; the hard and expert
+        // levels' games are cut short to keep the test quick.
         const std::pair<TLevel, TLevel> Pairings[] = {
             {TLevel::Easy, TLevel::Easy},   {TLevel::Easy, TLevel::Normal}, {TLevel::Normal, TLevel::Normal},
             {TLevel::Hard, TLevel::Easy},   {TLevel::Normal, TLevel::Hard}, {TLevel::Hard, TLevel::Hard},
+            {TLevel::Expert, TLevel::Hard},
         };
         TChoiceRandom Dealer(2026);
         int Finished = 0, Games = 0;
         for (int Round = 0; Round < 50; ++Round)
             for (const auto& [One, Two] : Pairings) {
                 const bool Hard = One == TLevel::Hard || Two == TLevel::Hard;
-                if (Hard && Round >= 5)
+                const bool Expert = One == TLevel::Expert || Two == TLevel::Expert;
+                if ((Hard && Round >= 5) || (Expert && Round >= 1))
                     continue;
                 ++Games;
                 TChoiceRandom First(Dealer.Below(1 << 16)), Second(Dealer.Below(1 << 16));
                 TPosition P;
                 FillFresh(P, Dealer);
                 QVERIFY(!HoldsThree(P));
-                for (int Turn = 0; Turn < (Hard ? 60 : 3000); ++Turn) {
+                for (int Turn = 0; Turn < (Expert ? 20 : Hard ? 60 : 3000); ++Turn) {
                     const int32_t Kind = int32_t(Dealer.Below(KINDS));
                     const TPosition Before = P;
                     const int32_t Slot = ChooseSlot(P, Kind, P.PRVY ? One : Two, P.PRVY ? First : Second);
@@ -188,7 +297,7 @@ private slots:
                 }
             }
         // Every game without the hard level ends well before 3000 turns.
-        QVERIFY2(Finished >= Games - 5 * 3, qPrintable(QString("%1 of %2").arg(Finished).arg(Games)));
+        QVERIFY2(Finished >= Games - 5 * 3 - 1, qPrintable(QString("%1 of %2").arg(Finished).arg(Games)));
     }
 };
 

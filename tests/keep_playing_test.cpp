@@ -189,8 +189,10 @@ private slots:
         GameWindow W;
         TForm1& F = W.Form();
         THra& H = W.Game();
-        // A person against easy wins.
+        // A person against easy wins, and against the expert.
         F.SetPlayers(Playing(TPlayer::Human, TPlayer::Easy));
+        PersonWins(F, H, "&Nová hra");
+        F.SetPlayers(Playing(TPlayer::Human, TPlayer::Expert));
         PersonWins(F, H, "&Nová hra");
         // The level chosen before the first push counts; a person loses
         // against normal, which plays player 1 and wins with one push.
@@ -217,8 +219,8 @@ private slots:
 
         const TResults R = ReadResults();
         QVERIFY(R.Readable);
-        QCOMPARE((QList<int>{R.Won[0], R.Lost[0], R.Won[1], R.Lost[1], R.Won[2], R.Lost[2]}),
-                 (QList<int>{1, 0, 0, 1, 0, 0}));
+        QCOMPARE((QList<int>{R.Won[0], R.Lost[0], R.Won[1], R.Lost[1], R.Won[2], R.Lost[2], R.Won[3], R.Lost[3]}),
+                 (QList<int>{1, 0, 0, 1, 0, 0, 1, 0}));
 
         // The results window shows them, and clears them after asking.
         F.ShowResults();
@@ -228,6 +230,7 @@ private slots:
         for (QLabel* L : F.ResultsWindow->findChildren<QLabel*>())
             Shown << L->text();
         QVERIFY2(Shown.contains("100 %") && Shown.contains("0 %") && Shown.contains("–"), qPrintable(Shown.join(',')));
+        QVERIFY2(Shown.contains("ťažký") && Shown.contains("expert"), qPrintable(Shown.join(',')));
         QPushButton* Clear = nullptr;
         for (QPushButton* B : F.ResultsWindow->findChildren<QPushButton*>())
             if (B->text().startsWith("Vymazať"))
@@ -299,10 +302,16 @@ private slots:
             GameWindow W;
             TForm1& F = W.Form();
             MenuItem(F, "Hráč2", "Počítač – ťažký")->trigger();
-            MenuItem(F, "Hráč1", "Počítač – ľahký")->trigger();
-            MenuItem(F, "Hráč1", "Človek")->trigger();
+            MenuItem(F, "Hráč1", "Počítač – expert")->trigger();
         }
         TGameSettings Kept;
+        TakeKeptPlayers(Kept);
+        QVERIFY(Kept.Players == Playing(TPlayer::Expert, TPlayer::Hard));
+        {
+            GameWindow W;
+            MenuItem(W.Form(), "Hráč1", "Človek")->trigger();
+        }
+        Kept = TGameSettings();
         TakeKeptPlayers(Kept);
         QVERIFY(Kept.Players == Playing(TPlayer::Human, TPlayer::Hard));
         // A side the command line names plays as it says, this run only.

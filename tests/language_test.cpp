@@ -17,7 +17,7 @@ private slots:
             "two computers: Počítač1 | Počítač2",
             "against the computer: Hráč1 | Počítač",
             "menu: Nová hra\tCtrl+N | Hráč1 | Hráč2 | Poradiť ťah\tH | Výsledky | Ako hrať\tF1",
-            "levels: Človek | Počítač – ľahký | Počítač – stredný | Počítač – ťažký",
+            "levels: Človek | Počítač – ľahký | Počítač – stredný | Počítač – ťažký | Počítač – expert",
             "windows: Ako hrať | Výsledky",
             "winner: Vyhral Hráč1 !!! | &Nová hra | OK",
         };
@@ -26,7 +26,7 @@ private slots:
             "two computers: Computer1 | Computer2",
             "against the computer: Player1 | Computer",
             "menu: New game\tCtrl+N | Player1 | Player2 | Hint\tH | Results | How to play\tF1",
-            "levels: Person | Computer – easy | Computer – normal | Computer – hard",
+            "levels: Person | Computer – easy | Computer – normal | Computer – hard | Computer – expert",
             "windows: How to play | Results",
             "winner: Player1 wins !!! | &New game | OK",
         };
@@ -40,7 +40,7 @@ private slots:
             "two computers: Počítač1 | Počítač2",
             "against the computer: Hráč1 | Počítač",
             "menu: Nová hra\tCtrl+N | Hráč1 | Hráč2 | Poradit tah\tH | Výsledky | Jak hrát\tF1",
-            "levels: Člověk | Počítač – lehký | Počítač – střední | Počítač – těžký",
+            "levels: Člověk | Počítač – lehký | Počítač – střední | Počítač – těžký | Počítač – expert",
             "windows: Jak hrát | Výsledky",
             "winner: Vyhrál Hráč1 !!! | &Nová hra | OK",
         };
@@ -49,7 +49,7 @@ private slots:
             "two computers: Computer1 | Computer2",
             "against the computer: Spieler1 | Computer",
             "menu: Neues Spiel\tCtrl+N | Spieler1 | Spieler2 | Tipp\tH | Ergebnisse | Spielregeln\tF1",
-            "levels: Mensch | Computer – leicht | Computer – mittel | Computer – schwer",
+            "levels: Mensch | Computer – leicht | Computer – mittel | Computer – schwer | Computer – Experte",
             "windows: Spielregeln | Ergebnisse",
             "winner: Spieler1 gewinnt !!! | &Neues Spiel | OK",
         };

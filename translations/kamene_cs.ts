@@ -46,6 +46,10 @@
         <source>Ako hrať</source>
         <translation>Jak hrát</translation>
     </message>
+    <message>
+        <source>Počítač – expert</source>
+        <translation>Počítač – expert</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -242,6 +246,10 @@
         <source>Výsledky sa nepodarilo vymazať.</source>
         <translation>Výsledky se nepodařilo smazat.</translation>
     </message>
+    <message>
+        <source>expert</source>
+        <translation>expert</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>
@@ -266,10 +274,6 @@
         <translation>&lt;b&gt;Řady a kaskády.&lt;/b&gt; Tři a více stejných kamenů vedle sebe v řádku nebo ve sloupci zmizí a bodují hráči na tahu; kameny nad nimi spadnou a řady, které tak vzniknou, bodují také. Body za řadu:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Ponuka.&lt;/b&gt; Pravé tlačidlo myši na doske otvorí ponuku: nová hra, kto hrá za Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký), rada, výsledky a tieto pravidlá.</source>
-        <translation>&lt;b&gt;Nabídka.&lt;/b&gt; Pravé tlačítko myši na desce otevře nabídku: nová hra, kdo hraje za Hráče1 a Hráče2 (člověk nebo počítač – lehký, střední, těžký), rada, výsledky a tato pravidla.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Rada.&lt;/b&gt; H (alebo „Poradiť ťah“ v ponuke) namieri váš kameň tam, odkiaľ by ho vložil počítač na ťažkej úrovni; nič nevloží.</source>
         <translation>&lt;b&gt;Rada.&lt;/b&gt; H (nebo „Poradit tah“ v nabídce) namíří váš kámen tam, odkud by ho vložil počítač na těžké úrovni; nic nevloží.</translation>
     </message>
@@ -288,6 +292,10 @@
     <message>
         <source>Zavrieť</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ponuka.&lt;/b&gt; Pravé tlačidlo myši na doske otvorí ponuku: nová hra, kto hrá za Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký, expert), rada, výsledky a tieto pravidlá.</source>
+        <translation>&lt;b&gt;Nabídka.&lt;/b&gt; Pravé tlačítko myši na desce otevře nabídku: nová hra, kdo hraje za Hráče1 a Hráče2 (člověk nebo počítač – lehký, střední, těžký, expert), rada, výsledky a tato pravidla.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>Ako hrať</source>
         <translation>Spielregeln</translation>
     </message>
+    <message>
+        <source>Počítač – expert</source>
+        <translation>Computer – Experte</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -242,6 +246,10 @@
         <source>Výsledky sa nepodarilo vymazať.</source>
         <translation>Die Ergebnisse konnten nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>expert</source>
+        <translation>Experte</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>
@@ -266,10 +274,6 @@
         <translation>&lt;b&gt;Reihen und Kaskaden.&lt;/b&gt; Drei oder mehr gleiche Steine nebeneinander in einer Reihe oder Spalte verschwinden und zählen für den Spieler am Zug; die Steine darüber fallen nach, und Reihen, die so entstehen, zählen ebenfalls. Punkte für eine Reihe:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Ponuka.&lt;/b&gt; Pravé tlačidlo myši na doske otvorí ponuku: nová hra, kto hrá za Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký), rada, výsledky a tieto pravidlá.</source>
-        <translation>&lt;b&gt;Menü.&lt;/b&gt; Die rechte Maustaste auf dem Brett öffnet das Menü: ein neues Spiel, wer Spieler1 und Spieler2 spielt (ein Mensch oder der Computer – leicht, mittel, schwer), ein Tipp, die Ergebnisse und diese Regeln.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Rada.&lt;/b&gt; H (alebo „Poradiť ťah“ v ponuke) namieri váš kameň tam, odkiaľ by ho vložil počítač na ťažkej úrovni; nič nevloží.</source>
         <translation>&lt;b&gt;Tipp.&lt;/b&gt; H (oder „Tipp“ im Menü) richtet Ihren Stein dorthin, von wo der Computer auf der schweren Stufe ihn hineinschieben würde; geschoben wird nichts.</translation>
     </message>
@@ -288,6 +292,10 @@
     <message>
         <source>Zavrieť</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ponuka.&lt;/b&gt; Pravé tlačidlo myši na doske otvorí ponuku: nová hra, kto hrá za Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký, expert), rada, výsledky a tieto pravidlá.</source>
+        <translation>&lt;b&gt;Menü.&lt;/b&gt; Die rechte Maustaste auf dem Brett öffnet das Menü: ein neues Spiel, wer Spieler1 und Spieler2 spielt (ein Mensch oder der Computer – leicht, mittel, schwer, Experte), ein Tipp, die Ergebnisse und diese Regeln.</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,10 @@
         <source>Ako hrať</source>
         <translation>How to play</translation>
     </message>
+    <message>
+        <source>Počítač – expert</source>
+        <translation>Computer – expert</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -242,6 +246,10 @@
         <source>Výsledky sa nepodarilo vymazať.</source>
         <translation>The results could not be cleared.</translation>
     </message>
+    <message>
+        <source>expert</source>
+        <translation>expert</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>
@@ -266,10 +274,6 @@
         <translation>&lt;b&gt;Runs and cascades.&lt;/b&gt; Three or more equal stones side by side in a row or a column vanish and score for the player on the move; the stones above them fall, and runs made that way score too. Points for a run:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Ponuka.&lt;/b&gt; Pravé tlačidlo myši na doske otvorí ponuku: nová hra, kto hrá za Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký), rada, výsledky a tieto pravidlá.</source>
-        <translation>&lt;b&gt;Menu.&lt;/b&gt; The right mouse button on the board opens the menu: a new game, who plays Player1 and Player2 (a person or the computer – easy, normal, hard), a hint, the results and these rules.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Rada.&lt;/b&gt; H (alebo „Poradiť ťah“ v ponuke) namieri váš kameň tam, odkiaľ by ho vložil počítač na ťažkej úrovni; nič nevloží.</source>
         <translation>&lt;b&gt;Hint.&lt;/b&gt; H (or “Hint” in the menu) aims your stone where the computer at the hard level would push it from; it pushes nothing.</translation>
     </message>
@@ -288,6 +292,10 @@
     <message>
         <source>Zavrieť</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ponuka.&lt;/b&gt; Pravé tlačidlo myši na doske otvorí ponuku: nová hra, kto hrá za Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký, expert), rada, výsledky a tieto pravidlá.</source>
+        <translation>&lt;b&gt;Menu.&lt;/b&gt; The right mouse button on the board opens the menu: a new game, who plays Player1 and Player2 (a person or the computer – easy, normal, hard, expert), a hint, the results and these rules.</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* PROGRAM = "kamene";
-constexpr const char* KINDS_TEXT = "human, easy, normal or hard";
+constexpr const char* KINDS_TEXT = "human, easy, normal, hard or expert";
 constexpr const char* SEED_TEXT = "a whole number from 0 to 4294967295";
 constexpr const char* OPTIONS_TEXT = "--player1 KIND, --player2 KIND, --seed N, --help and --version";
 // What of an argument an error repeats.
@@ -21,7 +21,7 @@ side may be played by the computer.
 
   --player1 KIND   who plays player 1 (left, first to move)
   --player2 KIND   who plays player 2 (right)
-                   KIND: human, easy, normal or hard; a side not named
+                   KIND: human, easy, normal, hard or expert; a side not named
                    plays as the menu last set it (at first: human)
   --seed N         the same seed and the same moves give the same games:
                    the opening board, every stone and every choice of the

@@ -21,11 +21,17 @@ QString PlayerKey(int Side)
     return QStringLiteral("players/player%1").arg(Side + 1);
 }
 
-const char* const LEVEL_SECTIONS[3] = {"easy", "normal", "hard"};
+const char* const LEVEL_SECTIONS[LEVELS] = {"easy", "normal", "hard", "expert"};
 
 int LevelIndex(TLevel L)
 {
-    return L == TLevel::Easy ? 0 : L == TLevel::Normal ? 1 : 2;
+    switch (L) {
+    case TLevel::Easy: return 0;
+    case TLevel::Normal: return 1;
+    case TLevel::Hard: return 2;
+    case TLevel::Expert: return 3;
+    }
+    return 0;
 }
 
 // A count as kept: a whole number, not too large to add one to.
@@ -43,7 +49,7 @@ std::optional<int32_t> CountOf(const TIniFile::TValues& Values, const QString& K
 // Every count of the results, or false when one of them is damaged.
 bool ReadCounts(const TIniFile::TValues& Values, TResults& Results)
 {
-    for (int L = 0; L < 3; ++L) {
+    for (int L = 0; L < LEVELS; ++L) {
         const QString Section = QLatin1String(LEVEL_SECTIONS[L]);
         const std::optional<int32_t> Won = CountOf(Values, Section + QStringLiteral("/won"));
         const std::optional<int32_t> Lost = CountOf(Values, Section + QStringLiteral("/lost"));
@@ -89,8 +95,11 @@ TResults ReadResults()
     Results.FileName = File.FileName();
     TIniFile::TValues Values;
     Results.Readable = File.Read(Values) && ReadCounts(Values, Results);
-    if (!Results.Readable)
-        Results = TResults{{0, 0, 0}, {0, 0, 0}, false, File.FileName()};
+    if (!Results.Readable) {
+        Results = TResults();
+        Results.Readable = false;
+        Results.FileName = File.FileName();
+    }
     return Results;
 }
 

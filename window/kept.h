@@ -13,10 +13,13 @@ void TakeKeptPlayers(TGameSettings& Settings);
 // Keeps who plays Side, at once. False when it could not be kept.
 bool KeepPlayer(int Side, TPlayer Player);
 
+// The computer's levels, whose results are kept.
+constexpr int32_t LEVELS = 4;
+
 struct TResults {
-    // By level: easy, normal, hard; the games a person won and lost.
-    int32_t Won[3] = {0, 0, 0};
-    int32_t Lost[3] = {0, 0, 0};
+    // By level: easy, normal, hard, expert; the games a person won and lost.
+    int32_t Won[LEVELS] = {};
+    int32_t Lost[LEVELS] = {};
     // False when the results file is there but cannot be read.
     bool Readable = true;
     QString FileName;

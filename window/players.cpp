@@ -7,6 +7,7 @@ TLevel LevelOf(TPlayer P)
     switch (P) {
     case TPlayer::Easy: return TLevel::Easy;
     case TPlayer::Hard: return TLevel::Hard;
+    case TPlayer::Expert: return TLevel::Expert;
     default: return TLevel::Normal;
     }
 }
@@ -23,7 +24,7 @@ QString PlayerName(const TPlayers& Players, int Side)
 
 namespace {
 
-const TPlayer ALL[] = {TPlayer::Human, TPlayer::Easy, TPlayer::Normal, TPlayer::Hard};
+const TPlayer ALL[] = {TPlayer::Human, TPlayer::Easy, TPlayer::Normal, TPlayer::Hard, TPlayer::Expert};
 
 } // namespace
 
@@ -33,6 +34,7 @@ QString PlayerWord(TPlayer P)
     case TPlayer::Easy: return QStringLiteral("easy");
     case TPlayer::Normal: return QStringLiteral("normal");
     case TPlayer::Hard: return QStringLiteral("hard");
+    case TPlayer::Expert: return QStringLiteral("expert");
     default: return QStringLiteral("human");
     }
 }

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-enum class TPlayer { Human, Easy, Normal, Hard };
+enum class TPlayer { Human, Easy, Normal, Hard, Expert };
 
 struct TPlayers {
     // [0] player 1 (the left side, first to move), [1] player 2.
@@ -26,7 +26,7 @@ inline bool IsComputer(TPlayer P)
 TLevel LevelOf(TPlayer P);
 
 // The word for each kind of player on the command line and in the settings
-// ("human", "easy", "normal", "hard"), and back.
+// ("human", "easy", "normal", "hard", "expert"), and back.
 QString PlayerWord(TPlayer P);
 std::optional<TPlayer> PlayerNamed(const QString& Word);
 

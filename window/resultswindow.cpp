@@ -13,8 +13,8 @@ QString Tr(const char* Text)
     return QCoreApplication::translate("Results", Text);
 }
 
-const char* const LEVEL_NAMES[3] = {QT_TRANSLATE_NOOP("Results", "ľahký"), QT_TRANSLATE_NOOP("Results", "stredný"),
-                                    QT_TRANSLATE_NOOP("Results", "ťažký")};
+const char* const LEVEL_NAMES[LEVELS] = {QT_TRANSLATE_NOOP("Results", "ľahký"), QT_TRANSLATE_NOOP("Results", "stredný"),
+                                         QT_TRANSLATE_NOOP("Results", "ťažký"), QT_TRANSLATE_NOOP("Results", "expert")};
 const char* const HEADS[5] = {QT_TRANSLATE_NOOP("Results", "Úroveň"), QT_TRANSLATE_NOOP("Results", "Hry"),
                               QT_TRANSLATE_NOOP("Results", "Výhry"), QT_TRANSLATE_NOOP("Results", "Prehry"),
                               QT_TRANSLATE_NOOP("Results", "Úspešnosť")};
@@ -37,7 +37,7 @@ void TResultsWindow::Refresh(bool CountFailed)
 {
     countFailed_ = countFailed_ || CountFailed;
     const TResults R = ReadResults();
-    for (int32_t L = 0; L < 3; ++L) {
+    for (int32_t L = 0; L < LEVELS; ++L) {
         const int32_t Games = R.Won[L] + R.Lost[L];
         SetCell(table_, L + 1, 0, Tr(LEVEL_NAMES[L]));
         SetCell(table_, L + 1, 1, QString::number(Games), true);

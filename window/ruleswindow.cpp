@@ -31,7 +31,7 @@ const char* const BEFORE[] = {
 };
 const char* const AFTER[] = {
     QT_TRANSLATE_NOOP("Rules", "<b>Ponuka.</b> Pravé tlačidlo myši na doske otvorí ponuku: nová hra, kto hrá za "
-                               "Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký), rada, výsledky a "
+                               "Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký, expert), rada, výsledky a "
                                "tieto pravidlá."),
     QT_TRANSLATE_NOOP("Rules", "<b>Rada.</b> H (alebo „Poradiť ťah“ v ponuke) namieri váš kameň tam, odkiaľ by ho "
                                "vložil počítač na ťažkej úrovni; nič nevloží."),

@@ -33,7 +33,9 @@ TGameSettings& Settings()
     return It;
 }
 
-const TPlayer PLAYERS[4] = {TPlayer::Human, TPlayer::Easy, TPlayer::Normal, TPlayer::Hard};
+// The choices for each side in the menu.
+constexpr int32_t CHOICES = 5;
+const TPlayer PLAYERS[CHOICES] = {TPlayer::Human, TPlayer::Easy, TPlayer::Normal, TPlayer::Hard, TPlayer::Expert};
 
 } // namespace
 
@@ -444,13 +446,14 @@ void TForm1::MakePopupMenu()
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Nová hra") + QStringLiteral("\tCtrl+N"), [this](QObject*) { NewGame(); });
     PopupMenu1->AddSeparator();
-    const QString Captions[4] = {QCoreApplication::translate("Menu", "Človek"),
-                                 QCoreApplication::translate("Menu", "Počítač – ľahký"),
-                                 QCoreApplication::translate("Menu", "Počítač – stredný"),
-                                 QCoreApplication::translate("Menu", "Počítač – ťažký")};
+    const QString Captions[CHOICES] = {QCoreApplication::translate("Menu", "Človek"),
+                                       QCoreApplication::translate("Menu", "Počítač – ľahký"),
+                                       QCoreApplication::translate("Menu", "Počítač – stredný"),
+                                       QCoreApplication::translate("Menu", "Počítač – ťažký"),
+                                       QCoreApplication::translate("Menu", "Počítač – expert")};
     for (int Side = 0; Side < 2; ++Side) {
         TPopupMenu* Sub = PopupMenu1->AddSubmenu(QCoreApplication::translate("Players", "Hráč%1").arg(Side + 1));
-        for (int K = 0; K < 4; ++K)
+        for (int K = 0; K < CHOICES; ++K)
             playerItems_[Side][K] = Sub->AddItem(
                 Captions[K],
                 [this, Side, K](QObject*) {
@@ -472,7 +475,7 @@ void TForm1::MakePopupMenu()
 void TForm1::PopupMenu1Popup(QObject*)
 {
     for (int Side = 0; Side < 2; ++Side)
-        for (int K = 0; K < 4; ++K)
+        for (int K = 0; K < CHOICES; ++K)
             playerItems_[Side][K].SetChecked(PlayersNext().Side[Side] == PLAYERS[K]);
     hintItem_.SetEnabled(HRA1 && !Timer1->Enabled() && !ComputerOnMove());
 }

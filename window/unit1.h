@@ -99,7 +99,7 @@ private:
     uint64_t turn_ = 0;
     TComputerStep step_ = TComputerStep::None;
     int32_t chosen_ = -1;
-    TMenuItem playerItems_[2][4];
+    TMenuItem playerItems_[2][5];
     TMenuItem hintItem_;
     bool newGamePending_ = false;
     // The blink's steps so far.
