@@ -102,6 +102,7 @@ def computer_section():
     b = {x["name"].split("/")[0]: x for x in json.loads(out)["benchmarks"]}
     push = b["BM_PushAndResolve"]["items_per_second"] / 1e6
     d = b["BM_HardDecision"]
+    e = b["BM_ExpertDecision"]
     speed = [
         ("One push with all its runs, as the search simulates it, from mid-game positions",
          f"{push:.1f} M a second ({1000 / push:.0f} ns each)", "≥ 10 M a second", push >= 10),
@@ -109,12 +110,18 @@ def computer_section():
          "(from the tenth turn to the end)",
          f"median {d['median_ms']:.2f} ms, 99th percentile {d['p99_ms']:.2f} ms, worst {d['worst_ms']:.2f} ms",
          "worst ≤ 25 ms", d["worst_ms"] <= 25),
+        (f"expert: one decision, over {int(e['positions'])} of its turns in games against hard "
+         "(from the tenth turn to the end)",
+         f"median {e['median_ms']:.1f} ms, 99th percentile {e['p99_ms']:.1f} ms, worst {e['worst_ms']:.1f} ms",
+         "median ≤ 30 ms, worst ≤ 150 ms", e["median_ms"] <= 30 and e["worst_ms"] <= 150),
     ]
     out = subprocess.run([os.path.join(BENCH, "ladder"), str(LADDER_GAMES)], check=True, capture_output=True,
                          text=True).stdout
     targets = {"hard vs normal": ("wins ≥ 95 %", lambda r: r["rate"] >= 95),
                "normal vs easy": ("wins ≥ 90 %", lambda r: r["rate"] >= 90),
-               "hard vs hard": ("mean < 300 turns", lambda r: r["turns_mean"] < 300)}
+               "hard vs hard": ("mean < 300 turns", lambda r: r["turns_mean"] < 300),
+               "expert vs hard": ("wins ≥ 62 %, the interval above 58 %",
+                                  lambda r: r["rate"] >= 62 and r["low"] > 58)}
     ladder = []
     for line in out.splitlines():
         r = json.loads(line)

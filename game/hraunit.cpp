@@ -17,6 +17,10 @@ constexpr int32_t TOP_RIM_X = 193, TOP_RIM_Y = 7;
 constexpr int32_t RIGHT_RIM_X = 478, RIGHT_RIM_LEAN = 5;
 constexpr int32_t BOTTOM_SLOT_Y = 304, TOP_ROW_SLOT_Y = 68;
 
+// The winner's box takes nothing in its first moments: a key or a click
+// that comes before a player can have seen it belongs to the winning push.
+constexpr int32_t WINNER_BOX_DEAF = 500;
+
 // Banner places: the on-turn banner stands on the side of the player to move.
 constexpr int32_t LEFT_BANNER_X = 8, RIGHT_BANNER_X = 464;
 
@@ -399,7 +403,7 @@ bool THra::NOVYTAH()
         if (onWin_)
             onWin_(Winner);
         const QString Text = QCoreApplication::translate("Game", "Vyhral %1 !!!").arg(Winner == 0 ? Name1 : Name2);
-        if (ShowMessageOr(Text, QCoreApplication::translate("Game", "&Nová hra")))
+        if (ShowMessageOr(Text, QCoreApplication::translate("Game", "&Nová hra"), WINNER_BOX_DEAF))
             return false;
         Halt(0);
     }

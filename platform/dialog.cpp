@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 TDialog::TDialog(QWidget* Owner, const QString& Caption) : QDialog(Owner)
@@ -24,7 +25,8 @@ TDialog::TDialog(QWidget* Owner, const QString& Caption) : QDialog(Owner)
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* Content = new QWidget(scroll_);
     column_ = new QVBoxLayout(Content);
-    column_->setContentsMargins(0, 0, 0, 0);
+    // Clear of the scroll bar beside it.
+    column_->setContentsMargins(0, 0, style()->pixelMetric(QStyle::PM_LayoutRightMargin), 0);
     column_->addStretch(1);
     scroll_->setWidget(Content);
     Outer->addWidget(scroll_);
@@ -99,17 +101,23 @@ void TDialog::AddCloseButton(const QString& Caption)
 
 void TDialog::ShowOver()
 {
-    if (!isVisible()) {
-        // As large as the content, as far as the screen has room.
+    if (!sized_) {
+        // Once, and the same at every showing: as large as the content, as
+        // far as the screen has room. Wrapped text is as high as its width
+        // makes it, so the width comes first.
+        sized_ = true;
         QWidget* Content = scroll_->widget();
-        Content->adjustSize();
-        const QSize Want = Content->sizeHint() + QSize(scroll_->verticalScrollBar()->sizeHint().width(), 0);
         const QRect Free = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
+        const int Bar = scroll_->verticalScrollBar()->sizeHint().width();
+        const int Width = std::min(Content->sizeHint().width(), Free.width() * 9 / 10 - Bar);
+        const int Height = Content->layout()->hasHeightForWidth() ? Content->layout()->heightForWidth(Width)
+                                                                  : Content->sizeHint().height();
         const int Chrome = sizeHint().height() - scroll_->sizeHint().height();
-        scroll_->setMinimumSize(std::min(Want.width(), Free.width() * 9 / 10),
-                                std::min(Want.height(), Free.height() * 8 / 10 - Chrome));
+        scroll_->setFixedSize(Width + Bar, std::min(Height, Free.height() * 8 / 10 - Chrome));
         adjustSize();
     }
+    // From the top, whatever was read last time.
+    scroll_->verticalScrollBar()->setValue(0);
     show();
     raise();
     activateWindow();

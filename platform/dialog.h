@@ -42,6 +42,7 @@ private:
     QLabel* Cell(int32_t Table, int32_t Row, int32_t Column);
 
     QScrollArea* scroll_ = nullptr;
+    bool sized_ = false;
     QVBoxLayout* column_ = nullptr;
     class QHBoxLayout* buttons_ = nullptr;
     std::vector<QGridLayout*> tables_;

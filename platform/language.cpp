@@ -30,6 +30,13 @@ bool SpeakLanguage(const QString& Language, const QString& Folder, const QString
         auto* Qt = new QTranslator(QCoreApplication::instance());
         if (Qt->load(QStringLiteral("qtbase_") + Language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(Qt);
+        // What Qt's translation lacks, from our own; installed later, so
+        // looked in first.
+        auto* Mended = new QTranslator(QCoreApplication::instance());
+        if (Mended->load(QStringLiteral("qtbase_") + Language, Folder))
+            QCoreApplication::installTranslator(Mended);
+        else
+            delete Mended;
     }
     return Ok;
 }

@@ -12,6 +12,7 @@ QString DesktopLanguage(const QStringList& Offered, const QString& Unset, const 
 
 // Speaks Language from now on: the program's translation Folder/Name_LL.qm
 // (none is needed for the language its texts are written in) and Qt's own
-// for its buttons and dialogs. Needs the application object. False when a
+// for its buttons and dialogs, mended where Folder/qtbase_LL.qm has what
+// Qt's lacks. Needs the application object. False when a
 // translation the language needs cannot be loaded.
 bool SpeakLanguage(const QString& Language, const QString& Folder, const QString& Name, const QString& Written);

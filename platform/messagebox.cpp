@@ -3,7 +3,9 @@
 #include "platform/rtl.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -27,6 +29,40 @@ QWidget* BoxParent()
     return nullptr;
 }
 
+// Keeps a box from taking input for its first moments, and from a key held
+// down at all; the program itself may still close it.
+class TDeafAtFirst : public QObject {
+public:
+    // From now: the box shows next.
+    TDeafAtFirst(QWidget& Box, int32_t For) : QObject(&Box), box_(Box), for_(For)
+    {
+        qApp->installEventFilter(this);
+        shown_.start();
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        const QEvent::Type T = Event->type();
+        const bool Input = T == QEvent::KeyPress || T == QEvent::KeyRelease || T == QEvent::ShortcutOverride
+                           || T == QEvent::MouseButtonPress || T == QEvent::MouseButtonRelease
+                           || T == QEvent::MouseButtonDblClick || (T == QEvent::Close && Event->spontaneous());
+        if (!Input || !Watched->isWidgetType() || static_cast<QWidget*>(Watched)->window() != &box_)
+            return false;
+        if ((T == QEvent::KeyPress || T == QEvent::KeyRelease) && static_cast<QKeyEvent*>(Event)->isAutoRepeat())
+            return true;
+        if (shown_.elapsed() >= for_)
+            return false;
+        Event->ignore();
+        return true;
+    }
+
+private:
+    QWidget& box_;
+    const int32_t for_;
+    QElapsedTimer shown_;
+};
+
 } // namespace
 
 void ShowMessage(const QString& Text)
@@ -35,9 +71,10 @@ void ShowMessage(const QString& Text)
     Box.exec();
 }
 
-bool ShowMessageOr(const QString& Text, const QString& Other)
+bool ShowMessageOr(const QString& Text, const QString& Other, int32_t DeafFor)
 {
     QMessageBox Box(QMessageBox::NoIcon, BoxTitle(), Text, QMessageBox::Ok, BoxParent());
+    new TDeafAtFirst(Box, DeafFor);
     QPushButton* Second = Box.addButton(Other, QMessageBox::AcceptRole);
     Box.setDefaultButton(QMessageBox::Ok);
     Box.setEscapeButton(QMessageBox::Ok);

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include <exception>
 
 class QWidget;
@@ -12,8 +14,10 @@ void ShowMessage(const QString& Text);
 
 // The same box with a second button, Other, beside OK. OK stays the
 // default: it, Enter, Esc and closing the box give false; Other gives true.
-// An '&' in Other marks its Alt key.
-bool ShowMessageOr(const QString& Text, const QString& Other);
+// An '&' in Other marks its Alt key. For its first DeafFor milliseconds the
+// box takes no key, click or closing: what arrives then was meant for what
+// came before it. A key held down never repeats into it.
+bool ShowMessageOr(const QString& Text, const QString& Other, int32_t DeafFor = 0);
 
 // A modal box that asks Question; true when the answer is yes.
 bool Confirm(const QString& Question, QWidget* Over = nullptr);

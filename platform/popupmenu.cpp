@@ -1,6 +1,7 @@
 #include "platform/popupmenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 QString TMenuItem::Caption() const
@@ -51,10 +52,15 @@ TPopupMenu* TPopupMenu::AddSubmenu(const QString& Caption)
     return new TPopupMenu(this, menu_->addMenu(Caption));
 }
 
-TMenuItem TPopupMenu::AddItem(const QString& Caption, TNotifyEvent OnClick, bool Checkable)
+TMenuItem TPopupMenu::AddItem(const QString& Caption, TNotifyEvent OnClick, TMark Mark)
 {
     QAction* Action = menu_->addAction(Caption);
-    Action->setCheckable(Checkable);
+    Action->setCheckable(Mark != TMark::None);
+    if (Mark == TMark::Radio) {
+        if (!radio_)
+            radio_ = new QActionGroup(menu_);
+        radio_->addAction(Action);
+    }
     QObject::connect(Action, &QAction::triggered, this, [this, OnClick = std::move(OnClick)] {
         if (OnClick)
             OnClick(this);

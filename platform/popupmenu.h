@@ -35,8 +35,10 @@ public:
     explicit TPopupMenu(QWidget* Owner);
 
     TPopupMenu* AddSubmenu(const QString& Caption);
-    // Checkable items show a check mark when checked.
-    TMenuItem AddItem(const QString& Caption, TNotifyEvent OnClick, bool Checkable = false);
+    // How an item shows that it is chosen: not at all, by a check mark of
+    // its own, or by a radio mark, one of all the radio items of its menu.
+    enum class TMark { None, Check, Radio };
+    TMenuItem AddItem(const QString& Caption, TNotifyEvent OnClick, TMark Mark = TMark::None);
     void AddSeparator();
     // Runs just before the menu opens, to bring its items up to date.
     void SetOnPopup(TNotifyEvent Handler) { onPopup_ = std::move(Handler); }
@@ -49,5 +51,6 @@ private:
     TPopupMenu(QObject* Parent, QMenu* Menu);
 
     QPointer<QMenu> menu_;
+    class QActionGroup* radio_ = nullptr;
     TNotifyEvent onPopup_;
 };

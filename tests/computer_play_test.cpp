@@ -104,10 +104,12 @@ std::vector<TTurn> Watch(QProcess& Game, int Turns, bool Disturb, bool& Won)
             Now.AimedAt = T;
         }
     }
-    // The winner's message: the game is over, and ends once it is read.
+    // The winner's message: the game is over, and ends once it is read
+    // (the message takes no key in its first half second).
     const QString Box = Xdotool({"search", "--name", "^project1$"});
     if (!Box.isEmpty()) {
         Won = true;
+        QTest::qWait(600);
         Xdotool({"windowfocus", "--sync", Box.split('\n').constFirst()});
         Xdotool({"key", "Return"});
     }

@@ -159,6 +159,14 @@ int Texts(int argc, char** argv)
     F.ShowRules();
     F.ShowResults();
     Say("windows", {F.RulesWindow->windowTitle(), F.ResultsWindow->windowTitle()});
+    {
+        QMessageBox Box(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Close | QMessageBox::Abort);
+        QStringList Buttons;
+        for (const auto B : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Close, QMessageBox::Abort})
+            Buttons << Box.button(B)->text();
+        Say("buttons", Buttons);
+    }
     SetBoard(H, TurnBoard);
     SetStone(H, 1);
     H.NASTAVKAMEN(2);

@@ -18,24 +18,6 @@ namespace {
 // Without a window manager the window stands exactly here on a large screen.
 const QPoint WINDOW_AT(417, 271);
 
-// Waits for Done (looking at the screen every 10 ms); false after Timeout.
-bool Until(const TWatcher& W, const std::function<bool(const TLook&)>& Done, int Timeout = 8000)
-{
-    QElapsedTimer Clock;
-    Clock.start();
-    while (Clock.elapsed() < Timeout) {
-        if (Done(W.Look()))
-            return true;
-        QTest::qWait(10);
-    }
-    return false;
-}
-
-bool FullWithoutRun(const TLook& L)
-{
-    return !L.Board.join("").contains('.') && !L.Board.join("").contains('?') && !HasRun(PositionOf(L.Board));
-}
-
 // A game as it starts: a full board, player 1 on the move, no points, the
 // stone where it first stands.
 bool AtStart(const TLook& L, const TLook& First)
@@ -44,32 +26,13 @@ bool AtStart(const TLook& L, const TLook& First)
            && L.Score2 == First.Score2;
 }
 
-struct TRunning {
-    QProcess Game;
-    // Lang: the desktop's language, or the test's own.
+// The program, in the folder of its pictures.
+struct TRunning : TRunningGame {
     explicit TRunning(const QStringList& Arguments, const QString& Lang = QString())
+        : TRunningGame(GAME_PROGRAM, ASSETS_DIR, Arguments, Lang)
     {
-        Game.setWorkingDirectory(ASSETS_DIR);
-        if (!Lang.isEmpty()) {
-            QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-            for (const char* Name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-                Env.remove(Name);
-            Env.insert("LANG", Lang);
-            Game.setProcessEnvironment(Env);
-        }
-        Game.start(GAME_PROGRAM, Arguments);
-    }
-    ~TRunning()
-    {
-        Game.kill();
-        Game.waitForFinished();
     }
 };
-
-void Press(const QString& Keys)
-{
-    Xdotool({"key", Keys});
-}
 
 } // namespace
 
@@ -135,15 +98,19 @@ private slots:
         const QPoint Board = WINDOW_AT + QPoint(300, 200);
         QTest::qWait(100);
         Xdotool({"mousemove", QString::number(Board.x()), QString::number(Board.y()), "click", "1"});
-        QString Box;
-        for (int Try = 0; Try < 100 && Box.isEmpty(); ++Try) {
-            QTest::qWait(50);
-            Box = Xdotool({"search", "--name", "^game_child$"});
-        }
+        const QString Box = WindowNamed("^game_child$");
+        QElapsedTimer Shown;
+        Shown.start();
         QVERIFY2(!Box.isEmpty(), "no winner's box");
+        // A Space in the box's first moment belongs to the push: the box
+        // stays.
+        Xdotool({"windowfocus", "--sync", Box});
+        Press("space");
+        QTest::qWait(150);
+        QCOMPARE(WindowNamed("^game_child$", 0), Box);
         // Counted before the box showed.
         QCOMPARE(ReadResults().Won[0], WonBefore + 1);
-        Xdotool({"windowfocus", "--sync", Box.split('\n').constFirst()});
+        QTest::qWait(std::max<qint64>(0, 600 - Shown.elapsed()));
         Press(Key);
         QVERIFY(Child.waitForFinished(10000));
         QCOMPARE(Child.exitStatus(), QProcess::NormalExit);
@@ -176,18 +143,45 @@ private slots:
         QVERIFY(Kept.Players.Side[0] == TPlayer::Normal);
     }
 
+    void theMenuFromTheKeyboardAndQuit_data()
+    {
+        QTest::addColumn<QString>("Keys");
+        QTest::addColumn<QString>("Opens");
+        QTest::addColumn<bool>("Ends");
+        // Up from the top comes round to the foot: "Koniec", then "Ako hrať".
+        QTest::newRow("Menu, Koniec") << "Menu Up Return" << "" << true;
+        QTest::newRow("Shift+F10, Ako hrať") << "shift+F10 Up Up Return" << "^Ako hrať$" << false;
+        QTest::newRow("Ctrl+Q") << "ctrl+q" << "" << true;
+    }
+    void theMenuFromTheKeyboardAndQuit()
+    {
+        QFETCH(QString, Keys);
+        QFETCH(QString, Opens);
+        QFETCH(bool, Ends);
+        TRunning R({});
+        TWatcher W(WINDOW_AT, ASSETS_DIR);
+        QVERIFY(Until(W, [&](const TLook& L) { return L.LeftOnTurn && FullWithoutRun(L); }));
+        for (const QString& Key : Keys.split(' ')) {
+            Press(Key);
+            QTest::qWait(100);
+        }
+        if (!Opens.isEmpty())
+            QVERIFY2(!WindowNamed(Opens).isEmpty(), qPrintable("no window named " + Opens));
+        // (waitForFinished is false for a program that has already ended.)
+        QCOMPARE(R.Game.state() == QProcess::NotRunning || R.Game.waitForFinished(Ends ? 5000 : 300), Ends);
+        if (Ends) {
+            QCOMPARE(R.Game.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(R.Game.exitCode(), 0);
+        }
+    }
+
     void inEnglishTheRulesWindowSaysHowToPlay()
     {
         TRunning R({}, "en_US.UTF-8");
         TWatcher W(WINDOW_AT, ASSETS_DIR);
         QVERIFY(Until(W, [&](const TLook& L) { return L.LeftOnTurn && FullWithoutRun(L); }));
         Press("F1");
-        QString Rules;
-        for (int Try = 0; Try < 100 && Rules.isEmpty(); ++Try) {
-            QTest::qWait(50);
-            Rules = Xdotool({"search", "--onlyvisible", "--name", "^How to play$"});
-        }
-        QVERIFY2(!Rules.isEmpty(), "no window named \"How to play\"");
+        QVERIFY2(!WindowNamed("^How to play$").isEmpty(), "no window named \"How to play\"");
     }
 
     void theWindowShowsWholeOnAnyScreen()
@@ -196,14 +190,10 @@ private slots:
         // (tests run this under a 1024 x 600 screen too), moved only as far
         // as it must be.
         TRunning R({});
-        QString Window;
-        for (int Try = 0; Try < 100 && Window.isEmpty(); ++Try) {
-            QTest::qWait(50);
-            Window = Xdotool({"search", "--onlyvisible", "--name", "^Form1$"});
-        }
+        const QString Window = WindowNamed("^Form1$");
         QVERIFY2(!Window.isEmpty(), "the window did not show");
         QTest::qWait(200);
-        const QStringList Geometry = Xdotool({"getwindowgeometry", "--shell", Window.split('\n').constFirst()}).split('\n');
+        const QStringList Geometry = Xdotool({"getwindowgeometry", "--shell", Window}).split('\n');
         QMap<QString, int> G;
         for (const QString& Line : Geometry)
             G[Line.section('=', 0, 0)] = Line.section('=', 1).toInt();

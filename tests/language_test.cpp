@@ -16,18 +16,20 @@ private slots:
             "names: Hráč1 | Hráč2",
             "two computers: Počítač1 | Počítač2",
             "against the computer: Hráč1 | Počítač",
-            "menu: Nová hra\tCtrl+N | Hráč1 | Hráč2 | Poradiť ťah\tH | Výsledky | Ako hrať\tF1",
+            "menu: Nová hra\tCtrl+N | Hráč1 | Hráč2 | Poradiť ťah\tH | Výsledky | Ako hrať\tF1 | Koniec\tCtrl+Q",
             "levels: Človek | Počítač – ľahký | Počítač – stredný | Počítač – ťažký | Počítač – expert",
             "windows: Ako hrať | Výsledky",
+            "buttons: &Áno | &Nie | Zrušiť | Zavrieť | Prerušiť",
             "winner: Vyhral Hráč1 !!! | &Nová hra | OK",
         };
         const QStringList English{
             "names: Player1 | Player2",
             "two computers: Computer1 | Computer2",
             "against the computer: Player1 | Computer",
-            "menu: New game\tCtrl+N | Player1 | Player2 | Hint\tH | Results | How to play\tF1",
+            "menu: New game\tCtrl+N | Player1 | Player2 | Hint\tH | Results | How to play\tF1 | Quit\tCtrl+Q",
             "levels: Person | Computer – easy | Computer – normal | Computer – hard | Computer – expert",
             "windows: How to play | Results",
+            "buttons: &Yes | &No | Cancel | Close | Abort",
             "winner: Player1 wins !!! | &New game | OK",
         };
         QTest::newRow("no language set") << "C" << "" << Slovak;
@@ -39,18 +41,20 @@ private slots:
             "names: Hráč1 | Hráč2",
             "two computers: Počítač1 | Počítač2",
             "against the computer: Hráč1 | Počítač",
-            "menu: Nová hra\tCtrl+N | Hráč1 | Hráč2 | Poradit tah\tH | Výsledky | Jak hrát\tF1",
+            "menu: Nová hra\tCtrl+N | Hráč1 | Hráč2 | Poradit tah\tH | Výsledky | Jak hrát\tF1 | Konec\tCtrl+Q",
             "levels: Člověk | Počítač – lehký | Počítač – střední | Počítač – těžký | Počítač – expert",
             "windows: Jak hrát | Výsledky",
+            "buttons: &Ano | &Ne | Zrušit | Zavřít | Zrušit",
             "winner: Vyhrál Hráč1 !!! | &Nová hra | OK",
         };
         const QStringList German{
             "names: Spieler1 | Spieler2",
             "two computers: Computer1 | Computer2",
             "against the computer: Spieler1 | Computer",
-            "menu: Neues Spiel\tCtrl+N | Spieler1 | Spieler2 | Tipp\tH | Ergebnisse | Spielregeln\tF1",
+            "menu: Neues Spiel\tCtrl+N | Spieler1 | Spieler2 | Tipp\tH | Ergebnisse | Spielregeln\tF1 | Beenden\tCtrl+Q",
             "levels: Mensch | Computer – leicht | Computer – mittel | Computer – schwer | Computer – Experte",
             "windows: Spielregeln | Ergebnisse",
+            "buttons: &Ja | &Nein | Abbrechen | Schließen | Abbrechen",
             "winner: Spieler1 gewinnt !!! | &Neues Spiel | OK",
         };
         QTest::newRow("German") << "de_DE.UTF-8" << "" << German;

@@ -1,7 +1,10 @@
 #include "watcher.h"
 
+#include "support.h"
+
 #include "game/hraunit.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -56,6 +59,63 @@ int32_t TWatcher::KindOf(const QImage& Picture) const
         if (Picture == tiles_[size_t(K)])
             return K;
     return -1;
+}
+
+bool Until(const TWatcher& W, const std::function<bool(const TLook&)>& Done, int Timeout)
+{
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Clock.elapsed() < Timeout) {
+        if (Done(W.Look()))
+            return true;
+        QTest::qWait(10);
+    }
+    return false;
+}
+
+bool FullWithoutRun(const TLook& L)
+{
+    const QString Cells = L.Board.join("");
+    return !Cells.contains('.') && !Cells.contains('?') && !HasRun(PositionOf(L.Board));
+}
+
+TRunningGame::TRunningGame(const QString& Program, const QString& Folder, const QStringList& Arguments,
+                           const QString& Lang)
+{
+    Game.setWorkingDirectory(Folder);
+    if (!Lang.isEmpty()) {
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        for (const char* Name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            Env.remove(Name);
+        Env.insert("LANG", Lang);
+        Game.setProcessEnvironment(Env);
+    }
+    Game.start(Program, Arguments);
+}
+
+TRunningGame::~TRunningGame()
+{
+    Game.kill();
+    Game.waitForFinished();
+}
+
+void Press(const QString& Keys)
+{
+    Xdotool({"key", Keys});
+}
+
+QString WindowNamed(const QString& Name, int Timeout)
+{
+    QElapsedTimer Clock;
+    Clock.start();
+    for (;;) {
+        const QString Found = Xdotool({"search", "--onlyvisible", "--name", Name});
+        if (!Found.isEmpty())
+            return Found.split('\n').constFirst();
+        if (Clock.elapsed() >= Timeout)
+            return {};
+        QTest::qWait(20);
+    }
 }
 
 QString Xdotool(const QStringList& Arguments)

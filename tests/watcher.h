@@ -5,10 +5,12 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // What one look at the screen tells.
@@ -39,9 +41,28 @@ private:
     std::vector<QImage> tiles_;
 };
 
+// Waits for Done, looking at the screen every 10 ms; false after Timeout.
+bool Until(const TWatcher& W, const std::function<bool(const TLook&)>& Done, int Timeout = 8000);
+// A full board without a run of three, as a game starts.
+bool FullWithoutRun(const TLook& L);
+
+// The program at Program running in Folder with Arguments, in the desktop's
+// language Lang (or the test's own); killed at the end.
+struct TRunningGame {
+    QProcess Game;
+    TRunningGame(const QString& Program, const QString& Folder, const QStringList& Arguments,
+                 const QString& Lang = QString());
+    ~TRunningGame();
+};
+
 // Fails the test that calls it unless it runs under an X server and xdotool
 // is there.
 void RequireXWithXdotool();
 
 // Runs xdotool with Arguments; what it printed.
 QString Xdotool(const QStringList& Arguments);
+// Presses Keys (xdotool's names for them) where the keyboard's focus is.
+void Press(const QString& Keys);
+// The first shown window whose name matches Name (a regular expression),
+// once there is one; empty after Timeout.
+QString WindowNamed(const QString& Name, int Timeout = 5000);

@@ -50,6 +50,10 @@
         <source>Počítač – expert</source>
         <translation>Počítač – expert</translation>
     </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Konec</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

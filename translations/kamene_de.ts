@@ -50,6 +50,10 @@
         <source>Počítač – expert</source>
         <translation>Computer – Experte</translation>
     </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -50,6 +50,10 @@
         <source>Počítač – expert</source>
         <translation>Computer – expert</translation>
     </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Quit</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -63,6 +63,7 @@ TForm1::TForm1()
     // Asked for during a push, these wait for its turn to pass; not dropped.
     PassThroughGate(Qt::CTRL | Qt::Key_N);
     PassThroughGate(QKeyCombination(Qt::Key_F1));
+    PassThroughGate(Qt::CTRL | Qt::Key_Q);
     Timer1 = new TTimer(this);
     Timer1->SetEnabled(false);
     Timer1->SetInterval(PAUSE);
@@ -119,6 +120,15 @@ void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)
     }
     if (Key == Qt::Key_F1) {
         ShowRules();
+        return;
+    }
+    if (Key == Qt::Key_Q && (Shift & Qt::ControlModifier)) {
+        Quit();
+        return;
+    }
+    // The desktop's keys for a menu: it opens at the stone in hand.
+    if (Key == Qt::Key_Menu || (Key == Qt::Key_F10 && (Shift & Qt::ShiftModifier))) {
+        Image1ContextPopup(Sender, Image2->mapToGlobal(QPoint(Image2->width() / 2, Image2->height() / 2)));
         return;
     }
     // Keys of play act exactly when the mouse would: not while a push runs,
@@ -318,6 +328,12 @@ void TForm1::ShowRules()
     RulesWindow->ShowOver();
 }
 
+void TForm1::Quit()
+{
+    // As closing the window does.
+    close();
+}
+
 void TForm1::Hint()
 {
     if (!HRA1 || Timer1->Enabled() || ComputerOnMove())
@@ -463,12 +479,14 @@ void TForm1::MakePopupMenu()
                     // Kept at once: the next start plays so too.
                     KeepPlayer(Side, PLAYERS[K]);
                 },
-                true);
+                TPopupMenu::TMark::Radio);
     }
     PopupMenu1->AddSeparator();
     hintItem_ = PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Poradiť ťah") + QStringLiteral("\tH"), [this](QObject*) { Hint(); });
     PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Výsledky"), [this](QObject*) { ShowResults(); });
     PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Ako hrať") + QStringLiteral("\tF1"), [this](QObject*) { ShowRules(); });
+    PopupMenu1->AddSeparator();
+    PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Koniec") + QStringLiteral("\tCtrl+Q"), [this](QObject*) { Quit(); });
     PopupMenu1->SetOnPopup([this](QObject* S) { PopupMenu1Popup(S); });
 }
 

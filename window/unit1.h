@@ -59,6 +59,8 @@ public:
     bool NewGamePending() const { return newGamePending_; }
     void ShowResults();
     void ShowRules();
+    // Ends the program as closing the window does.
+    void Quit();
 
 private:
     enum class TComputerStep { None, Thinking, AimDue, Aimed };
