@@ -47,7 +47,6 @@ struct THeld {
 };
 QtMessageHandler Previous = nullptr;
 std::vector<THeld>* Held = nullptr;
-QByteArray ProgramName;
 
 void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
 {
@@ -58,7 +57,7 @@ void HoldMessage(QtMsgType Type, const QMessageLogContext& Context, const QStrin
             return QByteArray(Name) + (Value.isEmpty() ? QByteArray(" is not set") : " is '" + Value + "'");
         };
         std::fprintf(stderr, "%s: cannot show the game: no display could be opened (%s, %s)\n",
-                     ProgramName.constData(), Variable("DISPLAY").constData(), Variable("WAYLAND_DISPLAY").constData());
+                     ProgramName().constData(), Variable("DISPLAY").constData(), Variable("WAYLAND_DISPLAY").constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -106,7 +105,7 @@ void SetApplicationId(const QString& Id)
 
 TApplication::THoldMessages::THoldMessages(char** Argv, const char* Name)
 {
-    ProgramName = Name ? QByteArray(Name) : QFileInfo(QString::fromLocal8Bit(Argv[0])).fileName().toLocal8Bit();
+    SetProgramName(Name ? QByteArray(Name) : QFileInfo(QString::fromLocal8Bit(Argv[0])).fileName().toLocal8Bit());
     Held = new std::vector<THeld>();
     Previous = qInstallMessageHandler(HoldMessage);
 }

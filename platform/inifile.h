@@ -1,5 +1,7 @@
 // A file of settings in the user's configuration folder, where desktop
-// programs keep theirs ($XDG_CONFIG_HOME, else ~/.config).
+// programs keep theirs ($XDG_CONFIG_HOME, else ~/.config). Only a plain
+// file of at most KEPT_FILE_MOST bytes (also at the end of a link) is read
+// or written; anything else in its place is damaged and left as it is.
 #pragma once
 
 #include <QString>
@@ -16,7 +18,7 @@ public:
     // ("game/settings.conf"); nothing is read yet.
     explicit TIniFile(const QString& Name);
 
-    // Where the file is.
+    // Where the file is (its Name alone when there is no folder to keep it in).
     QString FileName() const { return fileName_; }
 
     // Reads the whole file. False, and Values empty, when it is there but
@@ -27,14 +29,21 @@ public:
     // back, all while holding a lock on the file, so that two programs
     // changing it at once both count. The file is replaced whole through a
     // temporary one, on disk when this returns, so that a crash loses
-    // nothing. Nothing is written, and false is returned, when the file
-    // cannot be read or is damaged, when Change returns false, or when the
-    // file cannot be written.
+    // nothing; a link to it stays a link. Nothing is written, and false is
+    // returned, when there is no folder to keep it in, when the file cannot
+    // be read or is damaged, when Change returns false, or when the file
+    // cannot be written.
     bool Update(const std::function<bool(TValues&)>& Change);
 
-    // Removes the file; false when it is still there.
+    // Forgets every value: removes the file (what a link leads to is
+    // emptied instead). False when it could not.
     bool Erase();
+
+    // Why the last Read, Update or Erase failed, in words.
+    QString Why() const { return why_; }
 
 private:
     QString fileName_;
+    bool placed_ = false;
+    mutable QString why_;
 };

@@ -103,6 +103,26 @@ void Sleep(int32_t Milliseconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
 }
 
+namespace {
+
+QByteArray& NameOfProgram()
+{
+    static QByteArray Name("kamene");
+    return Name;
+}
+
+} // namespace
+
+QByteArray ProgramName()
+{
+    return NameOfProgram();
+}
+
+void SetProgramName(const QByteArray& Name)
+{
+    NameOfProgram() = Name;
+}
+
 QString IntToStr(int64_t Value)
 {
     return QString::number(Value);

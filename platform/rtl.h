@@ -1,6 +1,7 @@
 // Run-time helpers: random numbers, sleeping, number text, ending the program.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -25,6 +26,11 @@ uint64_t GetTickCount64();
 void Sleep(int32_t Milliseconds);
 
 QString IntToStr(int64_t Value);
+
+// The program's name in what it says on the terminal ("kamene: ...");
+// the application object sets it.
+QByteArray ProgramName();
+void SetProgramName(const QByteArray& Name);
 
 // Ends the process at once with ExitCode, once the hooks below have run.
 [[noreturn]] void Halt(int ExitCode);

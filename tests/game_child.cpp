@@ -19,7 +19,12 @@
 //       program does and prints what the window says: the names, the menu,
 //       the windows' titles, the winner's box;
 //   game_child count N                   counts N won games against the hard
-//       level, one at a time, as the end of a game does.
+//       level, one at a time, as the end of a game does;
+//   game_child kept                      starts as the program does, with the
+//       players kept; prints "shown MS" once the window shows (MS from the
+//       start), chooses player 2 in the menu twice (kept at once), wins a
+//       game against the hard level (counted), prints "played", and what the
+//       results window says of its file ("results: ...").
 #include "support.h"
 
 #include "platform/rtl.h"
@@ -27,6 +32,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -106,6 +113,48 @@ int Win(int argc, char** argv)
     Poll->start(20);
     QTimer::singleShot(20000, [] { std::_Exit(4); });
     return App.exec();
+}
+
+int Kept(int argc, char** argv)
+{
+    QElapsedTimer Clock;
+    Clock.start();
+    TGameSettings Settings;
+    TakeKeptPlayers(Settings);
+    PlayWith(Settings);
+    QApplication App(argc, argv);
+    GameWindow W;
+    TForm1& F = W.Form();
+    THra& H = W.Game();
+    F.show();
+    if (!QTest::qWaitForWindowExposed(&F))
+        return 2;
+    std::printf("shown %lld\n", Clock.elapsed());
+    std::fflush(stdout);
+    MenuItem(F, "Hráč2", "Počítač – ťažký")->trigger();
+    MenuItem(F, "Hráč2", "Človek")->trigger();
+    F.SetPlayers(Playing(TPlayer::Human, TPlayer::Hard));
+    SetSleepForTest([](int32_t) {});
+    SetBoard(H, TurnBoard);
+    SetStone(H, 1);
+    H.NASTAVKAMEN(2);
+    HraProbe::BODY1(H) = 290;
+    WhenMessageBox([](QMessageBox& Box) {
+        for (QAbstractButton* B : Box.buttons())
+            if (B->text() == "&Nová hra")
+                B->click();
+    });
+    F.Image1Click(F.Image1);
+    while (F.Timer1->Enabled())
+        F.Timer1Timer(F.Timer1);
+    std::printf("played\n");
+    F.ShowResults();
+    QStringList Said;
+    for (QLabel* L : F.ResultsWindow->findChildren<QLabel*>())
+        if (L->isVisible() && L->text().contains("kamene/"))
+            Said << L->text();
+    std::printf("results: %s\n", Said.join(" | ").toUtf8().constData());
+    return 0;
 }
 
 int Search(int argc, char** argv, bool Halting)
@@ -225,6 +274,8 @@ int main(int argc, char** argv)
         return Turn(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "search") == 0)
         return Search(argc, argv, std::strcmp(argv[2], "halt") == 0);
+    if (argc == 2 && std::strcmp(argv[1], "kept") == 0)
+        return Kept(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "texts") == 0)
         return Texts(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "win") == 0)

@@ -7,11 +7,15 @@
 
 #include "window/kept.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -172,6 +176,30 @@ private slots:
         if (Ends) {
             QCOMPARE(R.Game.exitStatus(), QProcess::NormalExit);
             QCOMPARE(R.Game.exitCode(), 0);
+        }
+    }
+
+    void aFifoInPlaceOfWhatIsKeptNeverHangsTheGame()
+    {
+        const QString Kept = QProcessEnvironment::systemEnvironment().value("XDG_CONFIG_HOME") + "/kamene";
+        QVERIFY(QDir().mkpath(Kept));
+        for (const char* Name : {"settings.conf", "results.conf"})
+            QCOMPARE(::mkfifo(QFile::encodeName(Kept + "/" + Name).constData(), 0600), 0);
+        QElapsedTimer Clock;
+        Clock.start();
+        TRunning R({});
+        TWatcher W(WINDOW_AT, ASSETS_DIR);
+        TLook First;
+        QVERIFY2(Until(W, [&](const TLook& L) { return First = L, L.LeftOnTurn && FullWithoutRun(L); }, 2000),
+                 "the game did not show within 2 s");
+        qInfo("shown after %lld ms", Clock.elapsed());
+        // It plays: a click pushes.
+        const QPoint Board = WINDOW_AT + QPoint(300, 200);
+        Xdotool({"mousemove", QString::number(Board.x()), QString::number(Board.y()), "click", "1"});
+        QVERIFY2(Until(W, [&](const TLook& L) { return L.Board != First.Board; }, 3000), "no push");
+        for (const char* Name : {"settings.conf", "results.conf"}) {
+            QVERIFY(!QFileInfo(Kept + "/" + Name).isFile() && QFileInfo::exists(Kept + "/" + Name));
+            QFile::remove(Kept + "/" + Name);
         }
     }
 

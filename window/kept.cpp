@@ -1,6 +1,7 @@
 #include "window/kept.h"
 
 #include "platform/inifile.h"
+#include "platform/keptfile.h"
 
 #include <QRegularExpression>
 
@@ -82,10 +83,14 @@ void TakeKeptPlayers(TGameSettings& Settings)
 
 bool KeepPlayer(int Side, TPlayer Player)
 {
-    return SettingsFile().Update([&](TIniFile::TValues& Values) {
+    TIniFile File = SettingsFile();
+    const bool Kept = File.Update([&](TIniFile::TValues& Values) {
         Values[PlayerKey(Side)] = PlayerWord(Player);
         return true;
     });
+    if (!Kept)
+        SayNotKept(File.FileName(), File.Why());
+    return Kept;
 }
 
 TResults ReadResults()
@@ -105,7 +110,8 @@ TResults ReadResults()
 
 bool CountResult(TLevel Level, bool PersonWon)
 {
-    return ResultsFile().Update([&](TIniFile::TValues& Values) {
+    TIniFile File = ResultsFile();
+    const bool Counted = File.Update([&](TIniFile::TValues& Values) {
         TResults Counts;
         if (!ReadCounts(Values, Counts))
             return false;
@@ -118,6 +124,9 @@ bool CountResult(TLevel Level, bool PersonWon)
             QString::number(Count);
         return true;
     });
+    if (!Counted)
+        SayNotKept(File.FileName(), File.Why());
+    return Counted;
 }
 
 bool ClearResults()
