@@ -183,8 +183,10 @@ private slots:
     {
         const QString Kept = QProcessEnvironment::systemEnvironment().value("XDG_CONFIG_HOME") + "/kamene";
         QVERIFY(QDir().mkpath(Kept));
-        for (const char* Name : {"settings.conf", "results.conf"})
+        for (const char* Name : {"settings.conf", "results.conf"}) {
+            QFile::remove(Kept + "/" + Name);
             QCOMPARE(::mkfifo(QFile::encodeName(Kept + "/" + Name).constData(), 0600), 0);
+        }
         QElapsedTimer Clock;
         Clock.start();
         TRunning R({});
