@@ -32,7 +32,7 @@ struct TPairing {
 void Play(const TPairing& Pairing, int32_t Games, uint64_t SeedBase)
 {
     std::atomic<int32_t> Next{0};
-    std::vector<TGameRecord> Records(static_cast<size_t>(Games));
+    std::vector<TPlayedGame> Records(static_cast<size_t>(Games));
     // Not vector<bool>: each worker writes its own games' entries.
     std::vector<char> FirstWon(static_cast<size_t>(Games));
     std::vector<std::thread> Workers;
@@ -41,7 +41,7 @@ void Play(const TPairing& Pairing, int32_t Games, uint64_t SeedBase)
             for (int32_t Game; (Game = Next++) < Games;) {
                 // Seats alternate: the first-named level starts every other game.
                 const bool Starts = Game % 2 == 0;
-                const TGameRecord R = PlayOut(Starts ? Pairing.First : Pairing.Second,
+                const TPlayedGame R = PlayOut(Starts ? Pairing.First : Pairing.Second,
                                               Starts ? Pairing.Second : Pairing.First, SeedBase + uint64_t(Game), MAX_TURNS);
                 Records[size_t(Game)] = R;
                 FirstWon[size_t(Game)] = R.Winner == (Starts ? 1 : 2);

@@ -604,12 +604,12 @@ void FillFresh(TPosition& P, TChoiceRandom& Random)
     } while (HoldsThree(P));
 }
 
-TGameRecord PlayOut(TLevel One, TLevel Two, uint64_t Seed, int32_t MaxTurns)
+TPlayedGame PlayOut(TLevel One, TLevel Two, uint64_t Seed, int32_t MaxTurns)
 {
     TChoiceRandom Stones(Seed), First(Seed ^ 0x5151515151515151ull), Second(Seed ^ 0xA2A2A2A2A2A2A2A2ull);
     TPosition P;
     FillFresh(P, Stones);
-    TGameRecord Record;
+    TPlayedGame Record;
     TQuietSpell Quiet;
     while (Record.Turns < MaxTurns) {
         const int32_t Kind = int32_t(Stones.Below(KINDS));

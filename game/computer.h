@@ -68,12 +68,12 @@ private:
 // A whole game between two levels through the rules, for measuring them:
 // a fresh board without runs, every stone in hand drawn from Seed, each
 // side's choices from a generator of its own made from Seed.
-struct TGameRecord {
+struct TPlayedGame {
     // 1 or 2; 0 when MaxTurns passed without a winner.
     int32_t Winner = 0;
     int32_t Turns = 0;
 };
-TGameRecord PlayOut(TLevel One, TLevel Two, uint64_t Seed, int32_t MaxTurns);
+TPlayedGame PlayOut(TLevel One, TLevel Two, uint64_t Seed, int32_t MaxTurns);
 
 // A board as a fresh game starts with it: full, no three equal side by side.
 void FillFresh(TPosition& P, TChoiceRandom& Random);

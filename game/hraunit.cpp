@@ -185,6 +185,26 @@ void THra::NewGame()
     KROK = 0;
 }
 
+void THra::Restore(const TPosition& P, int32_t Kind, bool Opening)
+{
+    Pos = P;
+    HRAC1->SetLeft(Pos.PRVY ? LEFT_BANNER_X : RIGHT_BANNER_X);
+    HRAC2->SetLeft(Pos.PRVY ? RIGHT_BANNER_X : LEFT_BANNER_X);
+    BODYLAB1->SetCaption(IntToStr(Pos.BODY1));
+    BODYLAB2->SetCaption(IntToStr(Pos.BODY2));
+    KAMEN->PREKRESLI(Kind, BMP[Kind].get());
+    if (Opening) {
+        KAMEN->POZ = 14;
+        KAMEN->C2->SetLeft(StoneHome.x());
+        KAMEN->C2->SetTop(StoneHome.y());
+    } else {
+        NASTAVKAMEN(14);
+    }
+    KAMEN->C2->SetVisible(true);
+    KROK = 0;
+    VYKRESLIPOLE();
+}
+
 void THra::VYTVORPOLE()
 {
     do {

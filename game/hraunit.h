@@ -113,6 +113,12 @@ public:
     // hand where it first stood. Not while a push is on show.
     void NewGame();
 
+    // Sets the game to position P with a stone of Kind in hand, as a turn's
+    // end leaves it (the stone at slot 14), or as a game opens (Opening: the
+    // stone where it first stands): the board, the scores, the banners of
+    // the player on the move. Not while a push is on show.
+    void Restore(const TPosition& P, int32_t Kind, bool Opening);
+
     // The names the winner's message gives the two players (at first
     // "Hráč1" and "Hráč2").
     void SetNames(const QString& One, const QString& Two);

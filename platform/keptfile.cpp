@@ -3,6 +3,8 @@
 #include "platform/rtl.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
 
 #include <cerrno>
@@ -126,6 +128,68 @@ TKeptLook ReadKept(const QString& Path, QByteArray& Bytes)
         Look = DamagedBecause(QStringLiteral("it is larger than %1 KiB").arg(KEPT_FILE_MOST / 1024));
     Bytes.resize(Look.Kind == TKeptLook::File ? Got : 0);
     return Look;
+}
+
+bool WriteKept(const QString& Path, const QByteArray& Bytes, QString& Why)
+{
+    if (const TKeptLook Look = LookAt(Path); Look.Kind == TKeptLook::Damaged) {
+        Why = Look.Why;
+        return false;
+    }
+    if (Bytes.size() > KEPT_FILE_MOST) {
+        Why = QStringLiteral("it would be larger than %1 KiB").arg(KEPT_FILE_MOST / 1024);
+        return false;
+    }
+    const QString Folder = QFileInfo(Path).absolutePath();
+    if (!QDir().mkpath(Folder)) {
+        Why = QStringLiteral("its folder %1 cannot be made").arg(Folder);
+        return false;
+    }
+    // QSaveFile writes what a link leads to, and leaves the link.
+    QSaveFile File(Path);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size() || !File.commit()) {
+        Why = QStringLiteral("it cannot be written (%1)").arg(File.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool AppendKept(const QString& Path, const QByteArray& Bytes, QString& Why)
+{
+    const TKeptLook Look = LookAt(Path);
+    if (Look.Kind == TKeptLook::Damaged) {
+        Why = Look.Why;
+        return false;
+    }
+    if (Look.Kind == TKeptLook::Absent)
+        return WriteKept(Path, Bytes, Why);
+    const int Fd = ::open(QFile::encodeName(Path).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (Fd < 0) {
+        Why = QStringLiteral("it cannot be opened (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat Status;
+    bool Done = false;
+    if (::fstat(Fd, &Status) != 0 || !S_ISREG(Status.st_mode)) {
+        Why = QStringLiteral("it is not a plain file");
+    } else if (Status.st_size + Bytes.size() > KEPT_FILE_MOST) {
+        Why = QStringLiteral("it would grow larger than %1 KiB").arg(KEPT_FILE_MOST / 1024);
+    } else {
+        qint64 Written = 0;
+        while (Written < Bytes.size()) {
+            const ssize_t N = ::write(Fd, Bytes.constData() + Written, size_t(Bytes.size() - Written));
+            if (N < 0 && errno == EINTR)
+                continue;
+            if (N <= 0)
+                break;
+            Written += N;
+        }
+        Done = Written == Bytes.size();
+        if (!Done)
+            Why = QStringLiteral("it cannot be written (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ::close(Fd);
+    return Done;
 }
 
 void SayNotKept(const QString& File, const QString& Why)

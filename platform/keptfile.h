@@ -39,6 +39,17 @@ TKeptLook LookAt(const QString& Path);
 // checked again once open. Absent: Bytes empty. Damaged: Bytes empty too.
 TKeptLook ReadKept(const QString& Path, QByteArray& Bytes);
 
+// Writes Bytes as the whole kept file at Path (what a link leads to, where
+// it is one), through a temporary file, so that a crash leaves the old or
+// the new one; makes its folder. False, with Why, when what is there is
+// damaged or it cannot be written.
+bool WriteKept(const QString& Path, const QByteArray& Bytes, QString& Why);
+// Adds Bytes at the end of the kept file at Path (made if it is not
+// there), written out before this returns. False, with Why, when what is
+// there is damaged, it would grow beyond KEPT_FILE_MOST, or it cannot be
+// written.
+bool AppendKept(const QString& Path, const QByteArray& Bytes, QString& Why);
+
 // Tells the player once a run, on standard error, that File could not be
 // kept and why.
 void SayNotKept(const QString& File, const QString& Why);

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -61,6 +62,25 @@ std::map<int, std::function<void()>>& HaltHooks()
 int32_t Random(int32_t Range)
 {
     return std::uniform_int_distribution<int32_t>(0, Range - 1)(Generator());
+}
+
+std::string RandomState()
+{
+    std::ostringstream Out;
+    Out << Generator();
+    return Out.str();
+}
+
+bool SetRandomState(const std::string& State)
+{
+    std::istringstream In(State);
+    std::mt19937 Engine;
+    In >> Engine;
+    // All of it read, and nothing after it.
+    if (In.fail() || !(In >> std::ws).eof())
+        return false;
+    Generator() = Engine;
+    return true;
 }
 
 uint64_t GetTickCount64()

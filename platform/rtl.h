@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // A uniform integer 0 ... Range - 1 (Range > 0).
 int32_t Random(int32_t Range);
@@ -19,6 +20,11 @@ void RandSeed(uint32_t Seed);
 // the same numbers, so that a game can be played again; another Seed, other
 // numbers from the first reading on.
 void RandomizeFrom(uint32_t Seed);
+// The generator's whole state, as text (decimal numbers), and back: the
+// same numbers follow. False, and nothing changed, for text that is no
+// such state.
+std::string RandomState();
+bool SetRandomState(const std::string& State);
 // Milliseconds since an arbitrary start, advancing in steps of the system timer.
 uint64_t GetTickCount64();
 

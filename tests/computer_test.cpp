@@ -248,8 +248,8 @@ private slots:
         for (int K = 0; K < 60; ++K)
             Seen << ChooseSlot(P, 0, TLevel::Easy, Random);
         QVERIFY(Seen.size() > 5);
-        const TGameRecord One = PlayOut(TLevel::Easy, TLevel::Normal, 1234, 2000);
-        const TGameRecord Two = PlayOut(TLevel::Easy, TLevel::Normal, 1234, 2000);
+        const TPlayedGame One = PlayOut(TLevel::Easy, TLevel::Normal, 1234, 2000);
+        const TPlayedGame Two = PlayOut(TLevel::Easy, TLevel::Normal, 1234, 2000);
         QCOMPARE(One.Turns, Two.Turns);
         QCOMPARE(One.Winner, Two.Winner);
     }

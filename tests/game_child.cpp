@@ -123,7 +123,8 @@ int Kept(int argc, char** argv)
     TakeKeptPlayers(Settings);
     PlayWith(Settings);
     QApplication App(argc, argv);
-    GameWindow W;
+    // As the program does: a game left unfinished goes on.
+    GameWindow W(true);
     TForm1& F = W.Form();
     THra& H = W.Game();
     F.show();

@@ -6,6 +6,7 @@
 #include "watcher.h"
 
 #include "window/kept.h"
+#include "window/recorder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,6 +49,8 @@ private slots:
     {
         RequireXWithXdotool();
     }
+    // Each case starts afresh, not with the game the one before left.
+    void init() { QFile::remove(TRecorder::CurrentFile()); }
 
     void ctrlNDuringTheComputersPushAndInTheMiddleOfAGame()
     {

@@ -113,6 +113,10 @@ private slots:
         QTest::newRow("settings of 2 MB") << "huge" << "settings.conf" << "it is larger than 64 KiB (2097152 bytes)";
         QTest::newRow("results of 2 MB") << "huge" << "results.conf" << "it is larger than 64 KiB (2097152 bytes)";
         QTest::newRow("settings a link to nothing") << "dangling" << "settings.conf" << "it is a link to nothing";
+        QTest::newRow("the game's record a FIFO") << "fifo" << "current.kamene" << "it is a FIFO";
+        QTest::newRow("the game's record of 2 MB") << "huge" << "current.kamene" << "it is larger than 64 KiB (2097152 bytes)";
+        QTest::newRow("the game's record a link to a device") << "device" << "current.kamene"
+                                                            << "it is a device (at the end of a link)";
     }
     void whateverIsFoundTheGamePlaysAndLeavesItAlone()
     {
@@ -120,7 +124,9 @@ private slots:
         QFETCH(QString, File);
         QFETCH(QString, Why);
         QTemporaryDir Own;
-        const QString Config = Own.filePath("config"), Kept = Config + "/kamene";
+        const QString Config = Own.filePath("config"), Data = Own.filePath("data");
+        // The game's record among its data, the rest among its settings.
+        const QString Kept = (File.endsWith(".kamene") ? Data : Config) + "/kamene";
         QVERIFY(QDir().mkpath(Kept));
         const QString Path = Kept + "/" + File;
         const QString Device = Own.filePath("device");
@@ -146,6 +152,7 @@ private slots:
         const QString Before = Describe(Path), DeviceBefore = Describe(Device), NullBefore = Describe("/dev/null");
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
         Env.insert("XDG_CONFIG_HOME", Config);
+        Env.insert("XDG_DATA_HOME", Data);
         const TOutcome R = RunGame(Env, QDir::currentPath());
         QCOMPARE(R.ExitCode, 0);
         QVERIFY2(R.ShownAfter >= 0 && R.ShownAfter < 2000, qPrintable(QString::number(R.ShownAfter)));
@@ -174,6 +181,7 @@ private slots:
         QVERIFY(QFile::link(Target, Kept + "/settings.conf"));
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
         Env.insert("XDG_CONFIG_HOME", Own.filePath("config"));
+        Env.insert("XDG_DATA_HOME", Own.filePath("data"));
         const TOutcome R = RunGame(Env, QDir::currentPath());
         QCOMPARE(R.ExitCode, 0);
         QCOMPARE(R.Errors, QStringList());
@@ -185,16 +193,16 @@ private slots:
     void theFoldersAreTheDesktopsWhateverTheEnvironment_data()
     {
         QTest::addColumn<bool>("HomeSet");
-        QTest::addColumn<QString>("ConfigHome");
+        QTest::addColumn<QString>("XdgHome");
         QTest::addColumn<bool>("Kept");
-        QTest::newRow("a relative XDG_CONFIG_HOME") << true << "relcfg" << true;
+        QTest::newRow("relative XDG folders") << true << "relative" << true;
         QTest::newRow("no HOME") << false << "" << false;
-        QTest::newRow("no HOME, a relative XDG_CONFIG_HOME") << false << "relcfg" << false;
+        QTest::newRow("no HOME, relative XDG folders") << false << "relative" << false;
     }
     void theFoldersAreTheDesktopsWhateverTheEnvironment()
     {
         QFETCH(bool, HomeSet);
-        QFETCH(QString, ConfigHome);
+        QFETCH(QString, XdgHome);
         QFETCH(bool, Kept);
         QTemporaryDir Own, WorkingFolder;
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
@@ -203,19 +211,24 @@ private slots:
         Env.remove("HOME");
         if (HomeSet)
             Env.insert("HOME", Own.path());
-        if (!ConfigHome.isEmpty())
-            Env.insert("XDG_CONFIG_HOME", ConfigHome);
+        if (!XdgHome.isEmpty()) {
+            Env.insert("XDG_CONFIG_HOME", XdgHome + "/config");
+            Env.insert("XDG_DATA_HOME", XdgHome + "/data");
+        }
         // The program's pictures, in the folder it runs in.
         for (const QString& Name : QDir(".").entryList({"*.png", "*.bmp"}, QDir::Files))
             QVERIFY(QFile::copy(Name, WorkingFolder.filePath(Name)));
         const TOutcome R = RunGame(Env, WorkingFolder.path());
         QCOMPARE(R.ExitCode, 0);
         QVERIFY(R.Played);
-        QVERIFY2(!QFileInfo::exists(WorkingFolder.filePath("relcfg")), "kept under the working folder");
+        QVERIFY2(!QFileInfo::exists(WorkingFolder.filePath("relative")), "kept under the working folder");
         QCOMPARE(QFileInfo::exists(Own.filePath(".config/kamene/settings.conf")), Kept);
         QCOMPARE(QFileInfo::exists(Own.filePath(".config/kamene/results.conf")), Kept);
+        // The game won, its record is among the finished ones.
+        QCOMPARE(QDir(Own.filePath(".local/share/kamene/games")).entryList(QDir::Files).size(), Kept ? 1 : 0);
         if (!Kept) {
-            QCOMPARE(R.Errors.size(), 2);
+            // The settings, the results and the game's record.
+            QCOMPARE(R.Errors.size(), 3);
             for (const QString& E : R.Errors)
                 QVERIFY2(E.contains("there is no home folder"), qPrintable(E));
         }

@@ -133,8 +133,11 @@ QStringList DrawnBoard(THra& H, const QImage& Canvas)
     return Rows;
 }
 
-GameWindow::GameWindow()
+GameWindow::GameWindow(bool GoOn)
 {
+    // What an earlier window of the test left unfinished is gone.
+    if (!GoOn)
+        QFile::remove(TRecorder::CurrentFile());
     // As the program makes its window: the pictures read ahead meanwhile.
     TApplication::ReadPicturesAhead();
     Form1 = new TForm1();

@@ -55,10 +55,11 @@ QStringList DrawnBoard(THra& H, const QImage& Canvas);
 int32_t DrawnKind(THra& H, const QImage& Picture);
 
 // The window and its game, made as the program makes them, from the
-// pictures in the working directory. Destroys both at the end.
+// pictures in the working directory: a new game, or with GoOn the one an
+// earlier window left unfinished. Destroys both at the end.
 class GameWindow {
 public:
-    GameWindow();
+    explicit GameWindow(bool GoOn = false);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

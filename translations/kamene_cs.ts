@@ -54,6 +54,10 @@
         <source>Koniec</source>
         <translation>Konec</translation>
     </message>
+    <message>
+        <source>Späť ťah</source>
+        <translation>Vrátit tah</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -300,6 +304,14 @@
     <message>
         <source>&lt;b&gt;Ponuka.&lt;/b&gt; Pravé tlačidlo myši na doske otvorí ponuku: nová hra, kto hrá za Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký, expert), rada, výsledky a tieto pravidlá.</source>
         <translation>&lt;b&gt;Nabídka.&lt;/b&gt; Pravé tlačítko myši na desce otevře nabídku: nová hra, kdo hraje za Hráče1 a Hráče2 (člověk nebo počítač – lehký, střední, těžký, expert), rada, výsledky a tato pravidla.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Späť ťah.&lt;/b&gt; Ctrl+Z (alebo „Späť ťah“ v ponuke) vezme späť posledný ťah; proti počítaču aj jeho ťah pred ním, takže máte v ruke znova ten istý kameň. Hra, v ktorej sa ťah vzal späť, sa do výsledkov nezapočíta.</source>
+        <translation>&lt;b&gt;Vrátit tah.&lt;/b&gt; Ctrl+Z (nebo „Vrátit tah“ v nabídce) vezme zpět poslední tah; proti počítači i jeho tah před ním, takže máte v ruce znovu tentýž kámen. Hra, v níž se tah vzal zpět, se do výsledků nezapočítá.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila.</source>
+        <translation>&lt;b&gt;Rozehraná hra.&lt;/b&gt; Hra, která se nedohrála, pokračuje při dalším spuštění tam, kde skončila.</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,10 @@
         <source>Koniec</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Späť ťah</source>
+        <translation>Zug zurücknehmen</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -300,6 +304,14 @@
     <message>
         <source>&lt;b&gt;Ponuka.&lt;/b&gt; Pravé tlačidlo myši na doske otvorí ponuku: nová hra, kto hrá za Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký, expert), rada, výsledky a tieto pravidlá.</source>
         <translation>&lt;b&gt;Menü.&lt;/b&gt; Die rechte Maustaste auf dem Brett öffnet das Menü: ein neues Spiel, wer Spieler1 und Spieler2 spielt (ein Mensch oder der Computer – leicht, mittel, schwer, Experte), ein Tipp, die Ergebnisse und diese Regeln.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Späť ťah.&lt;/b&gt; Ctrl+Z (alebo „Späť ťah“ v ponuke) vezme späť posledný ťah; proti počítaču aj jeho ťah pred ním, takže máte v ruke znova ten istý kameň. Hra, v ktorej sa ťah vzal späť, sa do výsledkov nezapočíta.</source>
+        <translation>&lt;b&gt;Zug zurücknehmen.&lt;/b&gt; Strg+Z (oder „Zug zurücknehmen“ im Menü) nimmt den letzten Zug zurück, gegen den Computer auch dessen Zug davor, sodass Sie wieder denselben Stein in der Hand halten. Ein Spiel, in dem ein Zug zurückgenommen wurde, zählt nicht zu den Ergebnissen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila.</source>
+        <translation>&lt;b&gt;Ein unvollendetes Spiel&lt;/b&gt; geht beim nächsten Start dort weiter, wo es aufgehört hat.</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,10 @@
         <source>Koniec</source>
         <translation>Quit</translation>
     </message>
+    <message>
+        <source>Späť ťah</source>
+        <translation>Undo move</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -300,6 +304,14 @@
     <message>
         <source>&lt;b&gt;Ponuka.&lt;/b&gt; Pravé tlačidlo myši na doske otvorí ponuku: nová hra, kto hrá za Hráča1 a Hráča2 (človek alebo počítač – ľahký, stredný, ťažký, expert), rada, výsledky a tieto pravidlá.</source>
         <translation>&lt;b&gt;Menu.&lt;/b&gt; The right mouse button on the board opens the menu: a new game, who plays Player1 and Player2 (a person or the computer – easy, normal, hard, expert), a hint, the results and these rules.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Späť ťah.&lt;/b&gt; Ctrl+Z (alebo „Späť ťah“ v ponuke) vezme späť posledný ťah; proti počítaču aj jeho ťah pred ním, takže máte v ruke znova ten istý kameň. Hra, v ktorej sa ťah vzal späť, sa do výsledkov nezapočíta.</source>
+        <translation>&lt;b&gt;Undo move.&lt;/b&gt; Ctrl+Z (or “Undo move” in the menu) takes the last move back; against the computer its move before it too, so that you hold the same stone again. A game in which a move was taken back does not count in the results.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila.</source>
+        <translation>&lt;b&gt;An unfinished game&lt;/b&gt; goes on at the next start where it was left.</translation>
     </message>
 </context>
 <context>

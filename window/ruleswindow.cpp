@@ -36,6 +36,11 @@ const char* const AFTER[] = {
     QT_TRANSLATE_NOOP("Rules", "<b>Rada.</b> H (alebo „Poradiť ťah“ v ponuke) namieri váš kameň tam, odkiaľ by ho "
                                "vložil počítač na ťažkej úrovni; nič nevloží."),
     QT_TRANSLATE_NOOP("Rules", "<b>Nová hra.</b> Ctrl+N začne kedykoľvek novú hru s tými istými hráčmi."),
+    QT_TRANSLATE_NOOP("Rules", "<b>Späť ťah.</b> Ctrl+Z (alebo „Späť ťah“ v ponuke) vezme späť posledný ťah; proti "
+                               "počítaču aj jeho ťah pred ním, takže máte v ruke znova ten istý kameň. Hra, v ktorej "
+                               "sa ťah vzal späť, sa do výsledkov nezapočíta."),
+    QT_TRANSLATE_NOOP("Rules", "<b>Rozohratá hra.</b> Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde "
+                               "skončila."),
 };
 
 QString Paragraphs(const char* const* Texts, size_t Count)

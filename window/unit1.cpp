@@ -7,6 +7,7 @@
 #include "window/kept.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <memory>
 #include <random>
@@ -64,6 +65,7 @@ TForm1::TForm1()
     PassThroughGate(Qt::CTRL | Qt::Key_N);
     PassThroughGate(QKeyCombination(Qt::Key_F1));
     PassThroughGate(Qt::CTRL | Qt::Key_Q);
+    PassThroughGate(Qt::CTRL | Qt::Key_Z);
     Timer1 = new TTimer(this);
     Timer1->SetEnabled(false);
     Timer1->SetInterval(PAUSE);
@@ -101,7 +103,11 @@ void TForm1::FormCreate(QObject*)
     for (int Side = 0; Side < 2; ++Side)
         random_[Side] = TChoiceRandom(Base + uint64_t(Side));
     hintRandom_ = TChoiceRandom(Base + 2);
-    SetPlayers(Settings().Players);
+    // A game with a seed is a new one; else an unfinished one goes on.
+    if (Seed || !Resume()) {
+        SetPlayers(Settings().Players);
+        BeginRecord();
+    }
     // The names in the desktop's language.
     ShowNames();
 }
@@ -124,6 +130,10 @@ void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)
     }
     if (Key == Qt::Key_Q && (Shift & Qt::ControlModifier)) {
         Quit();
+        return;
+    }
+    if (Key == Qt::Key_Z && (Shift & Qt::ControlModifier)) {
+        TakeBack();
         return;
     }
     // The desktop's keys for a menu: it opens at the stone in hand.
@@ -161,6 +171,8 @@ void TForm1::StartPush()
     StopCue();
     if (!lineup_)
         lineup_ = players_;
+    pushing_ = {Mover() + 1, HRA1->StoneKind(), HRA1->StoneSlot(), 0};
+    scoreBefore_ = HRA1->Position().MoverScore();
     HRA1->CLICK();
     Timer1->SetEnabled(true);
 }
@@ -186,6 +198,9 @@ void TForm1::Timer1Timer(QObject*)
     // Same tick: the tick that ends the push also resolves the runs.
     if (HRA1->KROK > 3) {
         HRA1->NAJDI_NTICE();
+        // Kept before the turn passes, and before a win's message.
+        pushing_.Points = HRA1->Position().MoverScore() - scoreBefore_;
+        recorder_.Turn(pushing_);
         Timer1->SetEnabled(false);
         // Clicks and keys made while this push was on show belong to it; held
         // back by the pauses, they must not play the next player's turn.
@@ -234,6 +249,8 @@ void TForm1::ApplyPlayers(const TPlayers& Players)
     players_ = Players;
     if (lineup_)
         lineupChanged_ = true;
+    const std::string Words[2] = {PlayerWord(Players.Side[0]).toStdString(), PlayerWord(Players.Side[1]).toStdString()};
+    recorder_.Players(Words);
     ShowNames();
 }
 
@@ -266,7 +283,9 @@ void TForm1::TurnPassed()
     }
     quiet_.TurnPlayed(HRA1->Position());
     ApplyPendingPlayers();
-    if (ComputerOnMove())
+    if (takeBackPending_)
+        ApplyTakeBack();
+    else if (ComputerOnMove())
         BeginComputerTurn();
 }
 
@@ -294,14 +313,158 @@ void TForm1::StartNewGame()
     ApplyPendingPlayers();
     lineup_.reset();
     lineupChanged_ = false;
+    takeBackPending_ = false;
     HRA1->NewGame();
+    BeginRecord();
+    if (ComputerOnMove())
+        BeginComputerTurn();
+}
+
+void TForm1::BeginRecord()
+{
+    TRecord R;
+    R.Date = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+    for (int Side = 0; Side < 2; ++Side)
+        R.Players[Side] = PlayerWord(players_.Side[Side]).toStdString();
+    R.Opening = HRA1->Position();
+    R.FirstStone = HRA1->StoneKind();
+    // The stones to come follow from here.
+    R.Generator = RandomState();
+    recorder_.Begin(R);
+    tookBack_ = false;
+}
+
+bool TForm1::Resume()
+{
+    std::optional<TRecord> R = recorder_.Unfinished();
+    if (!R)
+        return false;
+    // Who played at the first push, and who plays now.
+    TPlayers Lineup, Now;
+    bool Changed = false;
+    for (int Side = 0; Side < 2; ++Side) {
+        const std::optional<TPlayer> P = PlayerNamed(QString::fromStdString(R->Players[Side]));
+        if (!P) {
+            recorder_.SetAside(QStringLiteral("player %1 '%2' is not known").arg(Side + 1).arg(QString::fromStdString(R->Players[Side])));
+            return false;
+        }
+        Lineup.Side[Side] = Now.Side[Side] = *P;
+    }
+    for (const TRecordPlayers& C : R->Changes)
+        for (int Side = 0; Side < 2; ++Side) {
+            const std::optional<TPlayer> P = PlayerNamed(QString::fromStdString(C.Players[Side]));
+            if (!P) {
+                recorder_.SetAside(QStringLiteral("a player '%1' is not known").arg(QString::fromStdString(C.Players[Side])));
+                return false;
+            }
+            Now.Side[Side] = *P;
+            if (C.Before == 0)
+                Lineup.Side[Side] = *P;
+            else
+                Changed = true;
+        }
+    // The stones as they came, and the one in hand: one drawn a turn.
+    if (!SetRandomState(R->Generator)) {
+        recorder_.SetAside(QStringLiteral("the state of its stones' generator cannot be taken up"));
+        return false;
+    }
+    int32_t Stone = R->FirstStone;
+    for (size_t K = 0; K < R->Turns.size(); ++K) {
+        if (R->Turns[K].Kind != Stone) {
+            recorder_.SetAside(QStringLiteral("turn %1's stone is not the one its generator draws").arg(K + 1));
+            return false;
+        }
+        Stone = Random(KINDS);
+    }
+    const TReplayed Then = Replay(*R);
+    HRA1->Restore(Then.Position, Stone, R->Turns.empty());
+    quiet_ = Then.Quiet;
+    recorder_.GoOn(*R);
+    players_ = Now;
+    if (!R->Turns.empty()) {
+        lineup_ = Lineup;
+        lineupChanged_ = Changed;
+    }
+    tookBack_ = R->TakenBack;
+    // The sides the command line names are played so, as if the menu set them.
+    TPlayers Asked = Now;
+    for (int Side = 0; Side < 2; ++Side)
+        if (Settings().Named[Side])
+            Asked.Side[Side] = Settings().Players.Side[Side];
+    ApplyPlayers(Asked);
+    if (ComputerOnMove())
+        BeginComputerTurn();
+    return true;
+}
+
+bool TForm1::CanTakeBack() const
+{
+    if (!HRA1 || (IsComputer(players_.Side[0]) && IsComputer(players_.Side[1])))
+        return false;
+    return Timer1->Enabled() || !recorder_.Record().Turns.empty();
+}
+
+void TForm1::TakeBack()
+{
+    if (!CanTakeBack())
+        return;
+    if (Timer1->Enabled()) {
+        takeBackPending_ = true;
+        return;
+    }
+    ApplyTakeBack();
+}
+
+void TForm1::ApplyTakeBack()
+{
+    takeBackPending_ = false;
+    TRecord R = recorder_.Record();
+    if (!CanTakeBack() || R.Turns.empty())
+        return;
+    // The last push; against the computer, back to the person's turn.
+    size_t Keep = R.Turns.size() - 1;
+    while (Keep > 0 && IsComputer(players_.Side[Keep % 2]))
+        --Keep;
+    StopCue();
+    StopComputerTurn();
+    // Answers still to come belong to the position before.
+    ++turn_;
+    // The stones come as they came: the generator as after the first stone,
+    // one drawn a turn.
+    SetRandomState(R.Generator);
+    int32_t Stone = R.FirstStone;
+    for (size_t K = 0; K < Keep; ++K)
+        Stone = Random(KINDS);
+    const TReplayed Then = Replay(R, Keep);
+    HRA1->Restore(Then.Position, Stone, Keep == 0);
+    quiet_ = Then.Quiet;
+    // The record: the turns kept, and who plays now.
+    std::string Playing[2] = {R.Players[0], R.Players[1]};
+    std::vector<TRecordPlayers> Changes;
+    for (const TRecordPlayers& C : R.Changes)
+        if (C.Before <= Keep) {
+            Changes.push_back(C);
+            Playing[0] = C.Players[0];
+            Playing[1] = C.Players[1];
+        }
+    const std::string Words[2] = {PlayerWord(players_.Side[0]).toStdString(), PlayerWord(players_.Side[1]).toStdString()};
+    if (Playing[0] != Words[0] || Playing[1] != Words[1])
+        Changes.push_back({Keep, {Words[0], Words[1]}});
+    R.Changes = Changes;
+    R.Turns.resize(Keep);
+    R.TakenBack = true;
+    recorder_.Rewrite(R);
+    tookBack_ = true;
+    if (Keep == 0)
+        lineup_.reset();
     if (ComputerOnMove())
         BeginComputerTurn();
 }
 
 void TForm1::GameWon(int Winner)
 {
-    if (!lineup_ || lineupChanged_)
+    recorder_.Won(Winner + 1);
+    if (!lineup_ || lineupChanged_ || tookBack_)
         return;
     const TPlayers& P = *lineup_;
     if (IsComputer(P.Side[0]) == IsComputer(P.Side[1]))
@@ -461,6 +624,8 @@ void TForm1::MakePopupMenu()
 {
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Nová hra") + QStringLiteral("\tCtrl+N"), [this](QObject*) { NewGame(); });
+    takeBackItem_ = PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Späť ťah") + QStringLiteral("\tCtrl+Z"),
+                                        [this](QObject*) { TakeBack(); });
     PopupMenu1->AddSeparator();
     const QString Captions[CHOICES] = {QCoreApplication::translate("Menu", "Človek"),
                                        QCoreApplication::translate("Menu", "Počítač – ľahký"),
@@ -496,4 +661,5 @@ void TForm1::PopupMenu1Popup(QObject*)
         for (int K = 0; K < CHOICES; ++K)
             playerItems_[Side][K].SetChecked(PlayersNext().Side[Side] == PLAYERS[K]);
     hintItem_.SetEnabled(HRA1 && !Timer1->Enabled() && !ComputerOnMove());
+    takeBackItem_.SetEnabled(CanTakeBack());
 }

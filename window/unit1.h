@@ -9,6 +9,7 @@
 #include "platform/popupmenu.h"
 #include "platform/timer.h"
 #include "window/players.h"
+#include "window/recorder.h"
 #include "window/resultswindow.h"
 #include "window/ruleswindow.h"
 
@@ -61,6 +62,14 @@ public:
     void ShowRules();
     // Ends the program as closing the window does.
     void Quit();
+    // Takes the last push back (against the computer, back to the person's
+    // turn before the computer's push); while a push is on show, once its
+    // turn has passed. Nothing on the opening board, nor when two computers
+    // play.
+    void TakeBack();
+    bool TakeBackPending() const { return takeBackPending_; }
+    // The game's record, as kept.
+    const TRecord& Record() const { return recorder_.Record(); }
 
 private:
     enum class TComputerStep { None, Thinking, AimDue, Aimed };
@@ -89,6 +98,12 @@ private:
     void ApplyPendingPlayers();
     // A person's game against one level from its first push to its end counts.
     void GameWon(int Winner);
+    // Goes on with the game an earlier run left unfinished, if there is one.
+    bool Resume();
+    // The record of the game that has just begun.
+    void BeginRecord();
+    void ApplyTakeBack();
+    bool CanTakeBack() const;
 
     TPlayers players_;
     std::optional<TPlayers> pending_;
@@ -103,6 +118,14 @@ private:
     int32_t chosen_ = -1;
     TMenuItem playerItems_[2][5];
     TMenuItem hintItem_;
+    TMenuItem takeBackItem_;
+    TRecorder recorder_;
+    // The push on show: who pushed what from where, and the mover's score before.
+    TRecordTurn pushing_;
+    int32_t scoreBefore_ = 0;
+    bool takeBackPending_ = false;
+    // A move was taken back in this game: it does not count.
+    bool tookBack_ = false;
     bool newGamePending_ = false;
     // The blink's steps so far.
     int32_t cueStep_ = 0;

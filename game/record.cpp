@@ -1,0 +1,278 @@
+#include "game/record.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+constexpr std::string_view MAGIC = "kamene-record";
+
+std::string Number(int32_t N)
+{
+    return std::to_string(N);
+}
+
+// The words of a line, split at single spaces.
+std::vector<std::string_view> Words(std::string_view Line)
+{
+    std::vector<std::string_view> Out;
+    size_t From = 0;
+    while (From <= Line.size()) {
+        const size_t To = std::min(Line.find(' ', From), Line.size());
+        Out.push_back(Line.substr(From, To - From));
+        From = To + 1;
+    }
+    return Out;
+}
+
+// A whole number of at most Digits digits within [Low, High].
+bool NumberIn(std::string_view Word, int32_t Low, int32_t High, int32_t& Out, size_t Digits = 9)
+{
+    if (Word.empty() || Word.size() > Digits || !std::all_of(Word.begin(), Word.end(), [](char C) { return C >= '0' && C <= '9'; }))
+        return false;
+    std::from_chars(Word.data(), Word.data() + Word.size(), Out);
+    return Out >= Low && Out <= High;
+}
+
+bool PlayerWord(std::string_view Word)
+{
+    return !Word.empty() && Word.size() <= 16
+           && std::all_of(Word.begin(), Word.end(), [](char C) { return C >= 'a' && C <= 'z'; });
+}
+
+// The generator's state: decimal numbers, as the standard library writes a
+// Mersenne twister's (624 words and where it stands).
+bool GeneratorText(std::string_view Text)
+{
+    std::vector<std::string_view> W = Words(Text);
+    if (W.size() != 625)
+        return false;
+    for (std::string_view Word : W) {
+        if (Word.empty() || Word.size() > 10 || !std::all_of(Word.begin(), Word.end(), [](char C) { return C >= '0' && C <= '9'; }))
+            return false;
+        uint64_t V = 0;
+        std::from_chars(Word.data(), Word.data() + Word.size(), V);
+        if (V > 0xFFFFFFFFull)
+            return false;
+    }
+    return true;
+}
+
+class TReader {
+public:
+    TReader(TRecord& R, std::string& Error) : r_(R), error_(Error) {}
+
+    bool Read(std::string_view Text)
+    {
+        // Only whole lines: the last, without its line break, was torn.
+        size_t From = 0;
+        while (true) {
+            const size_t End = Text.find('\n', From);
+            if (End == std::string_view::npos)
+                break;
+            ++line_;
+            if (!Line(Text.substr(From, End - From)))
+                return false;
+            From = End + 1;
+        }
+        if (step_ < HEADER_LINES)
+            return Fail(line_ + 1, step_ == 0 ? "not a game record" : "the record ends within its header");
+        return true;
+    }
+
+private:
+    // The header's lines, in order.
+    static constexpr int HEADER_LINES = 7;
+
+    bool Fail(size_t Line, const std::string& What)
+    {
+        error_ = "line " + std::to_string(Line) + ": " + What;
+        return false;
+    }
+    bool Fail(const std::string& What) { return Fail(line_, What); }
+
+    bool Line(std::string_view Text)
+    {
+        const std::vector<std::string_view> W = Words(Text);
+        const std::string_view Key = W[0];
+        const size_t N = W.size();
+        switch (step_) {
+        case 0:
+            if (Key != MAGIC)
+                return Fail("not a game record");
+            if (N != 2 || W[1] != std::to_string(RECORD_VERSION))
+                return Fail("a record of another version (" + std::string(N == 2 ? W[1].substr(0, 12) : "?")
+                            + "), this program reads version " + std::to_string(RECORD_VERSION));
+            break;
+        case 1:
+            if (Key != "date" || N != 2 || W[1].empty() || W[1].size() > 40)
+                return Fail("expected the date");
+            r_.Date = std::string(W[1]);
+            break;
+        case 2:
+        case 3: {
+            const char* Name = step_ == 2 ? "player1" : "player2";
+            if (Key != Name || N != 2 || !PlayerWord(W[1]))
+                return Fail(std::string("expected ") + Name + " and who plays it");
+            r_.Players[step_ - 2] = std::string(W[1]);
+            break;
+        }
+        case 4:
+            if (Key != "board" || N != 1 + SIZE)
+                return Fail("expected the board, five rows of five stones");
+            for (int32_t I = 0; I < SIZE; ++I) {
+                if (W[size_t(1 + I)].size() != size_t(SIZE))
+                    return Fail("expected the board, five rows of five stones");
+                for (int32_t J = 0; J < SIZE; ++J) {
+                    const char C = W[size_t(1 + I)][size_t(J)];
+                    if (C < '0' || C >= '0' + KINDS)
+                        return Fail("the board holds what is no stone");
+                    r_.Opening.POLE[I][J] = C - '0';
+                }
+            }
+            if (HoldsThree(r_.Opening))
+                return Fail("the board holds a run of three, which no game opens with");
+            position_ = r_.Opening;
+            break;
+        case 5:
+            if (Key != "stone" || N != 2 || !NumberIn(W[1], 0, KINDS - 1, r_.FirstStone, 1))
+                return Fail("expected the first stone, a kind 0 to 6");
+            stone_ = r_.FirstStone;
+            break;
+        case 6:
+            if (Key != "generator" || !GeneratorText(Text.substr(std::min(Text.size(), size_t(10)))))
+                return Fail("expected the generator's state");
+            r_.Generator = std::string(Text.substr(10));
+            break;
+        default:
+            return Body(W);
+        }
+        ++step_;
+        return true;
+    }
+
+    bool Body(const std::vector<std::string_view>& W)
+    {
+        const std::string_view Key = W[0];
+        const size_t N = W.size();
+        if (r_.Won)
+            return Fail("a line after the game was won");
+        if (Key == "taken-back" && N == 1) {
+            if (!r_.Turns.empty() || !r_.Changes.empty() || r_.TakenBack)
+                return Fail("taken-back belongs right after the header");
+            r_.TakenBack = true;
+            return true;
+        }
+        if (Key == "players") {
+            if (N != 3 || !PlayerWord(W[1]) || !PlayerWord(W[2]))
+                return Fail("expected players and who plays each side");
+            r_.Changes.push_back({r_.Turns.size(), {std::string(W[1]), std::string(W[2])}});
+            return true;
+        }
+        if (Key == "won") {
+            int32_t Who = 0;
+            if (N != 2 || !NumberIn(W[1], 1, 2, Who, 1))
+                return Fail("expected won and the winner, 1 or 2");
+            if (!WinningLead(position_) || Who != (position_.BODY1 > position_.BODY2 ? 1 : 2))
+                return Fail("the record says player " + std::to_string(Who) + " won, which the turns do not");
+            r_.Won = Who;
+            return true;
+        }
+        if (Key != "turn")
+            return Fail("'" + std::string(Key.substr(0, 20)) + "' is not understood");
+        TRecordTurn T;
+        if (N != 5 || !NumberIn(W[1], 1, 2, T.Who, 1) || !NumberIn(W[2], 0, KINDS - 1, T.Kind, 1)
+            || !NumberIn(W[3], 0, SLOTS - 1, T.Slot, 2) || !NumberIn(W[4], 0, 999999, T.Points, 6))
+            return Fail("expected turn, who (1 or 2), the stone (0 to 6), the slot (0 to 14) and the points");
+        if (WinningLead(position_))
+            return Fail("a turn after the game was won");
+        if (T.Who != (position_.PRVY ? 1 : 2))
+            return Fail("player " + std::to_string(T.Who) + " is not on the move");
+        if (r_.Turns.empty() && T.Kind != stone_)
+            return Fail("the first turn's stone is not the first stone in hand");
+        const int32_t Before = position_.MoverScore();
+        TNoShow Nothing;
+        PushAndResolve(position_, T.Slot, T.Kind, Nothing);
+        if (position_.MoverScore() - Before != T.Points)
+            return Fail("the push scores " + std::to_string(position_.MoverScore() - Before) + ", not "
+                        + std::to_string(T.Points));
+        PassTurn(position_);
+        r_.Turns.push_back(T);
+        return true;
+    }
+
+    TRecord& r_;
+    std::string& error_;
+    size_t line_ = 0;
+    int step_ = 0;
+    TPosition position_;
+    int32_t stone_ = 0;
+};
+
+} // namespace
+
+std::string HeaderText(const TRecord& R)
+{
+    std::string Board;
+    for (int32_t I = 0; I < SIZE; ++I) {
+        Board += ' ';
+        for (int32_t J = 0; J < SIZE; ++J)
+            Board += char('0' + R.Opening.POLE[I][J]);
+    }
+    std::string Text = std::string(MAGIC) + " " + Number(RECORD_VERSION) + "\n" + "date " + R.Date + "\n"
+                       + "player1 " + R.Players[0] + "\n" + "player2 " + R.Players[1] + "\n" + "board" + Board
+                       + "\n" + "stone " + Number(R.FirstStone) + "\n" + "generator " + R.Generator + "\n";
+    if (R.TakenBack)
+        Text += "taken-back\n";
+    return Text;
+}
+
+std::string TurnLine(const TRecordTurn& T)
+{
+    return "turn " + Number(T.Who) + " " + Number(T.Kind) + " " + Number(T.Slot) + " " + Number(T.Points) + "\n";
+}
+
+std::string PlayersLine(const std::string (&Players)[2])
+{
+    return "players " + Players[0] + " " + Players[1] + "\n";
+}
+
+std::string WonLine(int32_t Who)
+{
+    return "won " + Number(Who) + "\n";
+}
+
+std::string RecordText(const TRecord& R)
+{
+    std::string Text = HeaderText(R);
+    size_t Change = 0;
+    for (size_t K = 0; K <= R.Turns.size(); ++K) {
+        for (; Change < R.Changes.size() && R.Changes[Change].Before == K; ++Change)
+            Text += PlayersLine(R.Changes[Change].Players);
+        if (K < R.Turns.size())
+            Text += TurnLine(R.Turns[K]);
+    }
+    if (R.Won)
+        Text += WonLine(R.Won);
+    return Text;
+}
+
+bool ReadRecord(std::string_view Text, TRecord& R, std::string& Error)
+{
+    R = TRecord();
+    Error.clear();
+    if (TReader(R, Error).Read(Text))
+        return true;
+    R = TRecord();
+    return false;
+}
+
+TReplayed Replay(const TRecord& R, size_t Count)
+{
+    TReplayed Out{R.Opening, TQuietSpell()};
+    for (size_t K = 0; K < std::min(Count, R.Turns.size()); ++K) {
+        PlayTurn(Out.Position, R.Turns[K].Slot, R.Turns[K].Kind);
+        Out.Quiet.TurnPlayed(Out.Position);
+    }
+    return Out;
+}

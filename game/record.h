@@ -1,0 +1,90 @@
+// A game's record: its opening and every turn, as plain text that another
+// program can read too. Written a line a turn as the game goes, so that a
+// program killed mid-game loses at most the turn on show.
+//
+//     kamene-record 1
+//     date 2026-12-21T16:40:05Z
+//     player1 human
+//     player2 hard
+//     board 01234 12340 23401 34012 40123
+//     stone 3
+//     generator 1791095845 4282876139 ... 624
+//     taken-back
+//     turn 1 3 7 20
+//     players human expert
+//     turn 2 5 12 0
+//     won 1
+//
+// The header's lines come in this order, each once; "taken-back" (a move
+// was taken back in this game) may follow. Then, in any order: "turn WHO
+// KIND SLOT POINTS" (player WHO, 1 or 2, pushed a stone of KIND, 0 ... 6,
+// from SLOT, 0 ... 14, and scored POINTS), "players P1 P2" (who plays from
+// the next turn on) and, last, "won WHO". The board is five rows from the
+// top, each five kinds from the left. "stone" is the first stone in hand;
+// "generator" the state of the generator that draws the stones, after it
+// drew that one, so that the stones to come can be drawn again. A last line
+// without its line break was torn by a crash, and is ignored.
+#pragma once
+
+#include "game/computer.h"
+#include "game/rules.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The version this program writes and reads.
+constexpr int32_t RECORD_VERSION = 1;
+
+struct TRecordTurn {
+    // 1 or 2.
+    int32_t Who = 1;
+    int32_t Kind = 0;
+    int32_t Slot = 0;
+    int32_t Points = 0;
+};
+
+// "players" before the turn numbered Before (0 = the first turn).
+struct TRecordPlayers {
+    size_t Before = 0;
+    std::string Players[2];
+};
+
+struct TRecord {
+    std::string Date;
+    // As the command line names them: "human", "easy", ... (the reader takes
+    // any word of small letters).
+    std::string Players[2];
+    TPosition Opening;
+    int32_t FirstStone = 0;
+    std::string Generator;
+    bool TakenBack = false;
+    std::vector<TRecordTurn> Turns;
+    std::vector<TRecordPlayers> Changes;
+    // 0 while the game goes on, else who won.
+    int32_t Won = 0;
+};
+
+// The record's lines up to its first turn, and a turn's line; each ends
+// with its line break.
+std::string HeaderText(const TRecord& R);
+std::string TurnLine(const TRecordTurn& T);
+std::string PlayersLine(const std::string (&Players)[2]);
+std::string WonLine(int32_t Who);
+// The whole record.
+std::string RecordText(const TRecord& R);
+
+// Reads Text as a record. Every turn is played through the rules, and must
+// be the mover's and score what it says. False, with Error naming the line
+// and what is wrong with it, for anything else.
+bool ReadRecord(std::string_view Text, TRecord& R, std::string& Error);
+
+// Where the game stands after the first Count turns of R (all of them when
+// Count is larger): the position, and the spell of turns that had scored
+// nothing by then.
+struct TReplayed {
+    TPosition Position;
+    TQuietSpell Quiet;
+};
+TReplayed Replay(const TRecord& R, size_t Count = SIZE_MAX);

@@ -1,0 +1,165 @@
+#include "window/recorder.h"
+
+#include "platform/keptfile.h"
+#include "platform/rtl.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* SUFFIX = ".kamene";
+
+QString Folder()
+{
+    const QString Data = KeptFolder(TKeptPlace::Data);
+    return Data.isEmpty() ? QString() : Data + QStringLiteral("/kamene");
+}
+
+} // namespace
+
+QString TRecorder::CurrentFile()
+{
+    const QString F = Folder();
+    return F.isEmpty() ? QString() : F + QStringLiteral("/current") + QLatin1String(SUFFIX);
+}
+
+QString TRecorder::GamesFolder()
+{
+    const QString F = Folder();
+    return F.isEmpty() ? QString() : F + QStringLiteral("/games");
+}
+
+std::optional<TRecord> TRecorder::Unfinished()
+{
+    const QString Path = CurrentFile();
+    if (Path.isEmpty())
+        return std::nullopt;
+    QByteArray Bytes;
+    const TKeptLook Look = ReadKept(Path, Bytes);
+    if (Look.Kind == TKeptLook::Absent)
+        return std::nullopt;
+    if (Look.Kind == TKeptLook::Damaged) {
+        // Not ours to replace: this run keeps no record.
+        Failed(Path, Look.Why);
+        return std::nullopt;
+    }
+    TRecord R;
+    std::string Error;
+    if (!ReadRecord(std::string_view(Bytes.constData(), size_t(Bytes.size())), R, Error)) {
+        SetAside(QString::fromStdString(Error));
+        return std::nullopt;
+    }
+    record_ = R;
+    if (R.Won || WinningLead(Replay(R).Position)) {
+        File();
+        return std::nullopt;
+    }
+    return R;
+}
+
+void TRecorder::SetAside(const QString& Why)
+{
+    const QString Path = CurrentFile(), Aside = Path + QStringLiteral(".damaged");
+    // Only a plain file takes the place of the one set aside before.
+    if (LookAt(Aside).Kind == TKeptLook::File)
+        QFile::remove(Aside);
+    const bool Moved = LookAt(Aside).Kind == TKeptLook::Absent && QFile::rename(Path, Aside);
+    std::fprintf(stderr, "%s: the unfinished game in %s cannot be played on: %s; %s\n", ProgramName().constData(),
+                 QFile::encodeName(Path).constData(), Why.toLocal8Bit().constData(),
+                 Moved ? qPrintable(QStringLiteral("it is kept as %1").arg(Aside))
+                       : "it is left where it is, and this game is not kept");
+    keeping_ = keeping_ && Moved;
+    record_ = TRecord();
+}
+
+void TRecorder::Begin(const TRecord& Opening)
+{
+    record_ = Opening;
+    begun_ = true;
+    Write();
+}
+
+void TRecorder::Turn(const TRecordTurn& T)
+{
+    if (!begun_)
+        return;
+    record_.Turns.push_back(T);
+    Append(TurnLine(T));
+}
+
+void TRecorder::Players(const std::string (&Players)[2])
+{
+    if (!begun_)
+        return;
+    record_.Changes.push_back({record_.Turns.size(), {Players[0], Players[1]}});
+    Append(PlayersLine(Players));
+}
+
+void TRecorder::Won(int32_t Who)
+{
+    if (!begun_)
+        return;
+    begun_ = false;
+    record_.Won = Who;
+    Append(WonLine(Who));
+    File();
+}
+
+void TRecorder::Rewrite(const TRecord& R)
+{
+    record_ = R;
+    Write();
+}
+
+void TRecorder::Write()
+{
+    const QString Path = CurrentFile();
+    if (!keeping_)
+        return;
+    if (Path.isEmpty())
+        return Failed(QStringLiteral("kamene/current") + QLatin1String(SUFFIX), NoKeptFolder(TKeptPlace::Data));
+    QString Why;
+    const std::string Text = RecordText(record_);
+    if (!WriteKept(Path, QByteArray(Text.data(), qsizetype(Text.size())), Why))
+        Failed(Path, Why);
+}
+
+void TRecorder::Append(const std::string& Line)
+{
+    const QString Path = CurrentFile();
+    if (!keeping_ || Path.isEmpty())
+        return;
+    QString Why;
+    if (!AppendKept(Path, QByteArray(Line.data(), qsizetype(Line.size())), Why))
+        Failed(Path, Why);
+}
+
+void TRecorder::File()
+{
+    const QString Path = CurrentFile(), Games = GamesFolder();
+    if (!keeping_ || Path.isEmpty() || LookAt(Path).Kind != TKeptLook::File)
+        return;
+    if (!QDir().mkpath(Games))
+        return Failed(Games, QStringLiteral("the folder cannot be made"));
+    // Named by when the game ended, so that names sort as the games came.
+    const QString Stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
+    QString Name = Games + QLatin1Char('/') + Stamp + QLatin1String(SUFFIX);
+    for (int K = 2; QFileInfo::exists(Name) || QFileInfo(Name).isSymLink(); ++K)
+        Name = Games + QLatin1Char('/') + Stamp + QStringLiteral("-%1").arg(K) + QLatin1String(SUFFIX);
+    if (!QFile::rename(Path, Name))
+        return Failed(Name, QStringLiteral("the record cannot be moved there"));
+    QStringList Kept = QDir(Games).entryList({QStringLiteral("*") + QLatin1String(SUFFIX)}, QDir::Files, QDir::Name);
+    while (Kept.size() > MOST_GAMES)
+        QFile::remove(Games + QLatin1Char('/') + Kept.takeFirst());
+}
+
+void TRecorder::Failed(const QString& Path, const QString& Why)
+{
+    keeping_ = false;
+    SayNotKept(Path, Why);
+}

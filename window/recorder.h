@@ -1,0 +1,62 @@
+// The game in progress kept as its record in the user's data folder
+// ($XDG_DATA_HOME/kamene/current.kamene): written whole as a game begins, a
+// line appended as each turn ends, so that a program killed or closed
+// mid-game can go on with it at the next start; once won, it joins the
+// latest finished games (games/, the newest MOST_GAMES kept). A record that
+// cannot be kept never stops the game: it is said once, and the game plays.
+#pragma once
+
+#include "game/record.h"
+
+#include <QString>
+
+#include <optional>
+
+class TRecorder {
+public:
+    // How many finished games are kept.
+    static constexpr int MOST_GAMES = 200;
+
+    // The game an earlier run left unfinished, if any. A finished one found
+    // there joins the finished games; a damaged one is set aside
+    // (current.kamene.damaged) with a line on standard error.
+    std::optional<TRecord> Unfinished();
+    // An unfinished game that turns out unplayable after all (Why) is set
+    // aside as a damaged one is.
+    void SetAside(const QString& Why);
+
+    // A new game begins; its record replaces the unfinished one's.
+    void Begin(const TRecord& Opening);
+    // The game goes on from R, as it is kept already.
+    void GoOn(const TRecord& R)
+    {
+        record_ = R;
+        begun_ = true;
+    }
+    // A turn has been played.
+    void Turn(const TRecordTurn& T);
+    // Who plays each side from the next turn on.
+    void Players(const std::string (&Players)[2]);
+    // The game is won: the record joins the finished games.
+    void Won(int32_t Who);
+    // The game is R from now on (a move was taken back): written whole.
+    void Rewrite(const TRecord& R);
+
+    const TRecord& Record() const { return record_; }
+    // Where the game in progress is kept; empty where nothing can be.
+    static QString CurrentFile();
+    static QString GamesFolder();
+
+private:
+    void Write();
+    void Append(const std::string& Line);
+    // Puts the current record among the finished games.
+    void File();
+    void Failed(const QString& Path, const QString& Why);
+
+    TRecord record_;
+    // A game's record has begun (or goes on): turns and players are kept.
+    bool begun_ = false;
+    // False once the record could not be kept: nothing more is tried.
+    bool keeping_ = true;
+};
