@@ -241,6 +241,29 @@ def main():
                 share = next(int(l.split()[1]) for l in f if l.startswith("totals:")) / starts["game"] * 100
             add("Reading the kept players at start, share of main to first paint, "
                 + ("with a settings file" if kept else "without one"), "offscreen", share, "%", target=1)
+        # Going on with an unfinished game of 300 turns at start, vs a fresh start.
+        record_starts = {}
+        for resume in (False, True):
+            data = tempfile.mkdtemp()
+            if resume:
+                os.makedirs(os.path.join(data, "kamene"))
+                subprocess.run([os.path.join(BENCH, "bench_record"), "--write-record",
+                                os.path.join(data, "kamene", "current.kamene"), "300"], check=True)
+            out = os.path.join(tempfile.mkdtemp(), "callgrind.out")
+            subprocess.run(["valgrind", "--tool=callgrind", "--collect-atstart=no", "--toggle-collect=main",
+                            f"--callgrind-out-file={out}", os.path.join(BENCH, "startup_probe"), "game"],
+                           cwd=ASSETS, env=env_for("offscreen", display, XDG_DATA_HOME=data,
+                                                   XDG_CONFIG_HOME=tempfile.mkdtemp()),
+                           check=True, capture_output=True)
+            with open(out) as f:
+                record_starts[resume] = next(int(l.split()[1]) for l in f if l.startswith("totals:"))
+        add("Start-up going on with an unfinished game of 300 turns vs a fresh one, main to first paint, in instructions",
+            "offscreen", record_starts[True] / 1e6, "M instr.", record_starts[False] / 1e6, ratio_target=1.02)
+        r = gbench("bench_record", "offscreen", display)
+        add("Reading a record of 3000 turns, every turn played through the rules", "offscreen",
+            r["BM_ReadRecord"]["real_time"], "ms", target=5)
+        add("Writing a turn's line to the record as the turn ends", "offscreen",
+            r["BM_AppendTurnLine"]["real_time"], "µs", target=1000)
         # Choosing the language and loading its translations, the program's and Qt's.
         for lang in ("C", "de_DE.UTF-8"):
             out = os.path.join(tempfile.mkdtemp(), "callgrind.out")

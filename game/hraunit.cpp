@@ -112,7 +112,7 @@ std::array<std::unique_ptr<TBitmap>, KINDS> CutTiles()
 
 } // namespace
 
-THra::THra(TImage* CC, TImage* IMAGE2, TImage* HRAC11, TImage* HRAC22, TLabel* LABEL1, TLabel* LABEL2)
+void THra::LoadPictures(TImage* CC, TImage* HRAC11, TImage* HRAC22)
 {
     IMAGE = CC;
     C = &CC->Canvas();
@@ -125,6 +125,22 @@ THra::THra(TImage* CC, TImage* IMAGE2, TImage* HRAC11, TImage* HRAC22, TLabel* L
     PNG2 = ReadPng(WAITING_FILE);
     HRAC2->Canvas().Draw(0, 0, *PNG2);
     BMP = CutTiles();
+}
+
+THra::THra(TImage* CC, TImage* IMAGE2, TImage* HRAC11, TImage* HRAC22, TLabel* LABEL1, TLabel* LABEL2,
+           const TPosition& P, int32_t Kind, bool Opening)
+{
+    LoadPictures(CC, HRAC11, HRAC22);
+    StoneHome = QPoint(IMAGE2->Left(), IMAGE2->Top());
+    KAMEN = std::make_unique<TKamen>(IMAGE2, Kind, BMP[Kind].get());
+    BODYLAB1 = LABEL1;
+    BODYLAB2 = LABEL2;
+    Restore(P, Kind, Opening);
+}
+
+THra::THra(TImage* CC, TImage* IMAGE2, TImage* HRAC11, TImage* HRAC22, TLabel* LABEL1, TLabel* LABEL2)
+{
+    LoadPictures(CC, HRAC11, HRAC22);
 
     VYTVORPOLE();
     const int32_t RAN = Random(KINDS);

@@ -61,6 +61,10 @@ public:
     // board and makes the stone in hand. Throws EPictureError when a picture
     // cannot be read. The controls stay the caller's.
     THra(TImage* CC, TImage* IMAGE2, TImage* HRAC11, TImage* HRAC22, TLabel* LABEL1, TLabel* LABEL2);
+    // The same for a game that goes on from P with a stone of Kind in hand,
+    // as Restore sets it: no board is made, nothing random drawn.
+    THra(TImage* CC, TImage* IMAGE2, TImage* HRAC11, TImage* HRAC22, TLabel* LABEL1, TLabel* LABEL2,
+         const TPosition& P, int32_t Kind, bool Opening);
     ~THra();
 
     // Draws everything anew at the current PictureScale() (the window has
@@ -135,6 +139,8 @@ private:
     // The rules' hooks: drawing, pauses and the stone picture.
     struct TOnScreen;
 
+    // The pictures, read and drawn on their controls, as the game is made.
+    void LoadPictures(TImage* CC, TImage* HRAC11, TImage* HRAC22);
     void HideStone() { KAMEN->C2->SetVisible(false); }
     // A tick of a push into a row, from either side rim.
     void RowPushTick();

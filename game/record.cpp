@@ -12,23 +12,33 @@ std::string Number(int32_t N)
     return std::to_string(N);
 }
 
-// The words of a line, split at single spaces.
-std::vector<std::string_view> Words(std::string_view Line)
+// The words of a line, split at single spaces: no line but the generator's
+// has more than a few, and a line of more is no line of a record.
+struct TWords {
+    static constexpr size_t MOST = 8;
+    std::string_view Word[MOST + 1];
+    // MOST + 1 for more than MOST.
+    size_t Count = 0;
+    std::string_view operator[](size_t K) const { return Word[K]; }
+};
+TWords Words(std::string_view Line)
 {
-    std::vector<std::string_view> Out;
+    TWords Out;
     size_t From = 0;
-    while (From <= Line.size()) {
+    while (From <= Line.size() && Out.Count <= TWords::MOST) {
         const size_t To = std::min(Line.find(' ', From), Line.size());
-        Out.push_back(Line.substr(From, To - From));
+        Out.Word[Out.Count++] = Line.substr(From, To - From);
         From = To + 1;
     }
     return Out;
 }
 
-// A whole number of at most Digits digits within [Low, High].
+// A whole number of at most Digits digits within [Low, High], written as
+// the record writes it (no leading zero).
 bool NumberIn(std::string_view Word, int32_t Low, int32_t High, int32_t& Out, size_t Digits = 9)
 {
-    if (Word.empty() || Word.size() > Digits || !std::all_of(Word.begin(), Word.end(), [](char C) { return C >= '0' && C <= '9'; }))
+    if (Word.empty() || Word.size() > Digits || (Word.size() > 1 && Word[0] == '0')
+        || !std::all_of(Word.begin(), Word.end(), [](char C) { return C >= '0' && C <= '9'; }))
         return false;
     std::from_chars(Word.data(), Word.data() + Word.size(), Out);
     return Out >= Low && Out <= High;
@@ -44,18 +54,19 @@ bool PlayerWord(std::string_view Word)
 // Mersenne twister's (624 words and where it stands).
 bool GeneratorText(std::string_view Text)
 {
-    std::vector<std::string_view> W = Words(Text);
-    if (W.size() != 625)
-        return false;
-    for (std::string_view Word : W) {
-        if (Word.empty() || Word.size() > 10 || !std::all_of(Word.begin(), Word.end(), [](char C) { return C >= '0' && C <= '9'; }))
+    const char* At = Text.data();
+    const char* const End = At + Text.size();
+    for (int K = 0; K < 625; ++K) {
+        if (K > 0 && (At == End || *At++ != ' '))
             return false;
+        const char* const Start = At;
         uint64_t V = 0;
-        std::from_chars(Word.data(), Word.data() + Word.size(), V);
-        if (V > 0xFFFFFFFFull)
+        while (At != End && *At >= '0' && *At <= '9' && At - Start < 11)
+            V = V * 10 + uint64_t(*At++ - '0');
+        if (At == Start || At - Start > 10 || V > 0xFFFFFFFFull)
             return false;
     }
-    return true;
+    return At == End;
 }
 
 class TReader {
@@ -93,9 +104,18 @@ private:
 
     bool Line(std::string_view Text)
     {
-        const std::vector<std::string_view> W = Words(Text);
+        // The generator's line is long: not split into words.
+        if (step_ == 6) {
+            constexpr std::string_view KEY = "generator ";
+            if (Text.substr(0, KEY.size()) != KEY || !GeneratorText(Text.substr(KEY.size())))
+                return Fail("expected the generator's state");
+            r_.Generator = std::string(Text.substr(KEY.size()));
+            ++step_;
+            return true;
+        }
+        const TWords W = Words(Text);
         const std::string_view Key = W[0];
-        const size_t N = W.size();
+        const size_t N = W.Count;
         switch (step_) {
         case 0:
             if (Key != MAGIC)
@@ -139,11 +159,6 @@ private:
                 return Fail("expected the first stone, a kind 0 to 6");
             stone_ = r_.FirstStone;
             break;
-        case 6:
-            if (Key != "generator" || !GeneratorText(Text.substr(std::min(Text.size(), size_t(10)))))
-                return Fail("expected the generator's state");
-            r_.Generator = std::string(Text.substr(10));
-            break;
         default:
             return Body(W);
         }
@@ -151,10 +166,10 @@ private:
         return true;
     }
 
-    bool Body(const std::vector<std::string_view>& W)
+    bool Body(const TWords& W)
     {
         const std::string_view Key = W[0];
-        const size_t N = W.size();
+        const size_t N = W.Count;
         if (r_.Won)
             return Fail("a line after the game was won");
         if (Key == "taken-back" && N == 1) {

@@ -1,5 +1,7 @@
 #include "platform/rtl.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -7,14 +9,102 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <thread>
 
 namespace {
 
-std::mt19937& Generator()
+// The 32-bit Mersenne twister, number for number the standard library's
+// std::mt19937 (seeded alike, the same numbers), with its state open to be
+// kept and taken up again quickly.
+class TMersenneTwister {
+public:
+    using result_type = uint32_t;
+    static constexpr size_t N = 624, M = 397;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return 0xFFFFFFFFu; }
+
+    TMersenneTwister() { seed(5489u); }
+
+    void seed(uint32_t Value)
+    {
+        x_[0] = Value;
+        for (size_t I = 1; I < N; ++I)
+            x_[I] = 1812433253u * (x_[I - 1] ^ (x_[I - 1] >> 30)) + uint32_t(I);
+        p_ = N;
+    }
+    void seed(std::seed_seq& Sequence)
+    {
+        Sequence.generate(x_, x_ + N);
+        // An all-zero state would stay zero.
+        bool Zero = (x_[0] & 0x80000000u) == 0;
+        for (size_t I = 1; Zero && I < N; ++I)
+            Zero = x_[I] == 0;
+        if (Zero)
+            x_[0] = 0x80000000u;
+        p_ = N;
+    }
+    result_type operator()()
+    {
+        if (p_ >= N)
+            Twist();
+        uint32_t Z = x_[p_++];
+        Z ^= Z >> 11;
+        Z ^= (Z << 7) & 0x9d2c5680u;
+        Z ^= (Z << 15) & 0xefc60000u;
+        return Z ^ (Z >> 18);
+    }
+
+    // The state as text: its 624 words, then where it stands.
+    std::string Text() const
+    {
+        std::string Out;
+        Out.reserve(N * 11 + 4);
+        char Number[16];
+        for (size_t I = 0; I <= N; ++I) {
+            const auto End = std::to_chars(Number, Number + sizeof Number, I < N ? x_[I] : uint32_t(p_)).ptr;
+            Out.append(Number, End);
+            if (I < N)
+                Out += ' ';
+        }
+        return Out;
+    }
+    bool FromText(const std::string& Text)
+    {
+        uint32_t Words[N + 1];
+        const char* At = Text.data();
+        const char* const End = At + Text.size();
+        for (size_t I = 0; I <= N; ++I) {
+            if (I > 0 && (At == End || *At++ != ' '))
+                return false;
+            const auto [Next, Error] = std::from_chars(At, End, Words[I]);
+            if (Error != std::errc() || Next == At)
+                return false;
+            At = Next;
+        }
+        if (At != End || Words[N] > N)
+            return false;
+        std::copy(Words, Words + N, x_);
+        p_ = Words[N];
+        return true;
+    }
+
+private:
+    void Twist()
+    {
+        for (size_t I = 0; I < N; ++I) {
+            const uint32_t Y = (x_[I] & 0x80000000u) | (x_[(I + 1) % N] & 0x7fffffffu);
+            x_[I] = x_[(I + M) % N] ^ (Y >> 1) ^ ((Y & 1u) ? 0x9908b0dfu : 0u);
+        }
+        p_ = 0;
+    }
+
+    uint32_t x_[N];
+    size_t p_ = N;
+};
+
+TMersenneTwister& Generator()
 {
-    static std::mt19937 Engine;
+    static TMersenneTwister Engine;
     return Engine;
 }
 
@@ -66,21 +156,12 @@ int32_t Random(int32_t Range)
 
 std::string RandomState()
 {
-    std::ostringstream Out;
-    Out << Generator();
-    return Out.str();
+    return Generator().Text();
 }
 
 bool SetRandomState(const std::string& State)
 {
-    std::istringstream In(State);
-    std::mt19937 Engine;
-    In >> Engine;
-    // All of it read, and nothing after it.
-    if (In.fail() || !(In >> std::ws).eof())
-        return false;
-    Generator() = Engine;
-    return true;
+    return Generator().FromText(State);
 }
 
 uint64_t GetTickCount64()

@@ -20,9 +20,9 @@ void RandSeed(uint32_t Seed);
 // the same numbers, so that a game can be played again; another Seed, other
 // numbers from the first reading on.
 void RandomizeFrom(uint32_t Seed);
-// The generator's whole state, as text (decimal numbers), and back: the
-// same numbers follow. False, and nothing changed, for text that is no
-// such state.
+// The generator's whole state, as text (its 624 words and where it stands,
+// in decimal), and back: the same numbers follow. False, and nothing
+// changed, for text that is no such state.
 std::string RandomState();
 bool SetRandomState(const std::string& State);
 // Milliseconds since an arbitrary start, advancing in steps of the system timer.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the PNG and BMP readers side by side for SECONDS each (default 60),
-# seeded from the game's pictures and from what fuzzing found before:
+# Fuzzes the PNG and BMP readers and the game's record reader side by side
+# for SECONDS each (default 60), seeded from the game's pictures, a record
+# and what fuzzing found before:
 #   bash scripts/fuzz.sh [SECONDS]
 # Builds with clang (libFuzzer, AddressSanitizer, UBSan) in build-fuzz/. An
 # input that crashes, leaks, hangs or allocates too much is saved in
@@ -11,14 +12,20 @@ SECONDS_EACH=${1:-60}
 command -v clang++ >/dev/null || { echo "clang++ is missing: install the Debian packages clang and libclang-rt-14-dev (scripts/setup.sh does)" >&2; exit 1; }
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DKAMENE_FUZZ=ON -DKAMENE_TESTS=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_png fuzz_bmp
+cmake --build build-fuzz --target fuzz_png fuzz_bmp fuzz_record
 
+FORMATS=(png bmp record)
 pids=()
-for format in png bmp; do
+for format in "${FORMATS[@]}"; do
   corpus=build-fuzz/corpus-$format found=build-fuzz/found-$format
   mkdir -p "$corpus" "$found"
-  cp assets/*.$format "$corpus"/
-  cp tests/fuzz/found/*.$format "$corpus"/ 2>/dev/null || true
+  if [ "$format" = record ]; then
+    cp tests/fuzz/*.kamene "$corpus"/
+    cp tests/fuzz/found/*.kamene "$corpus"/ 2>/dev/null || true
+  else
+    cp assets/*.$format "$corpus"/
+    cp tests/fuzz/found/*.$format "$corpus"/ 2>/dev/null || true
+  fi
   dict=()
   [ -f tests/fuzz/$format.dict ] && dict=(-dict=tests/fuzz/$format.dict)
   # 100 MB for one allocation, 5 s for one input: beyond either is a fault.
@@ -28,8 +35,8 @@ for format in png bmp; do
   pids+=($!)
 done
 passed=0 failed=0
-for k in 0 1; do
-  format=$([ $k -eq 0 ] && echo png || echo bmp)
+for k in "${!FORMATS[@]}"; do
+  format=${FORMATS[$k]}
   if wait "${pids[$k]}"; then
     passed=$((passed + 1))
     echo "fuzz_$format: $(grep -E '^stat::number_of_executed_units' build-fuzz/fuzz-$format.log | awk '{print $2}') inputs, nothing found"

@@ -136,18 +136,7 @@ int Kept(int argc, char** argv)
     MenuItem(F, "Hráč2", "Človek")->trigger();
     F.SetPlayers(Playing(TPlayer::Human, TPlayer::Hard));
     SetSleepForTest([](int32_t) {});
-    SetBoard(H, TurnBoard);
-    SetStone(H, 1);
-    H.NASTAVKAMEN(2);
-    HraProbe::BODY1(H) = 290;
-    WhenMessageBox([](QMessageBox& Box) {
-        for (QAbstractButton* B : Box.buttons())
-            if (B->text() == "&Nová hra")
-                B->click();
-    });
-    F.Image1Click(F.Image1);
-    while (F.Timer1->Enabled())
-        F.Timer1Timer(F.Timer1);
+    WinAndPlayOn(F, H);
     std::printf("played\n");
     F.ShowResults();
     QStringList Said;

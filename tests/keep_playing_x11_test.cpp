@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <csignal>
+
 #include <sys/stat.h>
 
 namespace {
@@ -180,6 +182,41 @@ private slots:
             QCOMPARE(R.Game.exitStatus(), QProcess::NormalExit);
             QCOMPARE(R.Game.exitCode(), 0);
         }
+    }
+
+    void anUnfinishedGameGoesOnAfterAKill()
+    {
+        TLook Left;
+        {
+            TRunning R({});
+            TWatcher W(WINDOW_AT, ASSETS_DIR);
+            TLook First;
+            QVERIFY(Until(W, [&](const TLook& L) { return First = L, L.LeftOnTurn && FullWithoutRun(L); }));
+            // Player 1 pushes into column 2; then the window is killed.
+            const QPoint Over = WINDOW_AT + QPoint(300, 200);
+            Xdotool({"mousemove", QString::number(Over.x()), QString::number(Over.y()), "click", "1"});
+            QVERIFY2(Until(W, [&](const TLook& L) { return Left = L, L.RightOnTurn && L.StoneKind >= 0 && !L.Board.join("").contains('?'); }),
+                     "the turn did not pass");
+            QTest::qWait(100);
+            Left = W.Look();
+            ::kill(pid_t(R.Game.processId()), SIGKILL);
+            QVERIFY(R.Game.waitForFinished(5000));
+        }
+        TRunning R({});
+        TWatcher W(WINDOW_AT, ASSETS_DIR);
+        QVERIFY2(Until(W, [&](const TLook& L) {
+                     return L.Board == Left.Board && L.RightOnTurn && L.StoneKind == Left.StoneKind
+                            && L.StoneSlot == 14 && L.Score1 == Left.Score1 && L.Score2 == Left.Score2;
+                 }),
+                 qPrintable("the game did not go on: " + W.Look().Board.join('/') + " for " + Left.Board.join('/')));
+        // Player 2 pushes from the left into row 2, as the rules say.
+        TPosition P = PositionOf(Left.Board, 0, 0, false);
+        TNoShow Nothing;
+        PushAndResolve(P, 2, Left.StoneKind, Nothing);
+        const QPoint Aim = WINDOW_AT + QPoint(100, 200);
+        Xdotool({"mousemove", QString::number(Aim.x()), QString::number(Aim.y()), "click", "1"});
+        QVERIFY2(Until(W, [&](const TLook& L) { return L.LeftOnTurn && L.Board == RowsOf(P); }),
+                 qPrintable(W.Look().Board.join('/') + " instead of " + RowsOf(P).join('/')));
     }
 
     void aFifoInPlaceOfWhatIsKeptNeverHangsTheGame()

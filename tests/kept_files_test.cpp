@@ -167,6 +167,28 @@ private slots:
             QVERIFY2(R.Results.contains(Path), qPrintable(R.Results));
     }
 
+    void aRecordThatCannotBeReadIsSetAside()
+    {
+        QTemporaryDir Own;
+        const QString Kept = Own.filePath("data/kamene"), Path = Kept + "/current.kamene";
+        QVERIFY(QDir().mkpath(Kept));
+        QFile Damaged(Path);
+        QVERIFY(Damaged.open(QIODevice::WriteOnly));
+        Damaged.write("kamene-record 1\ndate now\nplayer1 human\nplayer2 Hard\n");
+        Damaged.close();
+        const QByteArray Was = Contents(Path);
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert("XDG_CONFIG_HOME", Own.filePath("config"));
+        Env.insert("XDG_DATA_HOME", Own.filePath("data"));
+        const TOutcome R = RunGame(Env, QDir::currentPath());
+        QCOMPARE(R.ExitCode, 0);
+        QVERIFY(R.Played);
+        QCOMPARE(R.Errors, QStringList{"kamene: the unfinished game in " + Path
+                                       + " cannot be played on: line 4: expected player2 and who plays it; it is kept as "
+                                       + Path + ".damaged"});
+        QCOMPARE(Contents(Path + ".damaged"), Was);
+    }
+
     void aLinkToAPlainFileIsFollowedAndStays()
     {
         QTemporaryDir Own;

@@ -3,6 +3,7 @@
 #include "platform/readahead.h"
 #include "platform/rtl.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -193,6 +194,22 @@ void WhenMessageBox(std::function<void(QMessageBox&)> Handler)
         }
     });
     Poll->start();
+}
+
+void WinAndPlayOn(TForm1& F, THra& H)
+{
+    SetBoard(H, TurnBoard);
+    SetStone(H, 1);
+    H.NASTAVKAMEN(2);
+    HraProbe::BODY1(H) = 290;
+    WhenMessageBox([](QMessageBox& Box) {
+        for (QAbstractButton* B : Box.buttons())
+            if (B->text() == "&Nová hra")
+                B->click();
+    });
+    F.Image1Click(F.Image1);
+    while (F.Timer1->Enabled())
+        F.Timer1Timer(F.Timer1);
 }
 
 bool OnWayland()

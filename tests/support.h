@@ -114,6 +114,10 @@ QByteArray Contents(const QString& Path);
 
 void WhenMessageBox(std::function<void(class QMessageBox&)> Handler);
 
+// Player 1 wins with one push on the turn board (a 1 from slot 2 at a lead
+// of 290), and plays on: the winner's box is answered "Nová hra".
+void WinAndPlayOn(TForm1& F, THra& H);
+
 TPlayers Playing(TPlayer One, TPlayer Two);
 
 // Waits (handling events) until Done holds; the milliseconds it took, or -1.

@@ -81,7 +81,11 @@ void TRecorder::Begin(const TRecord& Opening)
 {
     record_ = Opening;
     begun_ = true;
-    Write();
+    written_ = false;
+    // The game it replaces leaves nothing to go on with.
+    const QString Path = CurrentFile();
+    if (keeping_ && !Path.isEmpty() && LookAt(Path).Kind == TKeptLook::File && !QFile::remove(Path))
+        Failed(Path, QStringLiteral("the record of the game before cannot be removed"));
 }
 
 void TRecorder::Turn(const TRecordTurn& T)
@@ -89,7 +93,10 @@ void TRecorder::Turn(const TRecordTurn& T)
     if (!begun_)
         return;
     record_.Turns.push_back(T);
-    Append(TurnLine(T));
+    if (written_)
+        Append(TurnLine(T));
+    else
+        Write();
 }
 
 void TRecorder::Players(const std::string (&Players)[2])
@@ -97,7 +104,8 @@ void TRecorder::Players(const std::string (&Players)[2])
     if (!begun_)
         return;
     record_.Changes.push_back({record_.Turns.size(), {Players[0], Players[1]}});
-    Append(PlayersLine(Players));
+    if (written_)
+        Append(PlayersLine(Players));
 }
 
 void TRecorder::Won(int32_t Who)
@@ -106,7 +114,10 @@ void TRecorder::Won(int32_t Who)
         return;
     begun_ = false;
     record_.Won = Who;
-    Append(WonLine(Who));
+    if (written_)
+        Append(WonLine(Who));
+    else
+        Write();
     File();
 }
 
@@ -125,7 +136,8 @@ void TRecorder::Write()
         return Failed(QStringLiteral("kamene/current") + QLatin1String(SUFFIX), NoKeptFolder(TKeptPlace::Data));
     QString Why;
     const std::string Text = RecordText(record_);
-    if (!WriteKept(Path, QByteArray(Text.data(), qsizetype(Text.size())), Why))
+    written_ = WriteKept(Path, QByteArray(Text.data(), qsizetype(Text.size())), Why);
+    if (!written_)
         Failed(Path, Why);
 }
 

@@ -25,13 +25,15 @@ public:
     // aside as a damaged one is.
     void SetAside(const QString& Why);
 
-    // A new game begins; its record replaces the unfinished one's.
+    // A new game begins; its record replaces the unfinished one's, which
+    // is gone at once. Nothing is written before its first turn ends.
     void Begin(const TRecord& Opening);
     // The game goes on from R, as it is kept already.
     void GoOn(const TRecord& R)
     {
         record_ = R;
         begun_ = true;
+        written_ = true;
     }
     // A turn has been played.
     void Turn(const TRecordTurn& T);
@@ -57,6 +59,8 @@ private:
     TRecord record_;
     // A game's record has begun (or goes on): turns and players are kept.
     bool begun_ = false;
+    // Its file holds what came so far; else it is written whole next.
+    bool written_ = false;
     // False once the record could not be kept: nothing more is tried.
     bool keeping_ = true;
 };

@@ -93,7 +93,13 @@ void TForm1::FormCreate(QObject*)
     Image1->Canvas().FillRect(Rect(0, 0, ClientWidth(), ClientHeight()));
     SetClientHeight(480);
     SetClientWidth(640);
-    HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2);
+    // A game left unfinished goes on, unless a seed asks for a new one.
+    const std::optional<TGoingOn> On = Settings().Seed ? std::nullopt : Unfinished();
+    if (On)
+        HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2, On->Then.Position, On->Stone,
+                        On->Record.Turns.empty());
+    else
+        HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2);
     HRA1->SetOnWin([this](int32_t Winner) { GameWon(Winner); });
 
     // With a seed the computer's choices are played again too.
@@ -103,8 +109,9 @@ void TForm1::FormCreate(QObject*)
     for (int Side = 0; Side < 2; ++Side)
         random_[Side] = TChoiceRandom(Base + uint64_t(Side));
     hintRandom_ = TChoiceRandom(Base + 2);
-    // A game with a seed is a new one; else an unfinished one goes on.
-    if (Seed || !Resume()) {
+    if (On) {
+        GoOnWith(*On);
+    } else {
         SetPlayers(Settings().Players);
         BeginRecord();
     }
@@ -334,67 +341,71 @@ void TForm1::BeginRecord()
     tookBack_ = false;
 }
 
-bool TForm1::Resume()
+std::optional<TForm1::TGoingOn> TForm1::Unfinished()
 {
     std::optional<TRecord> R = recorder_.Unfinished();
     if (!R)
-        return false;
+        return std::nullopt;
+    TGoingOn On;
+    On.Record = *R;
     // Who played at the first push, and who plays now.
-    TPlayers Lineup, Now;
-    bool Changed = false;
-    for (int Side = 0; Side < 2; ++Side) {
-        const std::optional<TPlayer> P = PlayerNamed(QString::fromStdString(R->Players[Side]));
-        if (!P) {
-            recorder_.SetAside(QStringLiteral("player %1 '%2' is not known").arg(Side + 1).arg(QString::fromStdString(R->Players[Side])));
-            return false;
+    const auto Named = [this](const std::string& Word, TPlayer& Player) {
+        if (const std::optional<TPlayer> P = PlayerNamed(QString::fromStdString(Word))) {
+            Player = *P;
+            return true;
         }
-        Lineup.Side[Side] = Now.Side[Side] = *P;
+        recorder_.SetAside(QStringLiteral("a player '%1' is not known").arg(QString::fromStdString(Word)));
+        return false;
+    };
+    for (int Side = 0; Side < 2; ++Side) {
+        if (!Named(R->Players[Side], On.Lineup.Side[Side]))
+            return std::nullopt;
+        On.Now.Side[Side] = On.Lineup.Side[Side];
     }
     for (const TRecordPlayers& C : R->Changes)
         for (int Side = 0; Side < 2; ++Side) {
-            const std::optional<TPlayer> P = PlayerNamed(QString::fromStdString(C.Players[Side]));
-            if (!P) {
-                recorder_.SetAside(QStringLiteral("a player '%1' is not known").arg(QString::fromStdString(C.Players[Side])));
-                return false;
-            }
-            Now.Side[Side] = *P;
+            if (!Named(C.Players[Side], On.Now.Side[Side]))
+                return std::nullopt;
             if (C.Before == 0)
-                Lineup.Side[Side] = *P;
+                On.Lineup.Side[Side] = On.Now.Side[Side];
             else
-                Changed = true;
+                On.Changed = true;
         }
     // The stones as they came, and the one in hand: one drawn a turn.
     if (!SetRandomState(R->Generator)) {
         recorder_.SetAside(QStringLiteral("the state of its stones' generator cannot be taken up"));
-        return false;
+        return std::nullopt;
     }
-    int32_t Stone = R->FirstStone;
+    On.Stone = R->FirstStone;
     for (size_t K = 0; K < R->Turns.size(); ++K) {
-        if (R->Turns[K].Kind != Stone) {
+        if (R->Turns[K].Kind != On.Stone) {
             recorder_.SetAside(QStringLiteral("turn %1's stone is not the one its generator draws").arg(K + 1));
-            return false;
+            return std::nullopt;
         }
-        Stone = Random(KINDS);
+        On.Stone = Random(KINDS);
     }
-    const TReplayed Then = Replay(*R);
-    HRA1->Restore(Then.Position, Stone, R->Turns.empty());
-    quiet_ = Then.Quiet;
-    recorder_.GoOn(*R);
-    players_ = Now;
-    if (!R->Turns.empty()) {
-        lineup_ = Lineup;
-        lineupChanged_ = Changed;
+    On.Then = Replay(*R);
+    return On;
+}
+
+void TForm1::GoOnWith(const TGoingOn& On)
+{
+    quiet_ = On.Then.Quiet;
+    recorder_.GoOn(On.Record);
+    players_ = On.Now;
+    if (!On.Record.Turns.empty()) {
+        lineup_ = On.Lineup;
+        lineupChanged_ = On.Changed;
     }
-    tookBack_ = R->TakenBack;
+    tookBack_ = On.Record.TakenBack;
     // The sides the command line names are played so, as if the menu set them.
-    TPlayers Asked = Now;
+    TPlayers Asked = On.Now;
     for (int Side = 0; Side < 2; ++Side)
         if (Settings().Named[Side])
             Asked.Side[Side] = Settings().Players.Side[Side];
     ApplyPlayers(Asked);
     if (ComputerOnMove())
         BeginComputerTurn();
-    return true;
 }
 
 bool TForm1::CanTakeBack() const

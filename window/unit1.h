@@ -98,8 +98,19 @@ private:
     void ApplyPendingPlayers();
     // A person's game against one level from its first push to its end counts.
     void GameWon(int Winner);
-    // Goes on with the game an earlier run left unfinished, if there is one.
-    bool Resume();
+    // The game an earlier run left unfinished, checked to be playable (its
+    // stones drawn again to where it stands), if there is one.
+    struct TGoingOn {
+        TRecord Record;
+        // Who played at the first push, whether that changed, who plays now.
+        TPlayers Lineup, Now;
+        bool Changed = false;
+        TReplayed Then;
+        int32_t Stone = 0;
+    };
+    std::optional<TGoingOn> Unfinished();
+    // Goes on with it, the game made at its position.
+    void GoOnWith(const TGoingOn& On);
     // The record of the game that has just begun.
     void BeginRecord();
     void ApplyTakeBack();

@@ -1,0 +1,31 @@
+// libFuzzer entry for the game's record reader: any input is refused with
+// the line and what is wrong, or read into a record that writes back as the
+// same text it came from (less a torn last line), within bounded time and
+// memory.
+#include "game/record.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
+{
+    // No kept file is larger.
+    if (Size > 64 * 1024)
+        return -1;
+    const std::string_view Text(reinterpret_cast<const char*>(Data), Size);
+    TRecord R;
+    std::string Error;
+    if (!ReadRecord(Text, R, Error)) {
+        if (Error.rfind("line ", 0) != 0 || !R.Turns.empty())
+            std::abort();
+        return 0;
+    }
+    // What was read is what is written: the text up to its last line break.
+    const std::string Again = RecordText(R);
+    if (Again != Text.substr(0, Text.rfind('\n') + 1))
+        std::abort();
+    Replay(R);
+    return 0;
+}

@@ -1,0 +1,222 @@
+// The game's record: written and read back the same, a torn last line
+// ignored, and everything the reader does not understand refused with its
+// line and what is wrong.
+#include "support.h"
+
+#include "game/computer.h"
+#include "game/record.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+// A game of Turns turns between two levels, as its record.
+TRecord Played(int32_t Turns, uint64_t Seed)
+{
+    TChoiceRandom Stones(Seed), Choices(Seed + 1);
+    TRecord R;
+    R.Date = "2026-12-21T16:40:05Z";
+    R.Players[0] = "human";
+    R.Players[1] = "hard";
+    FillFresh(R.Opening, Stones);
+    // What a generator's state looks like (the reader takes any such).
+    for (int K = 0; K < 624; ++K)
+        R.Generator += std::to_string(K * 7919u + 13u) + " ";
+    R.Generator += "624";
+    TPosition P = R.Opening;
+    int32_t Kind = int32_t(Stones.Below(KINDS));
+    R.FirstStone = Kind;
+    for (int32_t T = 0; T < Turns && !WinningLead(P); ++T) {
+        const int32_t Slot = ChooseSlot(P, Kind, TLevel::Normal, Choices);
+        const int32_t Before = P.MoverScore();
+        const int32_t Who = P.PRVY ? 1 : 2;
+        TNoShow Nothing;
+        PushAndResolve(P, Slot, Kind, Nothing);
+        R.Turns.push_back({Who, Kind, Slot, P.MoverScore() - Before});
+        PassTurn(P);
+        if (T == 3)
+            R.Changes.push_back({R.Turns.size(), {"human", "expert"}});
+        Kind = int32_t(Stones.Below(KINDS));
+    }
+    if (WinningLead(P))
+        R.Won = P.BODY1 > P.BODY2 ? 1 : 2;
+    return R;
+}
+
+void Same(const TRecord& A, const TRecord& B)
+{
+    QCOMPARE(RecordText(A), RecordText(B));
+    QCOMPARE(A.Turns.size(), B.Turns.size());
+    QVERIFY(Replay(A).Position == Replay(B).Position);
+}
+
+} // namespace
+
+class RecordTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aRecordReadsBackAsItWasWritten_data()
+    {
+        QTest::addColumn<int>("Turns");
+        QTest::addColumn<bool>("TakenBack");
+        QTest::newRow("the opening alone") << 0 << false;
+        QTest::newRow("a few turns, the players changed") << 8 << false;
+        QTest::newRow("a move taken back") << 5 << true;
+        QTest::newRow("a whole game, won") << 3000 << false;
+    }
+    void aRecordReadsBackAsItWasWritten()
+    {
+        QFETCH(int, Turns);
+        QFETCH(bool, TakenBack);
+        TRecord R = Played(Turns, 77);
+        R.TakenBack = TakenBack;
+        const std::string Text = RecordText(R);
+        TRecord Back;
+        std::string Error;
+        QVERIFY2(ReadRecord(Text, Back, Error), Error.c_str());
+        Same(Back, R);
+        QCOMPARE(Back.Won, R.Won);
+        QCOMPARE(Back.TakenBack, TakenBack);
+        QCOMPARE(Back.Generator, R.Generator);
+        // The file as the game writes it: the header, then a line a turn.
+        std::string Appended = HeaderText(R);
+        size_t Change = 0;
+        for (size_t K = 0; K < R.Turns.size(); ++K) {
+            for (; Change < R.Changes.size() && R.Changes[Change].Before == K; ++Change)
+                Appended += PlayersLine(R.Changes[Change].Players);
+            Appended += TurnLine(R.Turns[K]);
+        }
+        for (; Change < R.Changes.size(); ++Change)
+            Appended += PlayersLine(R.Changes[Change].Players);
+        if (R.Won)
+            Appended += WonLine(R.Won);
+        QCOMPARE(Appended, Text);
+    }
+
+    void aTornLastLineIsIgnored()
+    {
+        const TRecord R = Played(6, 5);
+        const std::string Text = RecordText(R);
+        // Killed while writing the seventh turn's line.
+        for (const std::string Torn : {"t", "turn 1 ", "turn 1 3 7 2", "turn 1 3 7 20"}) {
+            TRecord Back;
+            std::string Error;
+            QVERIFY2(ReadRecord(Text + Torn, Back, Error), Error.c_str());
+            Same(Back, R);
+        }
+        // And while writing the header: no record.
+        TRecord Back;
+        std::string Error;
+        QVERIFY(!ReadRecord(Text.substr(0, Text.find("stone")), Back, Error));
+        QCOMPARE(Error, std::string("line 6: the record ends within its header"));
+    }
+
+    void whatIsNotUnderstoodIsRefused_data()
+    {
+        // From: a pattern, its first match replaced by To; "*": the whole text.
+        QTest::addColumn<QString>("From");
+        QTest::addColumn<QString>("To");
+        QTest::addColumn<QString>("Error");
+        QTest::newRow("another file") << "kamene-record 1" << "[players]" << "line 1: not a game record";
+        QTest::newRow("empty") << "*" << "" << "line 1: not a game record";
+        QTest::newRow("another version") << "kamene-record 1" << "kamene-record 2"
+                                         << "line 1: a record of another version (2), this program reads version 1";
+        QTest::newRow("no date") << "date 2026-12-21T16:40:05Z" << "day 21" << "line 2: expected the date";
+        QTest::newRow("a player in capitals") << "player2 hard" << "player2 Hard"
+                                              << "line 4: expected player2 and who plays it";
+        QTest::newRow("a short board row") << "board " << "board 1" << "line 5: expected the board, five rows of five stones";
+        QTest::newRow("a board of what is no stone") << "board \\d" << "board 8" << "line 5: the board holds what is no stone";
+        QTest::newRow("a stone out of range") << "stone " << "stone 9" << "line 6: expected the first stone, a kind 0 to 6";
+        QTest::newRow("a generator cut short") << " 624\\n" << "\n" << "line 7: expected the generator's state";
+        QTest::newRow("a generator word too large") << "generator 13 " << "generator 99999999999 "
+                                                    << "line 7: expected the generator's state";
+        QTest::newRow("an unknown line") << "turn 2 " << "move 2 " << "line 9: 'move' is not understood";
+        QTest::newRow("the wrong player") << "turn 2 " << "turn 1 " << "line 9: player 1 is not on the move";
+        QTest::newRow("a slot out of range") << "turn 2 " << "turn 2 4 15 0\nturn 2 " << "line 9: expected turn, who (1 or 2), the stone (0 to 6), the slot (0 to 14) and the points";
+        QTest::newRow("a taken-back out of place") << "turn 2 " << "taken-back\nturn 2 " << "line 9: taken-back belongs right after the header";
+        QTest::newRow("a win the turns do not make") << "turn 2 " << "won 1\nturn 2 " << "line 9: the record says player 1 won, which the turns do not";
+        QTest::newRow("a carriage return") << "turn 2 " << "turn 2\r " << "line 9: expected turn, who (1 or 2), the stone (0 to 6), the slot (0 to 14) and the points";
+    }
+    void whatIsNotUnderstoodIsRefused()
+    {
+        QFETCH(QString, From);
+        QFETCH(QString, To);
+        QFETCH(QString, Error);
+        std::string Text = RecordText(Played(4, 9));
+        if (From == "*") {
+            Text = To.toStdString();
+        } else {
+            const QRegularExpressionMatch M = QRegularExpression(From).match(QString::fromStdString(Text));
+            QVERIFY(M.hasMatch());
+            QString Changed = QString::fromStdString(Text);
+            Changed.replace(M.capturedStart(), M.capturedLength(), To);
+            Text = Changed.toStdString();
+        }
+        TRecord Back;
+        std::string Said;
+        QVERIFY(!ReadRecord(Text, Back, Said));
+        QCOMPARE(QString::fromStdString(Said), Error);
+        QVERIFY(Back.Turns.empty());
+    }
+
+    void pointsAndWinsMustFollowFromTheRules()
+    {
+        TRecord R = Played(3000, 21);
+        QVERIFY(R.Won);
+        std::string Error;
+        TRecord Back;
+        // A turn that says it scored what its push does not.
+        TRecord Wrong = R;
+        Wrong.Turns[0].Points += 10;
+        QVERIFY(!ReadRecord(RecordText(Wrong), Back, Error));
+        QCOMPARE(Error, "line 8: the push scores " + std::to_string(R.Turns[0].Points) + ", not "
+                            + std::to_string(R.Turns[0].Points + 10));
+        // A turn after the winning one.
+        Wrong = R;
+        Wrong.Won = 0;
+        Wrong.Turns.push_back({R.Won == 1 ? 2 : 1, 0, 0, 0});
+        QVERIFY(!ReadRecord(RecordText(Wrong), Back, Error));
+        QVERIFY2(Error.find("a turn after the game was won") != std::string::npos, Error.c_str());
+        // A first turn with another stone than the first in hand.
+        Wrong = R;
+        Wrong.FirstStone = (R.FirstStone + 1) % KINDS;
+        QVERIFY(!ReadRecord(RecordText(Wrong), Back, Error));
+        QCOMPARE(Error, std::string("line 8: the first turn's stone is not the first stone in hand"));
+    }
+
+    void theFuzzersRecordsReadAsTheyShould()
+    {
+        // The seed is a record; what fuzzing found, once mended, is refused
+        // or read back as it was written.
+        for (const QFileInfo& File : QDir(FUZZ_DIR).entryInfoList({"*.kamene"}, QDir::Files)
+                                         + QDir(FUZZ_DIR "/found").entryInfoList({"*.kamene"}, QDir::Files)) {
+            const QByteArray Bytes = Contents(File.filePath());
+            const std::string Text(Bytes.constData(), size_t(Bytes.size()));
+            TRecord R;
+            std::string Error;
+            const bool Read = ReadRecord(Text, R, Error);
+            if (File.fileName() == "seed.kamene")
+                QVERIFY2(Read && !R.Turns.empty(), Error.c_str());
+            if (Read)
+                QCOMPARE(RecordText(R), Text.substr(0, Text.rfind('\n') + 1));
+        }
+    }
+
+    void replayingPartOfAGameStopsWhereAsked()
+    {
+        const TRecord R = Played(12, 3);
+        TPosition P = R.Opening;
+        for (size_t K = 0; K <= R.Turns.size(); ++K) {
+            QVERIFY(Replay(R, K).Position == P);
+            if (K < R.Turns.size())
+                PlayTurn(P, R.Turns[K].Slot, R.Turns[K].Kind);
+        }
+        QVERIFY(Replay(R).Position == P);
+    }
+};
+
+QTEST_MAIN(RecordTest)
+#include "record_test.moc"
