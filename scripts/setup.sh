@@ -15,6 +15,7 @@ PACKAGES=(
   # tests: a real X server and real input, a Wayland compositor, desktop
   # metadata checks, Windows resources, packaging
   xvfb xauth xdotool weston desktop-file-utils appstream binutils-mingw-w64-x86-64 icoutils dpkg-dev file
+  lintian man-db
   # fuzzing the picture readers (libFuzzer)
   clang libclang-rt-14-dev
   # benchmarks

@@ -188,15 +188,17 @@ private slots:
     {
         TLook Left;
         {
-            TRunning R({});
+            // Two people, whatever the cases before kept.
+            TRunning R({"--player1", "human", "--player2", "human"});
             TWatcher W(WINDOW_AT, ASSETS_DIR);
             TLook First;
             QVERIFY(Until(W, [&](const TLook& L) { return First = L, L.LeftOnTurn && FullWithoutRun(L); }));
             // Player 1 pushes into column 2; then the window is killed.
             const QPoint Over = WINDOW_AT + QPoint(300, 200);
             Xdotool({"mousemove", QString::number(Over.x()), QString::number(Over.y()), "click", "1"});
-            QVERIFY2(Until(W, [&](const TLook& L) { return Left = L, L.RightOnTurn && L.StoneKind >= 0 && !L.Board.join("").contains('?'); }),
-                     "the turn did not pass");
+            // A long cascade takes many pauses.
+            QVERIFY2(Until(W, [&](const TLook& L) { return Left = L, L.RightOnTurn && L.StoneKind >= 0 && !L.Board.join("").contains('?'); }, 30000),
+                     qPrintable("the turn did not pass: " + W.Look().Board.join('/')));
             QTest::qWait(100);
             Left = W.Look();
             ::kill(pid_t(R.Game.processId()), SIGKILL);
@@ -215,7 +217,7 @@ private slots:
         PushAndResolve(P, 2, Left.StoneKind, Nothing);
         const QPoint Aim = WINDOW_AT + QPoint(100, 200);
         Xdotool({"mousemove", QString::number(Aim.x()), QString::number(Aim.y()), "click", "1"});
-        QVERIFY2(Until(W, [&](const TLook& L) { return L.LeftOnTurn && L.Board == RowsOf(P); }),
+        QVERIFY2(Until(W, [&](const TLook& L) { return L.LeftOnTurn && L.Board == RowsOf(P); }, 30000),
                  qPrintable(W.Look().Board.join('/') + " instead of " + RowsOf(P).join('/')));
     }
 

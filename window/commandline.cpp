@@ -21,18 +21,21 @@ side may be played by the computer.
 
   --player1 KIND   who plays player 1 (left, first to move)
   --player2 KIND   who plays player 2 (right)
-                   KIND: human, easy, normal, hard or expert; a side not named
-                   plays as the menu last set it (at first: human)
-  --seed N         the same seed and the same moves give the same games:
-                   the opening board, every stone and every choice of the
-                   computer (N: 0 to 4294967295)
+                   KIND: human, easy, normal, hard or expert; a side not
+                   named plays as the menu last set it (at first: human),
+                   or as in the unfinished game that goes on
+  --seed N         a new game, and the same seed and the same moves give
+                   the same games: the opening board, every stone and every
+                   choice of the computer (N: 0 to 4294967295)
   -h, --help       this text
   --version        the program's version
 
-Qt's own options (-platform, -display, -geometry, -style, ...) are passed
-on to Qt. Right-click the board to change who plays during the game; H (or
-the menu) aims your stone where the hard level would push it; Ctrl+N starts
-a new game; F1 shows the rules.
+Without --seed, a game left unfinished goes on where it was left. Qt's own
+options (-platform, -display, -geometry, -style, ...) are passed on to Qt.
+Right-click the board (or press the Menu key) to change who plays during
+the game; H aims your stone where the hard level would push it; Ctrl+Z
+takes a move back, Ctrl+N starts a new game, F1 shows the rules, Ctrl+Q
+quits. See kamene(6).
 )";
 
 // Qt's options for every program, and those of its X11 platform, which Qt
