@@ -5,6 +5,7 @@
 #include "platform/pictures.h"
 #include "platform/readahead.h"
 #include "platform/rtl.h"
+#include "platform/sound.h"
 
 #include <QCoreApplication>
 
@@ -315,19 +316,36 @@ void THra::StepAim(TRimStep Step)
 
 // Where the rules show a step, the game draws, pauses and moves the stone
 // picture.
+// The push and each run are heard as they are first shown.
 struct THra::TOnScreen {
     THra& H;
-    void Draw() { H.VYKRESLIPOLE(); }
-    void Pause() { H.WAIT(PAUSE); }
+    void Draw()
+    {
+        if (!H.pushHeard_) {
+            H.pushHeard_ = true;
+            PlaySound(TSoundEvent::Push);
+        }
+        H.VYKRESLIPOLE();
+    }
+    void Pause() { H.WAIT(H.pace_); }
     void HideStone() { H.HideStone(); }
     void StoneTo(int32_t POZ) { H.NASTAVKAMEN(POZ); }
     void ShowStone(int32_t Kind) { H.KAMEN->PREKRESLI(Kind, H.BMP[Kind].get()); }
-    void Scored() { H.ShowScore(); }
+    void Scored()
+    {
+        PlaySound(TSoundEvent::Run, ++H.runsHeard_);
+        H.ShowScore();
+    }
 };
 
 void THra::PUSHKAMEN()
 {
     KROK = KROK + 1;
+    // The tick that pushes the stone in.
+    if (KROK == 2) {
+        pushHeard_ = false;
+        runsHeard_ = 0;
+    }
     if (KAMEN->POZ < 5)
         POSUNVPRAVO();
     else if (KAMEN->POZ < 10)
@@ -435,6 +453,7 @@ bool THra::NOVYTAH()
     // Only the mover scores, so a lead reached here is the mover's win.
     if (WinningLead(Pos)) {
         const int32_t Winner = Pos.BODY1 > Pos.BODY2 ? 0 : 1;
+        PlaySound(TSoundEvent::Win);
         // Kept before anything else can happen, the end of the program included.
         if (onWin_)
             onWin_(Winner);

@@ -12,7 +12,8 @@
 #include <functional>
 #include <memory>
 
-// Every pause of the animation, in milliseconds.
+// Every pause of the animation, in milliseconds, at the normal pace; the
+// step timer ticks at the same pace.
 constexpr int32_t PAUSE = 400;
 
 // Picture files, read from the working directory.
@@ -81,6 +82,9 @@ public:
     void VYKRESLIPOLE();
     // Puts everything drawn so far on the screen, then blocks for MILLISEC.
     void WAIT(int32_t MILLISEC);
+    // The length of every pause (PAUSE unless set); not while a push is on show.
+    int32_t Pace() const { return pace_; }
+    void SetPace(int32_t Milliseconds) { pace_ = Milliseconds; }
 
     // Aims the stone in hand at slot POZ (0 ... 14) and moves its picture there.
     void NASTAVKAMEN(int32_t POZ);
@@ -167,6 +171,11 @@ private:
     // Where the stone picture stood when the game was made.
     QPoint StoneHome;
     std::function<void(int32_t)> onWin_;
+    int32_t pace_ = PAUSE;
+    // The push's sound is due with its first drawing; the runs of the turn
+    // so far.
+    bool pushHeard_ = true;
+    int32_t runsHeard_ = 0;
 
 public:
     bool KLIK = false;

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -32,7 +33,7 @@ public:
             It = new AfterFirstPaint();
         return *It;
     }
-    std::function<void()> WhenIdle;
+    std::vector<std::function<void()>> WhenIdle;
 
     // Watches for the next first paint of a form (one is being shown).
     void Arm()
@@ -64,7 +65,7 @@ public:
                 Window->activateWindow();
                 Window->setFocus(Qt::ActiveWindowFocusReason);
             }
-        if (WhenIdle && !idleWaiting_) {
+        if (!WhenIdle.empty() && !idleWaiting_) {
             idleWaiting_ = true;
             connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
                     &AfterFirstPaint::RunWhenIdle, Qt::SingleShotConnection);
@@ -76,7 +77,7 @@ private:
     void RunWhenIdle()
     {
         idleWaiting_ = false;
-        if (std::function<void()> Work = std::exchange(WhenIdle, {}))
+        for (const std::function<void()>& Work : std::exchange(WhenIdle, {}))
             Work();
     }
 
@@ -101,7 +102,7 @@ TForm::TForm(QWidget* Parent) : QWidget(Parent)
 
 void TForm::WhenIdleAfterFirstPaint(std::function<void()> Work)
 {
-    AfterFirstPaint::Instance().WhenIdle = std::move(Work);
+    AfterFirstPaint::Instance().WhenIdle.push_back(std::move(Work));
 }
 
 bool TForm::event(QEvent* Event)

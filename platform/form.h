@@ -46,7 +46,7 @@ public:
 
     // Runs Work once, at the first moment after a form's next first paint
     // when no event is waiting (so that input made as the window appears is
-    // answered first).
+    // answered first); several in the order asked for.
     static void WhenIdleAfterFirstPaint(std::function<void()> Work);
 
 protected:

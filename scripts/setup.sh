@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # build
-  cmake g++ cpp ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev
+  cmake g++ cpp ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev qt6-multimedia-dev
   libpng-dev libgl-dev
   # the translations: Qt Linguist's tools, and Qt's own texts in each language
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
@@ -16,6 +16,8 @@ PACKAGES=(
   # metadata checks, Windows resources, packaging
   xvfb xauth xdotool weston desktop-file-utils appstream binutils-mingw-w64-x86-64 icoutils dpkg-dev file
   lintian man-db
+  # a sound server of the tests' own, and its recorder
+  pulseaudio pulseaudio-utils
   # fuzzing the picture readers (libFuzzer)
   clang libclang-rt-14-dev
   # benchmarks
@@ -23,7 +25,7 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--run-only" ]; then
   PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev
-            libpng-dev libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-liberation qt6-wayland)
+            qt6-multimedia-dev libpng-dev libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-liberation qt6-wayland)
 fi
 
 missing=()

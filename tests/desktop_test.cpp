@@ -72,11 +72,10 @@ private slots:
         QMenu* Menu = nullptr;
         QVERIFY(WaitUntil([&] { return (Menu = OpenMenu(F)) != nullptr; }, 2000) >= 0);
         const QPoint Stone = F.Image2->mapToGlobal(QPoint(F.Image2->width() / 2, F.Image2->height() / 2));
-        // Its corner at the stone's middle, or moved left as far as the
-        // screen needs.
-        QCOMPARE(Menu->y(), Stone.y());
-        QVERIFY2(Menu->x() <= Stone.x() && Menu->geometry().right() >= Stone.x(),
-                 qPrintable(QString("menu at %1, stone at %2").arg(Menu->x()).arg(Stone.x())));
+        // Its corner at the stone's middle, or moved as far as the screen
+        // needs: over the stone still.
+        QVERIFY2(Menu->pos() == Stone || Menu->geometry().contains(Stone),
+                 qPrintable(QString("menu at %1, %2, stone at %3, %4").arg(Menu->x()).arg(Menu->y()).arg(Stone.x()).arg(Stone.y())));
         Menu->close();
         // F10 alone is no menu key.
         QTest::keyClick(&F, Qt::Key_F10);

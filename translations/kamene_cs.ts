@@ -58,6 +58,26 @@
         <source>Späť ťah</source>
         <translation>Vrátit tah</translation>
     </message>
+    <message>
+        <source>Zvuk</source>
+        <translation>Zvuk</translation>
+    </message>
+    <message>
+        <source>Rýchlosť</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>Normálna</source>
+        <translation>Normální</translation>
+    </message>
+    <message>
+        <source>Rýchla</source>
+        <translation>Rychlá</translation>
+    </message>
+    <message>
+        <source>Veľmi rýchla</source>
+        <translation>Velmi rychlá</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

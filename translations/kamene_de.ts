@@ -58,6 +58,26 @@
         <source>Späť ťah</source>
         <translation>Zug zurücknehmen</translation>
     </message>
+    <message>
+        <source>Zvuk</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Rýchlosť</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Normálna</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Rýchla</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Veľmi rýchla</source>
+        <translation>Sehr schnell</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -58,6 +58,26 @@
         <source>Späť ťah</source>
         <translation>Undo move</translation>
     </message>
+    <message>
+        <source>Zvuk</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Rýchlosť</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Normálna</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Rýchla</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Veľmi rýchla</source>
+        <translation>Very fast</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

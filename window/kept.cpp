@@ -62,16 +62,35 @@ bool ReadCounts(const TIniFile::TValues& Values, TResults& Results)
     return true;
 }
 
+const char* const PACE_WORDS[3] = {"normal", "fast", "very-fast"};
+
+// Keeps Value under Key in the settings, at once.
+bool KeepSetting(const QString& Key, const QString& Value)
+{
+    TIniFile File = SettingsFile();
+    const bool Kept = File.Update([&](TIniFile::TValues& Values) {
+        Values[Key] = Value;
+        return true;
+    });
+    if (!Kept)
+        SayNotKept(File.FileName(), File.Why());
+    return Kept;
+}
+
 } // namespace
 
 void TakeKeptPlayers(TGameSettings& Settings)
 {
-    if (Settings.Named[0] && Settings.Named[1])
-        return;
     TIniFile::TValues Values;
     // A damaged file is as good as none here.
     if (!SettingsFile().Read(Values))
         return;
+    if (const auto It = Values.find(QStringLiteral("game/sound")); It != Values.end())
+        Settings.Sound = It->second != QLatin1String("off");
+    if (const auto It = Values.find(QStringLiteral("game/pace")); It != Values.end())
+        for (int K = 0; K < 3; ++K)
+            if (It->second == QLatin1String(PACE_WORDS[K]))
+                Settings.Pace = PACES[K];
     for (int Side = 0; Side < 2; ++Side) {
         const auto It = Values.find(PlayerKey(Side));
         if (Settings.Named[Side] || It == Values.end())
@@ -83,14 +102,20 @@ void TakeKeptPlayers(TGameSettings& Settings)
 
 bool KeepPlayer(int Side, TPlayer Player)
 {
-    TIniFile File = SettingsFile();
-    const bool Kept = File.Update([&](TIniFile::TValues& Values) {
-        Values[PlayerKey(Side)] = PlayerWord(Player);
-        return true;
-    });
-    if (!Kept)
-        SayNotKept(File.FileName(), File.Why());
-    return Kept;
+    return KeepSetting(PlayerKey(Side), PlayerWord(Player));
+}
+
+bool KeepSound(bool On)
+{
+    return KeepSetting(QStringLiteral("game/sound"), On ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+bool KeepPace(int32_t Milliseconds)
+{
+    for (int K = 0; K < 3; ++K)
+        if (PACES[K] == Milliseconds)
+            return KeepSetting(QStringLiteral("game/pace"), QLatin1String(PACE_WORDS[K]));
+    return false;
 }
 
 TResults ReadResults()

@@ -8,10 +8,16 @@
 
 #include <QString>
 
-// Each side the command line does not name is played as last kept.
+// Each side the command line does not name is played as last kept; sound
+// and pace are as last kept.
 void TakeKeptPlayers(TGameSettings& Settings);
 // Keeps who plays Side, at once. False when it could not be kept.
 bool KeepPlayer(int Side, TPlayer Player);
+// Keeps whether sound is on, and the pace (one of PACES), at once.
+bool KeepSound(bool On);
+bool KeepPace(int32_t Milliseconds);
+// The paces offered: normal, fast, very fast.
+constexpr int32_t PACES[3] = {400, 200, 100};
 
 // The computer's levels, whose results are kept.
 constexpr int32_t LEVELS = 4;

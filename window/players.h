@@ -42,4 +42,7 @@ struct TGameSettings {
     bool Named[2] = {false, false};
     // The same seed and the same moves give the same game.
     std::optional<uint32_t> Seed;
+    // Sound on, and the pace of every step, as last kept.
+    bool Sound = true;
+    int32_t Pace = 400;
 };

@@ -4,6 +4,7 @@
 #include "platform/language.h"
 #include "platform/readahead.h"
 #include "platform/rtl.h"
+#include "platform/sound.h"
 #include "window/kept.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,8 @@ TForm1::TForm1()
     Image2->SetOnContextPopup([this](QObject* S, const QPoint& At) { Image1ContextPopup(S, At); });
     Timer1->SetOnTimer([this](QObject* S) { Timer1Timer(S); });
     Timer2->SetOnTimer([this](QObject* S) { Timer2Timer(S); });
+    // Nothing of the sounds before the window is first seen.
+    TForm::WhenIdleAfterFirstPaint([] { PrepareSounds(); });
 }
 
 void TForm1::FormCreate(QObject*)
@@ -117,6 +120,8 @@ void TForm1::FormCreate(QObject*)
     }
     // The names in the desktop's language.
     ShowNames();
+    SetSoundOn(Settings().Sound);
+    ApplyPace(Settings().Pace);
 }
 
 void TForm1::FormDensityChange(QObject*)
@@ -290,6 +295,8 @@ void TForm1::TurnPassed()
     }
     quiet_.TurnPlayed(HRA1->Position());
     ApplyPendingPlayers();
+    if (pendingPace_)
+        ApplyPace(pendingPace_);
     if (takeBackPending_)
         ApplyTakeBack();
     else if (ComputerOnMove())
@@ -321,6 +328,8 @@ void TForm1::StartNewGame()
     lineup_.reset();
     lineupChanged_ = false;
     takeBackPending_ = false;
+    if (pendingPace_)
+        ApplyPace(pendingPace_);
     HRA1->NewGame();
     BeginRecord();
     if (ComputerOnMove())
@@ -502,6 +511,37 @@ void TForm1::ShowRules()
     RulesWindow->ShowOver();
 }
 
+void TForm1::SetSound(bool On)
+{
+    SetSoundOn(On);
+    KeepSound(On);
+}
+
+void TForm1::SetPace(int32_t Milliseconds)
+{
+    KeepPace(Milliseconds);
+    if (Timer1->Enabled()) {
+        pendingPace_ = Milliseconds;
+        return;
+    }
+    ApplyPace(Milliseconds);
+}
+
+int32_t TForm1::PaceNext() const
+{
+    return pendingPace_ ? pendingPace_ : HRA1 ? HRA1->Pace() : PAUSE;
+}
+
+void TForm1::ApplyPace(int32_t Milliseconds)
+{
+    pendingPace_ = 0;
+    if (!HRA1)
+        return;
+    // The step timer and every pause alike.
+    HRA1->SetPace(Milliseconds);
+    Timer1->SetInterval(Milliseconds);
+}
+
 void TForm1::Quit()
 {
     // As closing the window does.
@@ -659,6 +699,14 @@ void TForm1::MakePopupMenu()
     }
     PopupMenu1->AddSeparator();
     hintItem_ = PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Poradiť ťah") + QStringLiteral("\tH"), [this](QObject*) { Hint(); });
+    soundItem_ = PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Zvuk"), [this](QObject*) { SetSound(!SoundOn()); },
+                                     TPopupMenu::TMark::Check);
+    TPopupMenu* Pace = PopupMenu1->AddSubmenu(QCoreApplication::translate("Menu", "Rýchlosť"));
+    const QString PaceNames[3] = {QCoreApplication::translate("Menu", "Normálna"),
+                                  QCoreApplication::translate("Menu", "Rýchla"),
+                                  QCoreApplication::translate("Menu", "Veľmi rýchla")};
+    for (int K = 0; K < 3; ++K)
+        paceItems_[K] = Pace->AddItem(PaceNames[K], [this, K](QObject*) { SetPace(PACES[K]); }, TPopupMenu::TMark::Radio);
     PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Výsledky"), [this](QObject*) { ShowResults(); });
     PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Ako hrať") + QStringLiteral("\tF1"), [this](QObject*) { ShowRules(); });
     PopupMenu1->AddSeparator();
@@ -673,4 +721,7 @@ void TForm1::PopupMenu1Popup(QObject*)
             playerItems_[Side][K].SetChecked(PlayersNext().Side[Side] == PLAYERS[K]);
     hintItem_.SetEnabled(HRA1 && !Timer1->Enabled() && !ComputerOnMove());
     takeBackItem_.SetEnabled(CanTakeBack());
+    soundItem_.SetChecked(SoundOn());
+    for (int K = 0; K < 3; ++K)
+        paceItems_[K].SetChecked(PaceNext() == PACES[K]);
 }

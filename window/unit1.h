@@ -70,6 +70,12 @@ public:
     bool TakeBackPending() const { return takeBackPending_; }
     // The game's record, as kept.
     const TRecord& Record() const { return recorder_.Record(); }
+    // Sound on or off, at once; kept.
+    void SetSound(bool On);
+    // The pace of every step and pause (one of PACES); while a push is on
+    // show, from the next turn on; kept.
+    void SetPace(int32_t Milliseconds);
+    int32_t PaceNext() const;
 
 private:
     enum class TComputerStep { None, Thinking, AimDue, Aimed };
@@ -96,6 +102,7 @@ private:
     void ApplyPlayers(const TPlayers& Players);
     // The players asked for during the push on show, if any, from now on.
     void ApplyPendingPlayers();
+    void ApplyPace(int32_t Milliseconds);
     // A person's game against one level from its first push to its end counts.
     void GameWon(int Winner);
     // The game an earlier run left unfinished, checked to be playable (its
@@ -130,6 +137,10 @@ private:
     TMenuItem playerItems_[2][5];
     TMenuItem hintItem_;
     TMenuItem takeBackItem_;
+    TMenuItem soundItem_;
+    TMenuItem paceItems_[3];
+    // A pace asked for during a push, or 0.
+    int32_t pendingPace_ = 0;
     TRecorder recorder_;
     // The push on show: who pushed what from where, and the mover's score before.
     TRecordTurn pushing_;
