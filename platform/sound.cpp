@@ -3,10 +3,9 @@
 #include "platform/rtl.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QSoundEffect>
+#include <QDir>
+#include <QLibrary>
 #include <QThread>
-#include <QUrl>
 
 #include <algorithm>
 #include <atomic>
@@ -14,11 +13,14 @@
 
 namespace {
 
-// The files, by event; a run's sound by its step, the last one for any
-// later step.
-const char* const PUSH_FILE = "vlozenie.wav";
-const char* const WIN_FILE = "vyhra.wav";
+// The files, in the order the module takes them: the push, the win, then a
+// run's by its step (the last one for any later step).
 constexpr int32_t RUN_FILES = 5;
+constexpr int32_t PUSH_SOUND = 0, WIN_SOUND = 1, FIRST_RUN_SOUND = 2;
+
+// The sound module (see soundplayer.cpp): beside the program, else where
+// the build made it.
+constexpr const char* MODULE = "kamene-sound";
 
 std::atomic<bool>& On()
 {
@@ -45,61 +47,94 @@ void QuietAboutAudio(QtMsgType Type, const QMessageLogContext& Context, const QS
         PreviousHandler(Type, Context, Text);
 }
 
-// Lives on the sound thread: every effect is made, played and stopped there.
-class TPlayer : public QObject {
+// The module's functions, once it is loaded.
+struct TModule {
+    using TOpen = void* (*)(const char* const*, int);
+    using TPlay = void (*)(void*, int);
+    using TStop = void (*)(void*);
+    TOpen Open = nullptr;
+    TPlay Play = nullptr;
+    TStop StopAll = nullptr;
+    TStop Close = nullptr;
+};
+
+// The sound thread: it loads the module, and every sound is made, played
+// and stopped there, so that the window never waits for any of it.
+class TSoundThread : public QThread {
 public:
-    void Load()
+    ~TSoundThread() override { End(); }
+
+    // Hands Work to the thread; it runs there, in order.
+    void Post(std::function<void(TModule&, void*)> Work)
     {
-        const auto Make = [this](const QString& File) {
-            auto* Effect = new QSoundEffect(this);
-            if (QFileInfo(File).isFile())
-                Effect->setSource(QUrl::fromLocalFile(QFileInfo(File).absoluteFilePath()));
-            return Effect;
-        };
-        push_ = Make(QLatin1String(PUSH_FILE));
-        win_ = Make(QLatin1String(WIN_FILE));
-        for (int32_t K = 0; K < RUN_FILES; ++K)
-            runs_[K] = Make(QStringLiteral("rada%1.wav").arg(K + 1));
+        if (inbox_)
+            QMetaObject::invokeMethod(inbox_, [this, Work = std::move(Work)] {
+                if (player_)
+                    Work(module_, player_);
+            }, Qt::QueuedConnection);
     }
-    void Play(TSoundEvent Event, int32_t Step)
+    void End()
     {
-        QSoundEffect* Effect = Event == TSoundEvent::Push ? push_
-                               : Event == TSoundEvent::Win ? win_
-                                                           : runs_[std::clamp(Step, 1, RUN_FILES) - 1];
-        // A sound not ready (still loading, or never) is not waited for.
-        if (Effect && On() && Effect->status() == QSoundEffect::Ready)
-            Effect->play();
+        if (!isRunning())
+            return;
+        quit();
+        wait();
     }
-    void StopAll()
+
+protected:
+    void run() override
     {
-        for (QSoundEffect* Effect : findChildren<QSoundEffect*>())
-            Effect->stop();
+        QObject Inbox;
+        QLibrary Library;
+        for (const QString& Folder : {QCoreApplication::applicationDirPath(), QStringLiteral(SOUND_MODULE_DIR)}) {
+            Library.setFileName(Folder + QLatin1Char('/') + QLatin1String(MODULE));
+            if (Library.load())
+                break;
+        }
+        if (Library.isLoaded()) {
+            module_.Open = reinterpret_cast<TModule::TOpen>(Library.resolve("KameneSoundOpen"));
+            module_.Play = reinterpret_cast<TModule::TPlay>(Library.resolve("KameneSoundPlay"));
+            module_.StopAll = reinterpret_cast<TModule::TStop>(Library.resolve("KameneSoundStopAll"));
+            module_.Close = reinterpret_cast<TModule::TStop>(Library.resolve("KameneSoundClose"));
+        }
+        if (module_.Open && module_.Play && module_.StopAll && module_.Close) {
+            QByteArray Names[FIRST_RUN_SOUND + RUN_FILES] = {"vlozenie.wav", "vyhra.wav"};
+            for (int32_t K = 0; K < RUN_FILES; ++K)
+                Names[FIRST_RUN_SOUND + K] = QByteArray("rada") + QByteArray::number(K + 1) + ".wav";
+            const char* Files[FIRST_RUN_SOUND + RUN_FILES];
+            for (int32_t K = 0; K < FIRST_RUN_SOUND + RUN_FILES; ++K)
+                Files[K] = Names[K].constData();
+            player_ = module_.Open(Files, FIRST_RUN_SOUND + RUN_FILES);
+        }
+        inbox_ = &Inbox;
+        exec();
+        inbox_ = nullptr;
+        if (player_)
+            module_.Close(player_);
+        player_ = nullptr;
+        // The library stays loaded: what it made may still have work queued
+        // in the libraries it uses.
     }
 
 private:
-    QSoundEffect* push_ = nullptr;
-    QSoundEffect* win_ = nullptr;
-    QSoundEffect* runs_[RUN_FILES] = {};
-};
-
-struct TSoundThread {
-    QThread Thread;
-    TPlayer* Player = nullptr;
-
-    ~TSoundThread() { Stop(); }
-    void Stop()
-    {
-        if (!Thread.isRunning())
-            return;
-        Thread.quit();
-        Thread.wait();
-    }
+    std::atomic<QObject*> inbox_{nullptr};
+    TModule module_;
+    void* player_ = nullptr;
 };
 
 std::unique_ptr<TSoundThread>& Sounds()
 {
     static std::unique_ptr<TSoundThread> It;
     return It;
+}
+
+void Send(int32_t Sound)
+{
+    if (Sounds())
+        Sounds()->Post([Sound](TModule& M, void* P) {
+            if (On())
+                M.Play(P, Sound);
+        });
 }
 
 } // namespace
@@ -110,21 +145,21 @@ void PrepareSounds()
         return;
     PreviousHandler = qInstallMessageHandler(QuietAboutAudio);
     Sounds() = std::make_unique<TSoundThread>();
-    TSoundThread& S = *Sounds();
-    S.Thread.setObjectName(QStringLiteral("sounds"));
-    S.Player = new TPlayer();
-    S.Player->moveToThread(&S.Thread);
-    QObject::connect(&S.Thread, &QThread::finished, S.Player, &QObject::deleteLater);
-    S.Thread.start(QThread::HighPriority);
-    QMetaObject::invokeMethod(S.Player, [P = S.Player] { P->Load(); }, Qt::QueuedConnection);
+    Sounds()->setObjectName(QStringLiteral("sounds"));
+    Sounds()->start(QThread::HighPriority);
     // Ended before the program is, whichever way it ends.
     AddHaltHook([] {
         if (Sounds())
-            Sounds()->Stop();
+            Sounds()->End();
     });
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
         if (Sounds())
-            Sounds()->Stop();
+            Sounds()->End();
+    });
+    // And while the application object still is, however it goes.
+    qAddPostRoutine([] {
+        if (Sounds())
+            Sounds()->End();
     });
 }
 
@@ -134,16 +169,18 @@ void PlaySound(TSoundEvent Event, int32_t Step)
         return;
     if (Hook())
         Hook()(Event, Step);
-    if (Sounds() && Sounds()->Thread.isRunning())
-        QMetaObject::invokeMethod(Sounds()->Player, [P = Sounds()->Player, Event, Step] { P->Play(Event, Step); },
-                                  Qt::QueuedConnection);
+    switch (Event) {
+    case TSoundEvent::Push: Send(PUSH_SOUND); break;
+    case TSoundEvent::Win: Send(WIN_SOUND); break;
+    case TSoundEvent::Run: Send(FIRST_RUN_SOUND + std::clamp(Step, 1, RUN_FILES) - 1); break;
+    }
 }
 
 void SetSoundOn(bool Enabled)
 {
     On() = Enabled;
-    if (!Enabled && Sounds() && Sounds()->Thread.isRunning())
-        QMetaObject::invokeMethod(Sounds()->Player, [P = Sounds()->Player] { P->StopAll(); }, Qt::QueuedConnection);
+    if (!Enabled && Sounds())
+        Sounds()->Post([](TModule& M, void* P) { M.StopAll(P); });
 }
 
 bool SoundOn()
