@@ -5,6 +5,7 @@
 #include "platform/image.h"
 #include "platform/inputgate.h"
 #include "platform/messagebox.h"
+#include "platform/stage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -126,6 +127,67 @@ bool TForm::event(QEvent* Event)
     return QWidget::event(Event);
 }
 
+void TForm::TakeDesign()
+{
+    design_ = size();
+    setMinimumSize(design_);
+    TStage::Arrange(*this, design_);
+}
+
+void TForm::SetClientWidth(int32_t W)
+{
+    design_.setWidth(W);
+    setMinimumSize(design_);
+    resize(std::max(W, width()), height());
+}
+
+void TForm::SetClientHeight(int32_t H)
+{
+    design_.setHeight(H);
+    setMinimumSize(design_);
+    resize(width(), std::max(H, height()));
+}
+
+void TForm::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    TStage::Arrange(*this, design_);
+    if (WantedScale() != PictureScale())
+        DensityChanged();
+}
+
+int32_t TForm::WantedScale() const
+{
+    return ScaleForRatio(TStage::Of(this).Scale * devicePixelRatioF());
+}
+
+void TForm::ToggleFullScreen()
+{
+    if (isFullScreen()) {
+        if (wasMaximized_)
+            showMaximized();
+        else
+            showNormal();
+        return;
+    }
+    wasMaximized_ = isMaximized();
+    showFullScreen();
+}
+
+QByteArray TForm::SaveGeometry() const
+{
+    return saveGeometry();
+}
+
+bool TForm::RestoreGeometry(const QByteArray& Kept)
+{
+    const QRect Before = geometry();
+    if (restoreGeometry(Kept))
+        return true;
+    setGeometry(Before);
+    return false;
+}
+
 void TForm::PlaceAt(int32_t Left, int32_t Top)
 {
     if (PlacesItsOwnWindows())
@@ -167,7 +229,7 @@ void TForm::DensityChanged()
     // Not inside a paint: the handler draws.
     QTimer::singleShot(0, this, [this] {
         densityChangePending_ = false;
-        const int32_t Scale = ScaleForRatio(devicePixelRatioF());
+        const int32_t Scale = WantedScale();
         if (Scale == PictureScale())
             return;
         SetPictureScale(Scale);
@@ -192,6 +254,13 @@ void TForm::showEvent(QShowEvent* Event)
     QWidget::showEvent(Event);
     if (isWindow())
         AfterFirstPaint::Instance().Arm();
+}
+
+void TForm::closeEvent(QCloseEvent* Event)
+{
+    if (onClose_)
+        onClose_(this);
+    QWidget::closeEvent(Event);
 }
 
 void TForm::keyPressEvent(QKeyEvent* Event)

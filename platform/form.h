@@ -9,15 +9,29 @@
 #include <functional>
 
 // A window made from a designer layout. It takes the keyboard focus once
-// its first paint is done, so that its key handler works at once.
+// its first paint is done, so that its key handler works at once. It can be
+// made larger than its layout (never smaller): it then shows the layout's
+// whole picture scaled by the largest factor that fits, centred (see
+// platform/stage.h); its controls and everything they draw and are told
+// stay in the layout's units.
 class TForm : public QWidget {
 public:
     explicit TForm(QWidget* Parent = nullptr);
 
-    int32_t ClientWidth() const { return width(); }
-    int32_t ClientHeight() const { return height(); }
-    void SetClientWidth(int32_t W) { resize(W, height()); }
-    void SetClientHeight(int32_t H) { resize(width(), H); }
+    // The client area in the layout's units (its design size); setting it
+    // sizes the window too.
+    int32_t ClientWidth() const { return design_.width(); }
+    int32_t ClientHeight() const { return design_.height(); }
+    void SetClientWidth(int32_t W);
+    void SetClientHeight(int32_t H);
+
+    // Full screen, or back to the size (or the maximised state) before.
+    void ToggleFullScreen();
+    // The window's size and state (maximised, full screen), as kept between
+    // runs; RestoreGeometry takes back what SaveGeometry gave, and false,
+    // with nothing changed, for anything else.
+    QByteArray SaveGeometry() const;
+    bool RestoreGeometry(const QByteArray& Kept);
 
     // Puts the window's top-left corner at (Left, Top), unless the whole
     // window, frame included, would not fit the screen's free area there:
@@ -40,6 +54,8 @@ public:
     // the density handler runs soon, from the event loop.
     void DensityChanged();
     void SetOnKeyDown(TKeyEvent Handler) { onKeyDown_ = std::move(Handler); }
+    // Called as the window closes.
+    void SetOnClose(TNotifyEvent Handler) { onClose_ = std::move(Handler); }
 
     // Runs the create handler; an error from it is reported, not passed on.
     void DoCreate();
@@ -55,10 +71,13 @@ protected:
     {
         Layout.setupUi(this);
         hasLayout_ = true;
+        TakeDesign();
     }
     bool event(QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
     // Nothing in the window shows the focus either. Qt's handlers mark the
     // whole window for repainting, which at start-up comes just as the first
     // input is to be answered.
@@ -68,13 +87,21 @@ protected:
 private:
     // Where PlaceAt puts the window, for the frame it has now.
     QPoint Placed() const;
+    // The layout's size is the design, and the smallest the window may be.
+    void TakeDesign();
+    // The pictures' density this window's scale and screen need.
+    int32_t WantedScale() const;
 
     TNotifyEvent onCreate_;
     TNotifyEvent onDensityChange_;
     TKeyEvent onKeyDown_;
+    TNotifyEvent onClose_;
     bool hasLayout_ = false;
     bool densityChangePending_ = false;
     // Asked of PlaceAt; until the frame is known, it is looked at again.
     QPoint asked_{-1, -1};
     bool framePending_ = false;
+    QSize design_{640, 480};
+    // Maximised before full screen.
+    bool wasMaximized_ = false;
 };

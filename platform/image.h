@@ -5,14 +5,17 @@
 #include "platform/graphics.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QWidget>
 
 #include <memory>
 
 // A picture control. Its canvas is a surface of the control's size, made at
 // the first use of Canvas() and kept, whatever happens to the control's size
-// later; the control paints it unscaled at its own origin. The surface holds
-// PictureScale() device pixels per logical pixel.
+// later; the control paints it at its own origin. The surface holds
+// PictureScale() device pixels per logical pixel. Places, sizes and the
+// pointer are in the units of its window's design (see platform/stage.h):
+// the control is shown scaled as its window is.
 class TImage : public QWidget {
 public:
     explicit TImage(QWidget* Parent = nullptr);
@@ -29,10 +32,13 @@ public:
     // PictureScale(); what was drawn is gone.
     void ResetCanvas();
 
-    int32_t Left() const { return x(); }
-    int32_t Top() const { return y(); }
-    void SetLeft(int32_t Left) { move(Left, y()); }
-    void SetTop(int32_t Top) { move(x(), Top); }
+    int32_t Left() const { return design_.x(); }
+    int32_t Top() const { return design_.y(); }
+    void SetLeft(int32_t Left);
+    void SetTop(int32_t Top);
+    // In design units (the layout sets it so).
+    void setGeometry(const QRect& Design);
+    QRect DesignGeometry() const { return design_; }
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool Visible) { setVisible(Visible); }
     // The window the control lies on, or null.
@@ -62,6 +68,13 @@ protected:
 private:
     QSize LogicalSurfaceSize() const;
     void UpdateOpaquePaint();
+    // Shows the control where its window's stage puts its design geometry.
+    void Place();
+    // A part of the surface (logical pixels) in the control's pixels.
+    QRect ToWidget(const QRect& Surface) const;
+    // A control that covers its window paints what lies beside the design
+    // in the picture's own colours.
+    void PaintMargins(QPainter& P, const QRect& Picture);
 
     QImage surface_;
     std::unique_ptr<TCanvas> canvas_;
@@ -70,4 +83,5 @@ private:
     TContextPopupEvent onContextPopup_;
     bool alignClient_ = false;
     bool pressed_ = false;
+    QRect design_;
 };

@@ -1,5 +1,12 @@
 #include "platform/label.h"
 
+#include "platform/stage.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <cmath>
+
 #include <cstdlib>
 
 TLabel::TLabel(QWidget* Parent) : QLabel(Parent)
@@ -10,10 +17,27 @@ TLabel::TLabel(QWidget* Parent) : QLabel(Parent)
     setIndent(0);
 }
 
+void TLabel::setGeometry(const QRect& Design)
+{
+    design_ = Design;
+    QWidget::setGeometry(TStage::Of(this).ToWindow(design_));
+}
+
+void TLabel::Fit()
+{
+    design_.setSize(sizeHint());
+    const TStage Stage = TStage::Of(this);
+    // Grown to the right; at a scale, as large as its scaled text.
+    const QPointF Corner = Stage.ToWindow(QPointF(design_.topLeft()));
+    QWidget::setGeometry(QRect(QPoint(int(std::lround(Corner.x())), int(std::lround(Corner.y()))),
+                               QSize(int(std::ceil(design_.width() * Stage.Scale)),
+                                     int(std::ceil(design_.height() * Stage.Scale)))));
+}
+
 void TLabel::SetCaption(const QString& Caption)
 {
     setText(Caption);
-    resize(sizeHint());
+    Fit();
 }
 
 void TLabel::ApplyFont(const QFont& Font)
@@ -22,7 +46,33 @@ void TLabel::ApplyFont(const QFont& Font)
     // The layout sets the caption after the font; sizing before that would
     // only resolve fonts nobody sees.
     if (!text().isEmpty())
-        resize(sizeHint());
+        Fit();
+}
+
+bool TLabel::event(QEvent* Event)
+{
+    if (Event->type() == TStage::Changed) {
+        Fit();
+        update();
+        return true;
+    }
+    return QLabel::event(Event);
+}
+
+void TLabel::paintEvent(QPaintEvent* Event)
+{
+    const double Scale = TStage::Of(this).Scale;
+    if (Scale == 1) {
+        QLabel::paintEvent(Event);
+        return;
+    }
+    // The text itself drawn at the scale, not a picture of it enlarged.
+    QPainter P(this);
+    P.setRenderHint(QPainter::TextAntialiasing);
+    P.scale(Scale, Scale);
+    P.setFont(font());
+    P.setPen(palette().color(QPalette::WindowText));
+    P.drawText(QRect(QPoint(0, 0), design_.size()), int(alignment()), text());
 }
 
 void TLabel::setFontName(const QString& Name)

@@ -4,10 +4,15 @@
 #include <QLabel>
 
 // A text label with no background of its own that takes the size of its
-// caption, growing to the right.
+// caption, growing to the right. Its place and size are in the units of its
+// window's design (see platform/stage.h); it is shown scaled as its window
+// is, its text drawn at the scaled size.
 class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* Parent = nullptr);
+    // In design units (the layout sets it so).
+    void setGeometry(const QRect& Design);
+    QRect DesignGeometry() const { return design_; }
 
     QString Caption() const { return text(); }
     void SetCaption(const QString& Caption);
@@ -29,10 +34,17 @@ public:
     bool FontDraftQuality() const { return draft_; }
     QString FontCharset() const { return charset_; }
 
+protected:
+    bool event(QEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
+
 private:
     void ApplyFont(const QFont& Font);
+    // Takes the caption's size, and shows the label where the stage puts it.
+    void Fit();
 
     int fontHeight_ = 0;
+    QRect design_;
     bool draft_ = false;
     QString charset_;
 };

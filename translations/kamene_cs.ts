@@ -78,6 +78,10 @@
         <source>Veľmi rýchla</source>
         <translation>Velmi rychlá</translation>
     </message>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Celá obrazovka</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

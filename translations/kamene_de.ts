@@ -78,6 +78,10 @@
         <source>Veľmi rýchla</source>
         <translation>Sehr schnell</translation>
     </message>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -78,6 +78,10 @@
         <source>Veľmi rýchla</source>
         <translation>Very fast</translation>
     </message>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Full screen</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

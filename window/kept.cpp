@@ -87,6 +87,8 @@ void TakeKeptPlayers(TGameSettings& Settings)
         return;
     if (const auto It = Values.find(QStringLiteral("game/sound")); It != Values.end())
         Settings.Sound = It->second != QLatin1String("off");
+    if (const auto It = Values.find(QStringLiteral("window/geometry")); It != Values.end())
+        Settings.Geometry = QByteArray::fromBase64(It->second.toLatin1());
     if (const auto It = Values.find(QStringLiteral("game/pace")); It != Values.end())
         for (int K = 0; K < 3; ++K)
             if (It->second == QLatin1String(PACE_WORDS[K]))
@@ -108,6 +110,11 @@ bool KeepPlayer(int Side, TPlayer Player)
 bool KeepSound(bool On)
 {
     return KeepSetting(QStringLiteral("game/sound"), On ? QStringLiteral("on") : QStringLiteral("off"));
+}
+
+bool KeepGeometry(const QByteArray& Geometry)
+{
+    return KeepSetting(QStringLiteral("window/geometry"), QString::fromLatin1(Geometry.toBase64()));
 }
 
 bool KeepPace(int32_t Milliseconds)

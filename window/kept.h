@@ -16,6 +16,8 @@ bool KeepPlayer(int Side, TPlayer Player);
 // Keeps whether sound is on, and the pace (one of PACES), at once.
 bool KeepSound(bool On);
 bool KeepPace(int32_t Milliseconds);
+// Keeps the window's size and state (as TForm::SaveGeometry gives them).
+bool KeepGeometry(const QByteArray& Geometry);
 // The paces offered: normal, fast, very fast.
 constexpr int32_t PACES[3] = {400, 200, 100};
 

@@ -3,6 +3,7 @@
 
 #include "game/computer.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -45,4 +46,6 @@ struct TGameSettings {
     // Sound on, and the pace of every step, as last kept.
     bool Sound = true;
     int32_t Pace = 400;
+    // The window's size and state as it was closed; empty for none.
+    QByteArray Geometry;
 };

@@ -67,6 +67,9 @@ TForm1::TForm1()
     PassThroughGate(QKeyCombination(Qt::Key_F1));
     PassThroughGate(Qt::CTRL | Qt::Key_Q);
     PassThroughGate(Qt::CTRL | Qt::Key_Z);
+    // The window's size is no play: it changes at once.
+    PassThroughGate(QKeyCombination(Qt::Key_F11));
+    PassThroughGate(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
     Timer1 = new TTimer(this);
     Timer1->SetEnabled(false);
     Timer1->SetInterval(PAUSE);
@@ -77,6 +80,9 @@ TForm1::TForm1()
     SetOnCreate([this](QObject* S) { FormCreate(S); });
     SetOnDensityChange([this](QObject* S) { FormDensityChange(S); });
     SetOnKeyDown([this](QObject* S, int Key, Qt::KeyboardModifiers M) { FormKeyDown(S, Key, M); });
+    SetOnClose([this](QObject* S) { FormClose(S); });
+    // The winner's OK ends the program without closing the window.
+    haltHook_ = AddHaltHook([this] { FormClose(this); });
     Image1->SetOnClick([this](QObject* S) { Image1Click(S); });
     Image1->SetOnMouseMove([this](QObject* S, Qt::KeyboardModifiers M, int32_t X, int32_t Y) {
         Image1MouseMove(S, M, X, Y);
@@ -88,6 +94,11 @@ TForm1::TForm1()
     Timer2->SetOnTimer([this](QObject* S) { Timer2Timer(S); });
     // Nothing of the sounds before the window is first seen.
     TForm::WhenIdleAfterFirstPaint([] { PrepareSounds(); });
+}
+
+TForm1::~TForm1()
+{
+    RemoveHaltHook(haltHook_);
 }
 
 void TForm1::FormCreate(QObject*)
@@ -122,6 +133,17 @@ void TForm1::FormCreate(QObject*)
     ShowNames();
     SetSoundOn(Settings().Sound);
     ApplyPace(Settings().Pace);
+    // The size and state the window was closed with; nothing kept: the
+    // layout's, where it was placed.
+    if (!Settings().Geometry.isEmpty())
+        RestoreGeometry(Settings().Geometry);
+}
+
+void TForm1::FormClose(QObject*)
+{
+    if (std::exchange(geometryKept_, true))
+        return;
+    KeepGeometry(SaveGeometry());
 }
 
 void TForm1::FormDensityChange(QObject*)
@@ -146,6 +168,10 @@ void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)
     }
     if (Key == Qt::Key_Z && (Shift & Qt::ControlModifier)) {
         TakeBack();
+        return;
+    }
+    if (Key == Qt::Key_F11 || (Key == Qt::Key_F && (Shift & Qt::ControlModifier) && (Shift & Qt::ShiftModifier))) {
+        FullScreen();
         return;
     }
     // The desktop's keys for a menu: it opens at the stone in hand.
@@ -542,6 +568,11 @@ void TForm1::ApplyPace(int32_t Milliseconds)
     Timer1->SetInterval(Milliseconds);
 }
 
+void TForm1::FullScreen()
+{
+    ToggleFullScreen();
+}
+
 void TForm1::Quit()
 {
     // As closing the window does.
@@ -707,6 +738,8 @@ void TForm1::MakePopupMenu()
                                   QCoreApplication::translate("Menu", "Veľmi rýchla")};
     for (int K = 0; K < 3; ++K)
         paceItems_[K] = Pace->AddItem(PaceNames[K], [this, K](QObject*) { SetPace(PACES[K]); }, TPopupMenu::TMark::Radio);
+    fullScreenItem_ = PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Celá obrazovka") + QStringLiteral("\tF11"),
+                                          [this](QObject*) { FullScreen(); }, TPopupMenu::TMark::Check);
     PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Výsledky"), [this](QObject*) { ShowResults(); });
     PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Ako hrať") + QStringLiteral("\tF1"), [this](QObject*) { ShowRules(); });
     PopupMenu1->AddSeparator();
@@ -722,6 +755,7 @@ void TForm1::PopupMenu1Popup(QObject*)
     hintItem_.SetEnabled(HRA1 && !Timer1->Enabled() && !ComputerOnMove());
     takeBackItem_.SetEnabled(CanTakeBack());
     soundItem_.SetChecked(SoundOn());
+    fullScreenItem_.SetChecked(isFullScreen());
     for (int K = 0; K < 3; ++K)
         paceItems_[K].SetChecked(PaceNext() == PACES[K]);
 }

@@ -18,6 +18,7 @@
 class TForm1 : public TForm, public Ui::TForm1 {
 public:
     TForm1();
+    ~TForm1() override;
 
     TTimer* Timer1 = nullptr;
     // Paces a computer's turn: from the hand-over to its aim, and from its
@@ -62,6 +63,9 @@ public:
     void ShowRules();
     // Ends the program as closing the window does.
     void Quit();
+    // Full screen, or back to the size before.
+    void FullScreen();
+    void FormClose(QObject* Sender);
     // Takes the last push back (against the computer, back to the person's
     // turn before the computer's push); while a push is on show, once its
     // turn has passed. Nothing on the opening board, nor when two computers
@@ -138,6 +142,9 @@ private:
     TMenuItem hintItem_;
     TMenuItem takeBackItem_;
     TMenuItem soundItem_;
+    TMenuItem fullScreenItem_;
+    bool geometryKept_ = false;
+    int haltHook_ = 0;
     TMenuItem paceItems_[3];
     // A pace asked for during a push, or 0.
     int32_t pendingPace_ = 0;
