@@ -16,6 +16,8 @@ PACKAGES=(
   # metadata checks, Windows resources, packaging
   xvfb xauth xdotool weston desktop-file-utils appstream binutils-mingw-w64-x86-64 icoutils dpkg-dev file
   lintian man-db
+  # a window manager for the real-window tests of sizes and full screen
+  openbox wmctrl x11-utils
   # a sound server of the tests' own, and its recorder
   pulseaudio pulseaudio-utils
   # fuzzing the picture readers (libFuzzer)
