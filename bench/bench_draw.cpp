@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QLabel>
 
@@ -77,6 +79,32 @@ void BM_RepaintGameWindow(benchmark::State& State)
     }
 }
 BENCHMARK(BM_RepaintGameWindow)->Unit(benchmark::kMicrosecond);
+
+// One step of a push as the player sees it, in a window of the size asked
+// for: the board drawn anew and the whole window painted and put out.
+void BM_DrawStepAt(benchmark::State& State)
+{
+    MakeGame();
+    const QSize Size(int(State.range(0)), int(State.range(1)));
+    Form1->resize(Size);
+    // The pictures at the density the size needs, read and drawn anew.
+    for (int K = 0; K < 20; ++K)
+        QCoreApplication::processEvents();
+    // Each step another board: two rows exchanged, as a push changes a row.
+    TPosition Boards[2] = {HRA1->Position(), HRA1->Position()};
+    std::swap(Boards[1].POLE[1], Boards[1].POLE[3]);
+    int K = 0;
+    for (auto _ : State) {
+        // Sets the board and draws it (VYKRESLIPOLE).
+        HRA1->Restore(Boards[K ^= 1], HRA1->StoneKind(), false);
+        Form1->Repaint();
+    }
+    State.counters["picture_scale"] = PictureScale();
+    Form1->resize(640, 480);
+    for (int K = 0; K < 20; ++K)
+        QCoreApplication::processEvents();
+}
+BENCHMARK(BM_DrawStepAt)->Args({640, 480})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 void BM_RepaintEmptyWindow(benchmark::State& State)
 {

@@ -166,6 +166,15 @@ def main():
                 add("  the same copy, destination 16 bytes past its source (avoided)", platform,
                     d["BM_CopyCanvasOnceDestination16BytesPastSource"]["real_time"] / 1000, "µs",
                     d["BM_CopyCanvasOnce"]["real_time"] / 1000)
+                steps = {b["name"]: b for b in json.loads(subprocess.run(
+                    [os.path.join(BENCH, "bench_draw"), "--benchmark_format=json", "--benchmark_filter=DrawStepAt",
+                     "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
+                    cwd=ASSETS, env=env_for(platform, display), check=True, capture_output=True,
+                    text=True).stdout)["benchmarks"]}
+                add("One step drawn and put out at 3840 x 2160 (3x pictures), median", platform,
+                    steps["BM_DrawStepAt/3840/2160_median"]["real_time"], "ms", target=4)
+                add("One step drawn and put out at 640 x 480, median", platform,
+                    steps["BM_DrawStepAt/640/480_median"]["real_time"], "ms")
                 fill = d["BM_FillBoard"]
                 add("Board filling (VYTVORPOLE), median of 1,000", platform, fill["median_ms"], "ms")
                 add("Board filling (VYTVORPOLE), worst of 1,000", platform, fill["worst_ms"], "ms", target=10)

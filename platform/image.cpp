@@ -2,6 +2,7 @@
 
 #include "platform/stage.h"
 
+#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 
 const QEvent::Type TImage::DensityMismatch = QEvent::Type(QEvent::registerEventType());
 
@@ -45,6 +47,9 @@ QRect TImage::ToWidget(const QRect& Surface) const
 
 void TImage::Place()
 {
+    // What was painted before belongs to another size.
+    marginsPainted_ = QRect();
+    shownPicture_ = QRect();
     if (alignClient_ && parentWidget())
         QWidget::setGeometry(parentWidget()->rect());
     else
@@ -66,6 +71,7 @@ void TImage::ResetCanvas()
 {
     if (!canvas_)
         return;
+    shownPicture_ = QRect();
     const QSize Logical = LogicalSurfaceSize();
     surface_ = NewScaledSurface(Logical.width(), Logical.height());
     UpdateOpaquePaint();
@@ -144,8 +150,16 @@ void TImage::paintEvent(QPaintEvent* Event)
     // window, the design's place in it.
     const QRect Picture = alignClient_ ? Stage.ToWindow(QRect(QPoint(0, 0), LogicalSurfaceSize())).translated(-pos())
                                        : QRect(QPoint(0, 0), size());
-    if (alignClient_ && Picture != rect())
+    // The margins show the picture's edges, which a game never draws on: once
+    // for each size the window takes.
+    QPaintDevice* Target = P.paintEngine() ? P.paintEngine()->paintDevice() : nullptr;
+    QBackingStore* Store = window()->backingStore();
+    const bool Own = Store && Target == Store->paintDevice();
+    if (alignClient_ && Picture != rect() && (!Own || marginsPainted_ != Picture)) {
         PaintMargins(P, Picture);
+        if (Own)
+            marginsPainted_ = Picture;
+    }
     const qreal S = surface_.devicePixelRatio();
     // When the window's buffer is an image with the surface's pixel layout
     // and the surface's pixels fall on whole device pixels one to one, the
@@ -177,10 +191,54 @@ void TImage::paintEvent(QPaintEvent* Event)
         }
     }
     // Another density than the surface's (a fractional scale, say): scaled
-    // smoothly, never pixel by pixel.
+    // smoothly, never pixel by pixel, and only where the surface has changed
+    // since it was last shown (a board drawn anew is mostly the same), for
+    // the window keeps what was painted before.
     P.setRenderHint(QPainter::SmoothPixmapTransform);
-    P.setClipRegion(Event->region());
+    // Only the window's own buffer keeps what was painted (a grab, say,
+    // starts from nothing).
+    P.setClipRegion(Own ? Changed(Event->region(), Picture) : Event->region());
     P.drawImage(QRectF(Picture), surface_);
+}
+
+QRegion TImage::Changed(const QRegion& Dirty, const QRect& Picture)
+{
+    const bool Known = shown_.size() == surface_.size() && shown_.format() == surface_.format()
+                       && shownPicture_ == Picture;
+    if (!Known) {
+        shown_ = surface_.copy();
+        shownPicture_ = Picture;
+        return Dirty;
+    }
+    // Blocks of the surface, compared row by row with what was shown.
+    constexpr int BLOCK = 32;
+    const double K = double(Picture.width()) / surface_.width();
+    const QRect Asked = QRectF((Dirty.boundingRect().x() - Picture.x()) / K, (Dirty.boundingRect().y() - Picture.y()) / K,
+                               Dirty.boundingRect().width() / K, Dirty.boundingRect().height() / K)
+                            .toAlignedRect()
+                            .adjusted(-1, -1, 1, 1)
+                        & surface_.rect();
+    QRegion Out;
+    const int Bytes = surface_.depth() / 8;
+    for (int Y0 = Asked.top() / BLOCK * BLOCK; Y0 <= Asked.bottom(); Y0 += BLOCK)
+        for (int X0 = Asked.left() / BLOCK * BLOCK; X0 <= Asked.right(); X0 += BLOCK) {
+            const QRect Block = QRect(X0, Y0, BLOCK, BLOCK) & surface_.rect();
+            bool Same = true;
+            for (int Y = Block.top(); Same && Y <= Block.bottom(); ++Y)
+                Same = std::memcmp(surface_.constScanLine(Y) + Block.left() * Bytes, shown_.constScanLine(Y) + Block.left() * Bytes,
+                                   size_t(Block.width() * Bytes)) == 0;
+            if (Same)
+                continue;
+            for (int Y = Block.top(); Y <= Block.bottom(); ++Y)
+                std::memcpy(shown_.scanLine(Y) + Block.left() * Bytes, surface_.constScanLine(Y) + Block.left() * Bytes,
+                            size_t(Block.width() * Bytes));
+            // Where it shows, and a pixel round it that smoothing reaches.
+            Out += QRectF(Picture.x() + Block.x() * K, Picture.y() + Block.y() * K, Block.width() * K,
+                          Block.height() * K)
+                       .toAlignedRect()
+                       .adjusted(-2, -2, 2, 2);
+        }
+    return Out & Dirty;
 }
 
 void TImage::PaintMargins(QPainter& P, const QRect& Picture)

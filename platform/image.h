@@ -72,6 +72,10 @@ private:
     void Place();
     // A part of the surface (logical pixels) in the control's pixels.
     QRect ToWidget(const QRect& Surface) const;
+    // What of Dirty (the control's pixels) shows a part of the surface that
+    // has changed since it was last painted there, the surface drawn into
+    // Picture; all of it the first time.
+    QRegion Changed(const QRegion& Dirty, const QRect& Picture);
     // A control that covers its window paints what lies beside the design
     // in the picture's own colours.
     void PaintMargins(QPainter& P, const QRect& Picture);
@@ -84,4 +88,8 @@ private:
     bool alignClient_ = false;
     bool pressed_ = false;
     QRect design_;
+    // The surface as last painted where scaled, and where it went.
+    QImage shown_;
+    QRect shownPicture_;
+    QRect marginsPainted_;
 };
