@@ -39,6 +39,8 @@ QString Describe(const QString& Path)
 
 struct TOutcome {
     int ExitCode = -1;
+    // How it ended and all it said on stderr, for a failure's message.
+    QString Ending;
     qint64 ShownAfter = -1;
     bool Played = false;
     QString Results;
@@ -53,11 +55,18 @@ TOutcome RunGame(const QProcessEnvironment& Env, const QString& Folder)
     Child.start(GAME_CHILD, {"kept"});
     TOutcome R;
     if (!Child.waitForFinished(20000)) {
+        R.Ending = "no end within 20 s; stdout:\n" + QString::fromUtf8(Child.readAllStandardOutput()) + "stderr:\n"
+                   + QString::fromLocal8Bit(Child.readAllStandardError());
         Child.kill();
         Child.waitForFinished();
         return R;
     }
-    R.ExitCode = Child.exitCode();
+    R.ExitCode = Child.exitStatus() == QProcess::NormalExit ? Child.exitCode() : -2;
+    const QString Said = QString::fromLocal8Bit(Child.readAllStandardError());
+    R.Ending = QString("%1 %2, stderr:\n%3")
+                   .arg(Child.exitStatus() == QProcess::NormalExit ? "exit code" : "crashed, signal")
+                   .arg(Child.exitCode())
+                   .arg(Said);
     for (const QString& Line : QString::fromUtf8(Child.readAllStandardOutput()).split('\n')) {
         if (Line.startsWith("shown "))
             R.ShownAfter = Line.mid(6).toLongLong();
@@ -65,7 +74,7 @@ TOutcome RunGame(const QProcessEnvironment& Env, const QString& Folder)
         if (Line.startsWith("results: "))
             R.Results = Line.mid(9);
     }
-    for (const QString& Line : QString::fromLocal8Bit(Child.readAllStandardError()).split('\n'))
+    for (const QString& Line : Said.split('\n'))
         if (Line.startsWith("kamene: "))
             R.Errors << Line;
     return R;
@@ -154,7 +163,7 @@ private slots:
         Env.insert("XDG_CONFIG_HOME", Config);
         Env.insert("XDG_DATA_HOME", Data);
         const TOutcome R = RunGame(Env, QDir::currentPath());
-        QCOMPARE(R.ExitCode, 0);
+        QVERIFY2(R.ExitCode == 0, qPrintable(R.Ending));
         QVERIFY2(R.ShownAfter >= 0 && R.ShownAfter < 2000, qPrintable(QString::number(R.ShownAfter)));
         QVERIFY(R.Played);
         // Left as it was.
@@ -181,7 +190,7 @@ private slots:
         Env.insert("XDG_CONFIG_HOME", Own.filePath("config"));
         Env.insert("XDG_DATA_HOME", Own.filePath("data"));
         const TOutcome R = RunGame(Env, QDir::currentPath());
-        QCOMPARE(R.ExitCode, 0);
+        QVERIFY2(R.ExitCode == 0, qPrintable(R.Ending));
         QVERIFY(R.Played);
         QCOMPARE(R.Errors, QStringList{"kamene: the unfinished game in " + Path
                                        + " cannot be played on: line 4: expected player2 and who plays it; it is kept as "
@@ -205,7 +214,7 @@ private slots:
         Env.insert("XDG_CONFIG_HOME", Own.filePath("config"));
         Env.insert("XDG_DATA_HOME", Own.filePath("data"));
         const TOutcome R = RunGame(Env, QDir::currentPath());
-        QCOMPARE(R.ExitCode, 0);
+        QVERIFY2(R.ExitCode == 0, qPrintable(R.Ending));
         QCOMPARE(R.Errors, QStringList());
         QCOMPARE(QFileInfo(Kept + "/settings.conf").symLinkTarget(), Target);
         const QByteArray Now = Contents(Target);
@@ -241,7 +250,7 @@ private slots:
         for (const QString& Name : QDir(".").entryList({"*.png", "*.bmp"}, QDir::Files))
             QVERIFY(QFile::copy(Name, WorkingFolder.filePath(Name)));
         const TOutcome R = RunGame(Env, WorkingFolder.path());
-        QCOMPARE(R.ExitCode, 0);
+        QVERIFY2(R.ExitCode == 0, qPrintable(R.Ending));
         QVERIFY(R.Played);
         QVERIFY2(!QFileInfo::exists(WorkingFolder.filePath("relative")), "kept under the working folder");
         QCOMPARE(QFileInfo::exists(Own.filePath(".config/kamene/settings.conf")), Kept);

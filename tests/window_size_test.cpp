@@ -72,6 +72,10 @@ private slots:
         QCOMPARE(F.size(), Size);
         // The pictures of the density the scale needs, drawn anew.
         QVERIFY(WaitUntil([&] { return PictureScale() == Density; }, 2000) >= 0);
+        // What the compositor may still say of the size comes first.
+        QTest::qWait(100);
+        QCOMPARE(F.size(), Size);
+        QCOMPARE(PictureScale(), Density);
         const TStage Stage = TStage::Of(&F);
         QCOMPARE(Stage.Scale, ScaleFor(Size));
         const QRect Picture = Stage.ToWindow(QRect(0, 0, 640, 480));
@@ -103,7 +107,10 @@ private slots:
                     const QPoint Real = (Stage.ToWindow(QPointF(Design)) * Ratio).toPoint();
                     const QRgb A = Shown.pixel(Real), B = Surface.pixel(Design * PictureScale());
                     QVERIFY2(std::abs(qRed(A) - qRed(B)) + std::abs(qGreen(A) - qGreen(B)) + std::abs(qBlue(A) - qBlue(B)) < 40,
-                             qPrintable(QString("cell %1,%2").arg(I).arg(J)));
+                             qPrintable(QString("cell %1,%2: shown %3 at %4,%5 of %6 x %7, drawn %8 at density %9; window %10 x %11")
+                                            .arg(I).arg(J).arg(A, 8, 16).arg(Real.x()).arg(Real.y())
+                                            .arg(Shown.width()).arg(Shown.height()).arg(B, 8, 16).arg(PictureScale())
+                                            .arg(F.width()).arg(F.height())));
                 }
         }
         if (Size == QSize(640, 480))
