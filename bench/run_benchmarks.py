@@ -22,6 +22,7 @@ COMPUTER_HEADING = "## Computer player"
 LADDER_GAMES = 2000
 BENCH = os.path.join(BUILD, "bench")
 ASSETS = os.path.abspath("assets")
+ROOT = os.path.abspath(".")
 GAME = os.path.join(BUILD, "window", "project1")
 EMPTY = os.path.join(BUILD, "bench", "empty_window")
 STARTUP_RUNS = 100
@@ -175,6 +176,16 @@ def main():
                     steps["BM_DrawStepAt/3840/2160_median"]["real_time"], "ms", target=4)
                 add("One step drawn and put out at 640 x 480, median", platform,
                     steps["BM_DrawStepAt/640/480_median"]["real_time"], "ms")
+                # A push's sound: asked for, then heard from a sound server
+                # of its own (an upper bound, the fade-in included).
+                heard = subprocess.run([os.path.join(ROOT, "tests", "pulse-run.sh"),
+                                        os.path.join(BENCH, "sound_latency")], cwd=ASSETS,
+                                       env=env_for(platform, display), check=True, capture_output=True,
+                                       text=True).stdout.split()
+                add("A push's sound, asked for to heard from the server, median of 30", platform,
+                    float(heard[1]), "ms", target=50)
+                add("A push's sound, asked for to heard from the server, worst of 30", platform,
+                    float(heard[3]), "ms", target=50)
                 fill = d["BM_FillBoard"]
                 add("Board filling (VYTVORPOLE), median of 1,000", platform, fill["median_ms"], "ms")
                 add("Board filling (VYTVORPOLE), worst of 1,000", platform, fill["worst_ms"], "ms", target=10)

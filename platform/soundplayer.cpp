@@ -12,8 +12,13 @@
 namespace {
 
 struct TPlayer {
-    // By event (the push, the win, then the runs by step).
+    // By event (the push, the win, then the runs by step): each read once
+    // and kept, so that its samples stay in Qt's cache.
     std::vector<std::unique_ptr<QSoundEffect>> Effects;
+    // What is playing now. Each sound gets an effect of its own, made from
+    // the cache as it starts: one effect played again and again goes
+    // silent after a few plays on a PulseAudio server (its stream starves).
+    QObject Playing;
 };
 
 } // namespace
@@ -41,14 +46,31 @@ __attribute__((visibility("default"))) void KameneSoundPlay(void* Player, int K)
     auto* P = static_cast<TPlayer*>(Player);
     if (K < 0 || size_t(K) >= P->Effects.size())
         return;
-    QSoundEffect& Effect = *P->Effects[size_t(K)];
-    if (Effect.status() == QSoundEffect::Ready)
-        Effect.play();
+    const QSoundEffect& Kept = *P->Effects[size_t(K)];
+    if (Kept.status() != QSoundEffect::Ready)
+        return;
+    auto* Effect = new QSoundEffect(&P->Playing);
+    Effect->setSource(Kept.source());
+    QObject::connect(Effect, &QSoundEffect::playingChanged, Effect, [Effect] {
+        if (!Effect->isPlaying())
+            Effect->deleteLater();
+    });
+    // Read from the cache, it is ready at once; else it plays when it is.
+    if (Effect->status() == QSoundEffect::Ready) {
+        Effect->play();
+        return;
+    }
+    QObject::connect(Effect, &QSoundEffect::statusChanged, Effect, [Effect] {
+        if (Effect->status() == QSoundEffect::Ready)
+            Effect->play();
+        else if (Effect->status() == QSoundEffect::Error)
+            Effect->deleteLater();
+    });
 }
 
 __attribute__((visibility("default"))) void KameneSoundStopAll(void* Player)
 {
-    for (const auto& Effect : static_cast<TPlayer*>(Player)->Effects)
+    for (QSoundEffect* Effect : static_cast<TPlayer*>(Player)->Playing.findChildren<QSoundEffect*>())
         Effect->stop();
 }
 

@@ -61,6 +61,15 @@ private:
     QByteArray samples_;
 };
 
+// The sounds are made ready once the window is seen and nothing else waits:
+// an event loop that waits for events, as the program's.
+void LetTheSoundsBeMadeReady()
+{
+    QEventLoop Idle;
+    QTimer::singleShot(1500, &Idle, &QEventLoop::quit);
+    Idle.exec();
+}
+
 // A push of a 1 from slot 2 that makes a run.
 void PushARun(TForm1& F, THra& H)
 {
@@ -91,11 +100,7 @@ private slots:
         THra& H = W.Game();
         F.show();
         QVERIFY(QTest::qWaitForWindowExposed(&F));
-        // The sounds are made ready once the window is seen and nothing
-        // else waits: an event loop that waits for events, as the program's.
-        QEventLoop Idle;
-        QTimer::singleShot(1500, &Idle, &QEventLoop::quit);
-        Idle.exec();
+        LetTheSoundsBeMadeReady();
         {
             TRecording Silence;
             QTest::qWait(400);
@@ -124,6 +129,25 @@ private slots:
             QVERIFY2(Quiet.Loudest() < -60, qPrintable(QString("%1 dBFS with sound off").arg(Quiet.Loudest())));
         }
         MenuItem(F, "", "Zvuk")->trigger();
+        SetSleepForTest({});
+    }
+
+    void everyTurnIsHeardNotOnlyTheFirstFew()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        F.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&F));
+        LetTheSoundsBeMadeReady();
+        SetSleepForTest([](int32_t Ms) { QTest::qWait(Ms); });
+        for (int32_t Turn = 1; Turn <= 10; ++Turn) {
+            TRecording Heard;
+            PushARun(F, H);
+            QTest::qWait(300);
+            Heard.Stop();
+            QVERIFY2(Heard.Loudest() > -30, qPrintable(QString("turn %1: %2 dBFS").arg(Turn).arg(Heard.Loudest())));
+        }
         SetSleepForTest({});
     }
 

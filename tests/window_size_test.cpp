@@ -29,6 +29,21 @@ QImage Grab(TForm1& F)
     return F.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The mean colour of Area in Image.
+QRgb MeanOf(const QImage& Image, const QRect& Area)
+{
+    int64_t R = 0, G = 0, B = 0, N = 0;
+    const QRect Inside = Area & Image.rect();
+    for (int32_t Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+        for (int32_t X = Inside.left(); X <= Inside.right(); ++X, ++N) {
+            const QRgb P = Image.pixel(X, Y);
+            R += qRed(P);
+            G += qGreen(P);
+            B += qBlue(P);
+        }
+    return N ? qRgb(int(R / N), int(G / N), int(B / N)) : 0;
+}
+
 // The scale and the design's corner for a window of Size.
 double ScaleFor(QSize Size)
 {
@@ -100,12 +115,16 @@ private slots:
             Got.setDevicePixelRatio(1);
             QCOMPARE(Got, Drawn);
         } else {
-            // Scaled smoothly: each cell's middle is its tile's middle.
+            // Scaled smoothly: each cell's middle is its tile's middle. Over
+            // a patch, not one pixel: a tile may have detail in its middle,
+            // which smoothing blends with its neighbours.
             for (int32_t I = 0; I < SIZE; ++I)
                 for (int32_t J = 0; J < SIZE; ++J) {
-                    const QPoint Design(193 + 50 * J + 25, 66 + 59 * I + 29);
-                    const QPoint Real = (Stage.ToWindow(QPointF(Design)) * Ratio).toPoint();
-                    const QRgb A = Shown.pixel(Real), B = Surface.pixel(Design * PictureScale());
+                    const QRect Patch(193 + 50 * J + 21, 66 + 59 * I + 25, 8, 8);
+                    const QRectF Real(Stage.ToWindow(QPointF(Patch.topLeft())) * Ratio,
+                                      Stage.ToWindow(QPointF(Patch.topLeft() + QPoint(8, 8))) * Ratio);
+                    const QRgb A = MeanOf(Shown, Real.toRect());
+                    const QRgb B = MeanOf(Surface, QRect(Patch.topLeft() * PictureScale(), Patch.size() * PictureScale()));
                     QVERIFY2(std::abs(qRed(A) - qRed(B)) + std::abs(qGreen(A) - qGreen(B)) + std::abs(qBlue(A) - qBlue(B)) < 40,
                              qPrintable(QString("cell %1,%2: shown %3 at %4,%5 of %6 x %7, drawn %8 at density %9; window %10 x %11")
                                             .arg(I).arg(J).arg(A, 8, 16).arg(Real.x()).arg(Real.y())
