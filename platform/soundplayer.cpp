@@ -1,8 +1,11 @@
 // The sound module: the program loads it on its sound thread once the
 // window is first seen, so that the sound libraries (Qt Multimedia and what
 // it pulls in) cost the start nothing. Its functions run on that thread.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -76,6 +79,19 @@ __attribute__((visibility("default"))) void KameneSoundStopAll(void* Player)
 
 __attribute__((visibility("default"))) void KameneSoundClose(void* Player)
 {
-    delete static_cast<TPlayer*>(Player);
+    auto* P = static_cast<TPlayer*>(Player);
+    // A sound dropped while Qt's cache still reads it is lost to the cache
+    // for good (the program may be ending at once): it is let finish, for a
+    // moment at most.
+    const QDeadlineTimer Moment(500);
+    auto Reading = [P] {
+        return std::any_of(P->Effects.begin(), P->Effects.end(),
+                           [](const auto& E) { return E->status() == QSoundEffect::Loading; });
+    };
+    while (Reading() && !Moment.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    delete P;
 }
 }
