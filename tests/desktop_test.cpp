@@ -115,10 +115,7 @@ private slots:
         THra& H = W.Game();
         F.show();
         QVERIFY(QTest::qWaitForWindowExposed(&F));
-        SetBoard(H, TurnBoard);
-        SetStone(H, 1);
-        H.NASTAVKAMEN(2);
-        HraProbe::BODY1(H) = 290;
+        AimAWinningPush(H);
         // A click on "Nová hra" at once, as the box appears, and again after
         // half a second; a held key's repeats never count.
         QStringList Seen;

@@ -206,10 +206,7 @@ int Texts(int argc, char** argv)
             Buttons << Box.button(B)->text();
         Say("buttons", Buttons);
     }
-    SetBoard(H, TurnBoard);
-    SetStone(H, 1);
-    H.NASTAVKAMEN(2);
-    HraProbe::BODY1(H) = 290;
+    AimAWinningPush(H);
     F.SetPlayers(Playing(TPlayer::Human, TPlayer::Human));
     WhenMessageBox([&](QMessageBox& Box) {
         QStringList Buttons;

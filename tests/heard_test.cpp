@@ -61,13 +61,18 @@ private:
     QByteArray samples_;
 };
 
-// The sounds are made ready once the window is seen and nothing else waits:
-// an event loop that waits for events, as the program's.
-void LetTheSoundsBeMadeReady()
+// Shows F and gives its sounds time to be made ready: they are once the
+// window is seen and nothing else waits (an event loop that waits for
+// events, as the program's). False if the window was never seen.
+bool ShownWithItsSounds(TForm1& F)
 {
+    F.show();
+    if (!QTest::qWaitForWindowExposed(&F))
+        return false;
     QEventLoop Idle;
     QTimer::singleShot(1500, &Idle, &QEventLoop::quit);
     Idle.exec();
+    return true;
 }
 
 // A push of a 1 from slot 2 that makes a run.
@@ -98,9 +103,7 @@ private slots:
         GameWindow W;
         TForm1& F = W.Form();
         THra& H = W.Game();
-        F.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&F));
-        LetTheSoundsBeMadeReady();
+        QVERIFY(ShownWithItsSounds(F));
         {
             TRecording Silence;
             QTest::qWait(400);
@@ -137,9 +140,7 @@ private slots:
         GameWindow W;
         TForm1& F = W.Form();
         THra& H = W.Game();
-        F.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&F));
-        LetTheSoundsBeMadeReady();
+        QVERIFY(ShownWithItsSounds(F));
         SetSleepForTest([](int32_t Ms) { QTest::qWait(Ms); });
         for (int32_t Turn = 1; Turn <= 10; ++Turn) {
             TRecording Heard;

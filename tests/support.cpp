@@ -196,12 +196,17 @@ void WhenMessageBox(std::function<void(QMessageBox&)> Handler)
     Poll->start();
 }
 
-void WinAndPlayOn(TForm1& F, THra& H)
+void AimAWinningPush(THra& H)
 {
     SetBoard(H, TurnBoard);
     SetStone(H, 1);
     H.NASTAVKAMEN(2);
     HraProbe::BODY1(H) = 290;
+}
+
+void WinAndPlayOn(TForm1& F, THra& H)
+{
+    AimAWinningPush(H);
     WhenMessageBox([](QMessageBox& Box) {
         for (QAbstractButton* B : Box.buttons())
             if (B->text() == "&Nová hra")

@@ -114,8 +114,12 @@ QByteArray Contents(const QString& Path);
 
 void WhenMessageBox(std::function<void(class QMessageBox&)> Handler);
 
-// Player 1 wins with one push on the turn board (a 1 from slot 2 at a lead
-// of 290), and plays on: the winner's box is answered "Nová hra".
+// Player 1 holds a 1 at slot 2 of the turn board at a lead of 290: a click
+// pushes in the winning run.
+void AimAWinningPush(THra& H);
+
+// Player 1 wins with that push and plays on: the winner's box is answered
+// "Nová hra".
 void WinAndPlayOn(TForm1& F, THra& H);
 
 TPlayers Playing(TPlayer One, TPlayer Two);
