@@ -62,7 +62,7 @@ bool ReadCounts(const TIniFile::TValues& Values, TResults& Results)
     return true;
 }
 
-const char* const PACE_WORDS[3] = {"normal", "fast", "very-fast"};
+const char* const PACE_WORDS[PACE_CHOICES] = {"normal", "fast", "very-fast"};
 
 // Keeps Value under Key in the settings, at once.
 bool KeepSetting(const QString& Key, const QString& Value)
@@ -90,7 +90,7 @@ void TakeKeptPlayers(TGameSettings& Settings)
     if (const auto It = Values.find(QStringLiteral("window/geometry")); It != Values.end())
         Settings.Geometry = QByteArray::fromBase64(It->second.toLatin1());
     if (const auto It = Values.find(QStringLiteral("game/pace")); It != Values.end())
-        for (int K = 0; K < 3; ++K)
+        for (int K = 0; K < PACE_CHOICES; ++K)
             if (It->second == QLatin1String(PACE_WORDS[K]))
                 Settings.Pace = PACES[K];
     for (int Side = 0; Side < 2; ++Side) {
@@ -119,7 +119,7 @@ bool KeepGeometry(const QByteArray& Geometry)
 
 bool KeepPace(int32_t Milliseconds)
 {
-    for (int K = 0; K < 3; ++K)
+    for (int K = 0; K < PACE_CHOICES; ++K)
         if (PACES[K] == Milliseconds)
             return KeepSetting(QStringLiteral("game/pace"), QLatin1String(PACE_WORDS[K]));
     return false;

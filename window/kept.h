@@ -19,7 +19,8 @@ bool KeepPace(int32_t Milliseconds);
 // Keeps the window's size and state (as TForm::SaveGeometry gives them).
 bool KeepGeometry(const QByteArray& Geometry);
 // The paces offered: normal, fast, very fast.
-constexpr int32_t PACES[3] = {400, 200, 100};
+constexpr int32_t PACE_CHOICES = 3;
+constexpr int32_t PACES[PACE_CHOICES] = {400, 200, 100};
 
 // The computer's levels, whose results are kept.
 constexpr int32_t LEVELS = 4;

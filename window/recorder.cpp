@@ -34,7 +34,7 @@ QString TRecorder::GamesFolder()
     return F.isEmpty() ? QString() : F + QStringLiteral("/games");
 }
 
-std::optional<TRecord> TRecorder::Unfinished()
+std::optional<TRecorder::TUnfinished> TRecorder::Unfinished()
 {
     const QString Path = CurrentFile();
     if (Path.isEmpty())
@@ -55,11 +55,12 @@ std::optional<TRecord> TRecorder::Unfinished()
         return std::nullopt;
     }
     record_ = R;
-    if (R.Won || WinningLead(Replay(R).Position)) {
+    TReplayed Then = Replay(R);
+    if (R.Won || WinningLead(Then.Position)) {
         File();
         return std::nullopt;
     }
-    return R;
+    return TUnfinished{std::move(R), std::move(Then)};
 }
 
 void TRecorder::SetAside(const QString& Why)

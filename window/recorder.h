@@ -20,7 +20,12 @@ public:
     // The game an earlier run left unfinished, if any. A finished one found
     // there joins the finished games; a damaged one is set aside
     // (current.kamene.damaged) with a line on standard error.
-    std::optional<TRecord> Unfinished();
+    struct TUnfinished {
+        TRecord Record;
+        // Where its turns have brought it.
+        TReplayed Then;
+    };
+    std::optional<TUnfinished> Unfinished();
     // An unfinished game that turns out unplayable after all (Why) is set
     // aside as a damaged one is.
     void SetAside(const QString& Why);

@@ -39,6 +39,34 @@ TGameSettings& Settings()
 constexpr int32_t CHOICES = 5;
 const TPlayer PLAYERS[CHOICES] = {TPlayer::Human, TPlayer::Easy, TPlayer::Normal, TPlayer::Hard, TPlayer::Expert};
 
+// The record's words for who plays each side.
+void WordsFor(const TPlayers& Players, std::string (&Words)[2])
+{
+    for (int Side = 0; Side < 2; ++Side)
+        Words[Side] = PlayerWord(Players.Side[Side]).toStdString();
+}
+
+// The stones as they came: the generator taken back to where the record's
+// first stone left it, then one stone drawn a turn for its first Turns
+// turns. The stone then in hand; nothing, and Why, when the generator's
+// state cannot be taken up or a turn's stone is not the one drawn.
+std::optional<int32_t> StonesAsDrawn(const TRecord& R, size_t Turns, QString& Why)
+{
+    if (!SetRandomState(R.Generator)) {
+        Why = QStringLiteral("the state of its stones' generator cannot be taken up");
+        return std::nullopt;
+    }
+    int32_t Stone = R.FirstStone;
+    for (size_t K = 0; K < Turns; ++K) {
+        if (R.Turns[K].Kind != Stone) {
+            Why = QStringLiteral("turn %1's stone is not the one its generator draws").arg(K + 1);
+            return std::nullopt;
+        }
+        Stone = Random(KINDS);
+    }
+    return Stone;
+}
+
 } // namespace
 
 void SpeakDesktopLanguage()
@@ -287,7 +315,8 @@ void TForm1::ApplyPlayers(const TPlayers& Players)
     players_ = Players;
     if (lineup_)
         lineupChanged_ = true;
-    const std::string Words[2] = {PlayerWord(Players.Side[0]).toStdString(), PlayerWord(Players.Side[1]).toStdString()};
+    std::string Words[2];
+    WordsFor(Players, Words);
     recorder_.Players(Words);
     ShowNames();
 }
@@ -366,8 +395,7 @@ void TForm1::BeginRecord()
 {
     TRecord R;
     R.Date = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-    for (int Side = 0; Side < 2; ++Side)
-        R.Players[Side] = PlayerWord(players_.Side[Side]).toStdString();
+    WordsFor(players_, R.Players);
     R.Opening = HRA1->Position();
     R.FirstStone = HRA1->StoneKind();
     // The stones to come follow from here.
@@ -378,11 +406,13 @@ void TForm1::BeginRecord()
 
 std::optional<TForm1::TGoingOn> TForm1::Unfinished()
 {
-    std::optional<TRecord> R = recorder_.Unfinished();
-    if (!R)
+    std::optional<TRecorder::TUnfinished> Found = recorder_.Unfinished();
+    if (!Found)
         return std::nullopt;
     TGoingOn On;
-    On.Record = *R;
+    On.Record = std::move(Found->Record);
+    On.Then = std::move(Found->Then);
+    const TRecord* R = &On.Record;
     // Who played at the first push, and who plays now.
     const auto Named = [this](const std::string& Word, TPlayer& Player) {
         if (const std::optional<TPlayer> P = PlayerNamed(QString::fromStdString(Word))) {
@@ -406,20 +436,13 @@ std::optional<TForm1::TGoingOn> TForm1::Unfinished()
             else
                 On.Changed = true;
         }
-    // The stones as they came, and the one in hand: one drawn a turn.
-    if (!SetRandomState(R->Generator)) {
-        recorder_.SetAside(QStringLiteral("the state of its stones' generator cannot be taken up"));
+    QString Why;
+    const std::optional<int32_t> Stone = StonesAsDrawn(*R, R->Turns.size(), Why);
+    if (!Stone) {
+        recorder_.SetAside(Why);
         return std::nullopt;
     }
-    On.Stone = R->FirstStone;
-    for (size_t K = 0; K < R->Turns.size(); ++K) {
-        if (R->Turns[K].Kind != On.Stone) {
-            recorder_.SetAside(QStringLiteral("turn %1's stone is not the one its generator draws").arg(K + 1));
-            return std::nullopt;
-        }
-        On.Stone = Random(KINDS);
-    }
-    On.Then = Replay(*R);
+    On.Stone = *Stone;
     return On;
 }
 
@@ -475,12 +498,10 @@ void TForm1::ApplyTakeBack()
     StopComputerTurn();
     // Answers still to come belong to the position before.
     ++turn_;
-    // The stones come as they came: the generator as after the first stone,
-    // one drawn a turn.
-    SetRandomState(R.Generator);
-    int32_t Stone = R.FirstStone;
-    for (size_t K = 0; K < Keep; ++K)
-        Stone = Random(KINDS);
+    // The stones come as they came (the record's were checked as it was read
+    // or written).
+    QString Why;
+    const int32_t Stone = StonesAsDrawn(R, Keep, Why).value_or(R.FirstStone);
     const TReplayed Then = Replay(R, Keep);
     HRA1->Restore(Then.Position, Stone, Keep == 0);
     quiet_ = Then.Quiet;
@@ -493,7 +514,8 @@ void TForm1::ApplyTakeBack()
             Playing[0] = C.Players[0];
             Playing[1] = C.Players[1];
         }
-    const std::string Words[2] = {PlayerWord(players_.Side[0]).toStdString(), PlayerWord(players_.Side[1]).toStdString()};
+    std::string Words[2];
+    WordsFor(players_, Words);
     if (Playing[0] != Words[0] || Playing[1] != Words[1])
         Changes.push_back({Keep, {Words[0], Words[1]}});
     R.Changes = Changes;
@@ -733,10 +755,10 @@ void TForm1::MakePopupMenu()
     soundItem_ = PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Zvuk"), [this](QObject*) { SetSound(!SoundOn()); },
                                      TPopupMenu::TMark::Check);
     TPopupMenu* Pace = PopupMenu1->AddSubmenu(QCoreApplication::translate("Menu", "Rýchlosť"));
-    const QString PaceNames[3] = {QCoreApplication::translate("Menu", "Normálna"),
+    const QString PaceNames[PACE_CHOICES] = {QCoreApplication::translate("Menu", "Normálna"),
                                   QCoreApplication::translate("Menu", "Rýchla"),
                                   QCoreApplication::translate("Menu", "Veľmi rýchla")};
-    for (int K = 0; K < 3; ++K)
+    for (int K = 0; K < PACE_CHOICES; ++K)
         paceItems_[K] = Pace->AddItem(PaceNames[K], [this, K](QObject*) { SetPace(PACES[K]); }, TPopupMenu::TMark::Radio);
     fullScreenItem_ = PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Celá obrazovka") + QStringLiteral("\tF11"),
                                           [this](QObject*) { FullScreen(); }, TPopupMenu::TMark::Check);
@@ -756,6 +778,6 @@ void TForm1::PopupMenu1Popup(QObject*)
     takeBackItem_.SetEnabled(CanTakeBack());
     soundItem_.SetChecked(SoundOn());
     fullScreenItem_.SetChecked(isFullScreen());
-    for (int K = 0; K < 3; ++K)
+    for (int K = 0; K < PACE_CHOICES; ++K)
         paceItems_[K].SetChecked(PaceNext() == PACES[K]);
 }

@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/popupmenu.h"
 #include "platform/timer.h"
+#include "window/kept.h"
 #include "window/players.h"
 #include "window/recorder.h"
 #include "window/resultswindow.h"
@@ -145,7 +146,7 @@ private:
     TMenuItem fullScreenItem_;
     bool geometryKept_ = false;
     int haltHook_ = 0;
-    TMenuItem paceItems_[3];
+    TMenuItem paceItems_[PACE_CHOICES];
     // A pace asked for during a push, or 0.
     int32_t pendingPace_ = 0;
     TRecorder recorder_;
