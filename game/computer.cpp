@@ -339,7 +339,7 @@ void SlotGains(const TPosition& B, int32_t Slot, int32_t (&Gain)[KINDS])
     TPosition Q = B;
     Push(Q, Slot, MARKER, Nothing);
     // It lands in the column it enters at.
-    const int32_t J = Slot < 5 ? 0 : Slot < 10 ? Slot - 5 : SIZE - 1;
+    const int32_t J = EntryColumn(Slot);
     int32_t I = 0;
     while (Q.POLE[I][J] != MARKER)
         ++I;

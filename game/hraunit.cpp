@@ -377,7 +377,7 @@ void THra::RowPushTick()
 void THra::POSUNDOLE()
 {
     TOnScreen Show{*this};
-    const int32_t STLPEC = KAMEN->POZ - 5;
+    const int32_t STLPEC = EntryColumn(KAMEN->POZ);
     if (KROK == 2) {
         // The drop is done: let the next tick end the push. A full column
         // slides down at the next tick instead.

@@ -94,6 +94,14 @@ void Fall(TPosition& P, int32_t J, TShow& Show)
     CloseLowestGap(P, J);
 }
 
+// The column a stone pushed from Slot enters the board at: the rim of its
+// row (slots 0 ... 4 from the left, 10 ... 14 from the right), or the column
+// it drops into (5 ... 9).
+constexpr int32_t EntryColumn(int32_t Slot)
+{
+    return Slot < 5 ? 0 : Slot < 10 ? Slot - 5 : SIZE - 1;
+}
+
 // A push of a stone of kind Kind from side slot Slot (0 ... 4 or 10 ... 14)
 // into its row: the row shifts up to its first gap, a full row pushes its far
 // stone out, and a stone left over a gap falls. Returns the kind pushed out,
@@ -182,8 +190,8 @@ void Push(TPosition& P, int32_t Slot, int32_t Kind, TShow& Show)
 {
     if (Slot < 5 || Slot >= 10)
         PushIntoRow(P, Slot, Kind, Show);
-    else if (!DropIntoColumn(P, Slot - 5, Kind, Show))
-        SlideIntoColumn(P, Slot - 5, Kind, Show);
+    else if (!DropIntoColumn(P, EntryColumn(Slot), Kind, Show))
+        SlideIntoColumn(P, EntryColumn(Slot), Kind, Show);
 }
 
 // Removes run R and lets the stones above fall into the hole; the run scores

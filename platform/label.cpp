@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include <cmath>
-
 #include <cstdlib>
 
 TLabel::TLabel(QWidget* Parent) : QLabel(Parent)
