@@ -117,6 +117,7 @@ void THra::LoadPictures(TImage* CC, TImage* HRAC11, TImage* HRAC22)
 {
     IMAGE = CC;
     C = &CC->Canvas();
+    DrawnKnown = false;
     PNG = ReadPng(BACKGROUND_FILE);
     C->Draw(0, 0, *PNG);
     HRAC1 = HRAC11;
@@ -174,6 +175,7 @@ bool THra::RedrawAtDensity()
     BMP = std::move(Tiles);
     for (TImage* Picture : {IMAGE, HRAC1, HRAC2, KAMEN->C2})
         Picture->ResetCanvas();
+    DrawnKnown = false;
     HRAC1->Canvas().Draw(0, 0, *PNG1);
     HRAC2->Canvas().Draw(0, 0, *PNG2);
     KAMEN->PREKRESLI(KAMEN->TYP, BMP[KAMEN->TYP].get());
@@ -246,12 +248,27 @@ void THra::VYKRESLIPOLE()
 {
     PX = 193;
     PY = 66;
-    // The opaque background wipes the previous board.
-    C->Draw(0, 0, *PNG);
+    // The opaque background wipes the previous board. Where the canvas
+    // holds the last drawing, wiping and redrawing a cell that has not
+    // changed gives what was there: those are left as they are. A
+    // background with see-through pixels blends into what lies beneath, so
+    // it is always drawn whole.
+    const bool Whole = !DrawnKnown || !PNG->Opaque();
+    if (Whole)
+        C->Draw(0, 0, *PNG);
     for (int32_t I = 0; I < SIZE; ++I)
-        for (int32_t J = 0; J < SIZE; ++J)
-            if (Pos.POLE[I][J] != EMPTY)
-                C->Draw(J * TILE_W + PX, I * TILE_H + PY, *BMP[Pos.POLE[I][J]]);
+        for (int32_t J = 0; J < SIZE; ++J) {
+            const int32_t Cell = Pos.POLE[I][J];
+            if (!Whole && Drawn[I][J] == Cell)
+                continue;
+            const QRect Place(J * TILE_W + PX, I * TILE_H + PY, TILE_W, TILE_H);
+            if (!Whole)
+                C->Draw(0, 0, *PNG, Place);
+            if (Cell != EMPTY)
+                C->Draw(Place.x(), Place.y(), *BMP[Cell]);
+            Drawn[I][J] = Cell;
+        }
+    DrawnKnown = true;
 }
 
 void THra::WAIT(int32_t MILLISEC)

@@ -21,6 +21,9 @@ constexpr const char* BACKGROUND_FILE = "pozadie.png";
 constexpr const char* ON_TURN_FILE = "hracnarade.png";
 constexpr const char* WAITING_FILE = "hraccakajuci.png";
 constexpr const char* STONES_FILE = "kamene.bmp";
+// The background's pattern (its diagonal hatching) repeats every this many
+// pixels, so a window wider or taller than it can go on with it.
+constexpr int32_t BACKGROUND_PATTERN = 12;
 
 // Tile size in the stone strip and on the board.
 constexpr int32_t TILE_W = 50;
@@ -79,6 +82,10 @@ public:
     // Does any row or column hold three equal cells side by side?
     bool KONTROLAPOLA() const;
     // Background, then every non-empty cell, into the board picture's canvas.
+    // Only the cells that have changed since the last drawing are drawn
+    // again (each its part of the background, then its tile), which leaves
+    // the canvas exactly as the whole drawing would, and tells the window
+    // only what changed.
     void VYKRESLIPOLE();
     // Puts everything drawn so far on the screen, then blocks for MILLISEC.
     void WAIT(int32_t MILLISEC);
@@ -170,6 +177,10 @@ private:
     QString Name2 = QStringLiteral("Hráč2");
     // Where the stone picture stood when the game was made.
     QPoint StoneHome;
+    // What each cell shows on the canvas, when known (not after the canvas
+    // was made anew).
+    int32_t Drawn[SIZE][SIZE] = {};
+    bool DrawnKnown = false;
     std::function<void(int32_t)> onWin_;
     int32_t pace_ = PAUSE;
     // The push's sound is due with its first drawing; the runs of the turn

@@ -66,20 +66,26 @@ QRect TCanvas::Bounds() const
 
 void TCanvas::Draw(int32_t X, int32_t Y, const TRasterImage& G)
 {
+    Draw(X, Y, G, QRect(0, 0, G.Width(), G.Height()));
+}
+
+void TCanvas::Draw(int32_t X, int32_t Y, const TRasterImage& G, const QRect& Part)
+{
     const QImage& Src = G.Image();
     const int32_t S = ScaleOf(*surface_);
-    const QRect Target = QRect(X, Y, G.Width(), G.Height()) & Bounds();
+    const QRect Target = Part.intersected(QRect(0, 0, G.Width(), G.Height())).translated(X, Y) & Bounds();
     if (Target.isEmpty())
         return;
     if (Src.format() == surface_->format() && Src.depth() == 32 && ScaleOf(Src) == S) {
         // Same pixel layout and density: a copy is all that drawing opaque
         // pixels takes.
-        const QRect Part = Target.translated(-X, -Y);
+        const QRect From = Target.translated(-X, -Y);
         CopyPixels(*surface_, Target.topLeft() * S,
-                   Src, QRect(Part.topLeft() * S, Part.size() * S) & Src.rect());
+                   Src, QRect(From.topLeft() * S, From.size() * S) & Src.rect());
     } else {
         QPainter P(surface_);
         P.setRenderHint(QPainter::SmoothPixmapTransform);
+        P.setClipRect(Target);
         P.drawImage(QRectF(X, Y, G.Width(), G.Height()), Src);
     }
     if (Changed)

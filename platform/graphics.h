@@ -43,6 +43,9 @@ public:
     // Copies the whole of G, at its own logical size, with its top-left
     // corner at (X, Y).
     void Draw(int32_t X, int32_t Y, const class TRasterImage& G);
+    // The same, but only the part Part of G (G's logical pixels): exactly
+    // the pixels the whole drawing would give there, nothing else touched.
+    void Draw(int32_t X, int32_t Y, const class TRasterImage& G, const QRect& Part);
     // Fills R (right and bottom exclusive) with the brush colour.
     void FillRect(const QRect& R);
 
@@ -70,6 +73,8 @@ public:
     void SetHeight(int32_t H) { SetSize(width_, H); }
     TCanvas& Canvas() { return canvas_; }
     const QImage& Image() const { return image_; }
+    // Every pixel opaque, so that drawing it over itself changes nothing.
+    bool Opaque() const { return !image_.hasAlphaChannel(); }
 
 protected:
     // Reads FileName as a picture of Format ("png", "bmp") and nothing else,

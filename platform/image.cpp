@@ -2,7 +2,6 @@
 
 #include "platform/stage.h"
 
-#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -11,7 +10,7 @@
 #include <QPainter>
 
 #include <cmath>
-#include <cstring>
+#include <vector>
 
 const QEvent::Type TImage::DensityMismatch = QEvent::Type(QEvent::registerEventType());
 
@@ -47,9 +46,6 @@ QRect TImage::ToWidget(const QRect& Surface) const
 
 void TImage::Place()
 {
-    // What was painted before belongs to another size.
-    marginsPainted_ = QRect();
-    shownPicture_ = QRect();
     if (alignClient_ && parentWidget())
         QWidget::setGeometry(parentWidget()->rect());
     else
@@ -71,7 +67,6 @@ void TImage::ResetCanvas()
 {
     if (!canvas_)
         return;
-    shownPicture_ = QRect();
     const QSize Logical = LogicalSurfaceSize();
     surface_ = NewScaledSurface(Logical.width(), Logical.height());
     UpdateOpaquePaint();
@@ -150,16 +145,11 @@ void TImage::paintEvent(QPaintEvent* Event)
     // window, the design's place in it.
     const QRect Picture = alignClient_ ? Stage.ToWindow(QRect(QPoint(0, 0), LogicalSurfaceSize())).translated(-pos())
                                        : QRect(QPoint(0, 0), size());
-    // The margins show the picture's edges, which a game never draws on: once
-    // for each size the window takes.
-    QPaintDevice* Target = P.paintEngine() ? P.paintEngine()->paintDevice() : nullptr;
-    QBackingStore* Store = window()->backingStore();
-    const bool Own = Store && Target == Store->paintDevice();
-    if (alignClient_ && Picture != rect() && (!Own || marginsPainted_ != Picture)) {
-        PaintMargins(P, Picture);
-        if (Own)
-            marginsPainted_ = Picture;
-    }
+    // Exactly what is asked for is painted, never less: the window's buffer
+    // keeps what was painted before only where nothing else has been (a
+    // control moved or hidden over it leaves a hole to fill).
+    if (alignClient_ && Picture != rect())
+        PaintMargins(P, Picture, Event->region());
     const qreal S = surface_.devicePixelRatio();
     // When the window's buffer is an image with the surface's pixel layout
     // and the surface's pixels fall on whole device pixels one to one, the
@@ -167,9 +157,8 @@ void TImage::paintEvent(QPaintEvent* Event)
     // areas to worker threads, which costs more than the copy itself.
     QPaintDevice* Device = P.paintEngine() ? P.paintEngine()->paintDevice() : nullptr;
     const QTransform& T = P.deviceTransform();
-    const double Ratio = T.m11();
     if (Device && Device->devType() == QInternal::Image && T.type() <= QTransform::TxScale && T.m11() == T.m22()
-        && Stage.Scale * Ratio == S && S == std::floor(S)) {
+        && Stage.Scale * T.m11() == S && S == std::floor(S)) {
         auto* Buffer = static_cast<QImage*>(Device);
         // Canvas pixels are opaque (0xffRRGGBB), which reads the same as
         // straight or premultiplied alpha.
@@ -191,73 +180,62 @@ void TImage::paintEvent(QPaintEvent* Event)
         }
     }
     // Another density than the surface's (a fractional scale, say): scaled
-    // smoothly, never pixel by pixel, and only where the surface has changed
-    // since it was last shown (a board drawn anew is mostly the same), for
-    // the window keeps what was painted before.
+    // smoothly, never pixel by pixel, where asked.
     P.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Only the window's own buffer keeps what was painted (a grab, say,
-    // starts from nothing).
-    P.setClipRegion(Own ? Changed(Event->region(), Picture) : Event->region());
+    P.setClipRegion(Event->region() & Picture);
     P.drawImage(QRectF(Picture), surface_);
 }
 
-QRegion TImage::Changed(const QRegion& Dirty, const QRect& Picture)
+void TImage::PaintMargins(QPainter& P, const QRect& Picture, const QRegion& Dirty)
 {
-    const bool Known = shown_.size() == surface_.size() && shown_.format() == surface_.format()
-                       && shownPicture_ == Picture;
-    if (!Known) {
-        shown_ = surface_.copy();
-        shownPicture_ = Picture;
-        return Dirty;
-    }
-    // Blocks of the surface, compared row by row with what was shown.
-    constexpr int BLOCK = 32;
-    const double K = double(Picture.width()) / surface_.width();
-    const QRect Asked = QRectF((Dirty.boundingRect().x() - Picture.x()) / K, (Dirty.boundingRect().y() - Picture.y()) / K,
-                               Dirty.boundingRect().width() / K, Dirty.boundingRect().height() / K)
-                            .toAlignedRect()
-                            .adjusted(-1, -1, 1, 1)
-                        & surface_.rect();
-    QRegion Out;
-    const int Bytes = surface_.depth() / 8;
-    for (int Y0 = Asked.top() / BLOCK * BLOCK; Y0 <= Asked.bottom(); Y0 += BLOCK)
-        for (int X0 = Asked.left() / BLOCK * BLOCK; X0 <= Asked.right(); X0 += BLOCK) {
-            const QRect Block = QRect(X0, Y0, BLOCK, BLOCK) & surface_.rect();
-            bool Same = true;
-            for (int Y = Block.top(); Same && Y <= Block.bottom(); ++Y)
-                Same = std::memcmp(surface_.constScanLine(Y) + Block.left() * Bytes, shown_.constScanLine(Y) + Block.left() * Bytes,
-                                   size_t(Block.width() * Bytes)) == 0;
-            if (Same)
-                continue;
-            for (int Y = Block.top(); Y <= Block.bottom(); ++Y)
-                std::memcpy(shown_.scanLine(Y) + Block.left() * Bytes, surface_.constScanLine(Y) + Block.left() * Bytes,
-                            size_t(Block.width() * Bytes));
-            // Where it shows, and a pixel round it that smoothing reaches.
-            Out += QRectF(Picture.x() + Block.x() * K, Picture.y() + Block.y() * K, Block.width() * K,
-                          Block.height() * K)
-                       .toAlignedRect()
-                       .adjusted(-2, -2, 2, 2);
-        }
-    return Out & Dirty;
-}
-
-void TImage::PaintMargins(QPainter& P, const QRect& Picture)
-{
-    // The picture's edges drawn out to the window's: its own colours.
-    const QRect R = rect();
-    const int W = surface_.width(), H = surface_.height();
-    const auto Strip = [&](const QRect& To, const QRect& From) {
-        if (!To.isEmpty())
-            P.drawImage(To, surface_, From);
+    const QRegion Margins = (Dirty & rect()) - QRegion(Picture);
+    if (Margins.isEmpty())
+        return;
+    const QSize Logical = LogicalSurfaceSize();
+    const double K = double(Picture.width()) / Logical.width();
+    const qreal S = surface_.devicePixelRatio();
+    const int32_t Band = std::min({marginPattern_, Logical.width(), Logical.height()});
+    // Along one side, in design pixels: the picture itself, and before and
+    // after it its outer band again and again, as far as the window goes;
+    // a band of the picture's period goes on with its pattern seamlessly.
+    // Above and below the picture its top-left and bottom-left corners
+    // repeat along the whole width, so that what stands at the picture's
+    // top or bottom edge (besides its pattern) is not drawn out.
+    struct TTile {
+        int32_t At, From, Length;
     };
-    Strip(QRect(QPoint(R.left(), Picture.top()), QPoint(Picture.left() - 1, Picture.bottom())), QRect(0, 0, 1, H));
-    Strip(QRect(QPoint(Picture.right() + 1, Picture.top()), QPoint(R.right(), Picture.bottom())), QRect(W - 1, 0, 1, H));
-    Strip(QRect(QPoint(Picture.left(), R.top()), QPoint(Picture.right(), Picture.top() - 1)), QRect(0, 0, W, 1));
-    Strip(QRect(QPoint(Picture.left(), Picture.bottom() + 1), QPoint(Picture.right(), R.bottom())), QRect(0, H - 1, W, 1));
-    Strip(QRect(R.topLeft(), QPoint(Picture.left() - 1, Picture.top() - 1)), QRect(0, 0, 1, 1));
-    Strip(QRect(QPoint(Picture.right() + 1, R.top()), QPoint(R.right(), Picture.top() - 1)), QRect(W - 1, 0, 1, 1));
-    Strip(QRect(QPoint(R.left(), Picture.bottom() + 1), QPoint(Picture.left() - 1, R.bottom())), QRect(0, H - 1, 1, 1));
-    Strip(QRect(Picture.bottomRight() + QPoint(1, 1), R.bottomRight()), QRect(W - 1, H - 1, 1, 1));
+    const auto Along = [&](int32_t Start, int32_t End, int32_t Size, bool Corner) {
+        std::vector<TTile> Tiles;
+        for (int32_t At = -Band; Start + (At + Band) * K > 0; At -= Band)
+            Tiles.push_back({At, 0, Band});
+        if (Corner) {
+            for (int32_t At = 0; Start + At * K < End; At += Band)
+                Tiles.push_back({At, 0, Band});
+            return Tiles;
+        }
+        Tiles.push_back({0, 0, Size});
+        for (int32_t At = Size; Start + At * K < End; At += Band)
+            Tiles.push_back({At, Size - Band, Band});
+        return Tiles;
+    };
+    const std::vector<TTile> Ys = Along(Picture.y(), height(), Logical.height(), false);
+    const std::vector<TTile> Beside = Along(Picture.x(), width(), Logical.width(), false);
+    const std::vector<TTile> AboveBelow = Along(Picture.x(), width(), Logical.width(), true);
+    P.save();
+    P.setClipRegion(Margins);
+    P.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const TTile& Y : Ys) {
+        const bool Middle = Y.Length == Logical.height();
+        for (const TTile& X : Middle ? Beside : AboveBelow) {
+            if (Middle && X.Length == Logical.width())
+                continue;
+            const QRectF To(Picture.x() + X.At * K, Picture.y() + Y.At * K, X.Length * K, Y.Length * K);
+            if (!Margins.intersects(To.toAlignedRect()))
+                continue;
+            P.drawImage(To, surface_, QRectF(X.From * S, Y.From * S, X.Length * S, Y.Length * S));
+        }
+    }
+    P.restore();
 }
 
 void TImage::mousePressEvent(QMouseEvent* Event)

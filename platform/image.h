@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 // A picture control. Its canvas is a surface of the control's size, made at
@@ -47,6 +48,11 @@ public:
     // Keeps the control over the whole client area of its parent.
     void setAlignClient(bool Client);
     bool AlignClient() const { return alignClient_; }
+    // For a control over the whole client area of a window larger than its
+    // design: the picture's pattern repeats every Period design pixels, so
+    // that the margins beside it go on with its outer band of that width
+    // (1, the default: its edge pixels drawn out).
+    void SetMarginPattern(int32_t Period) { marginPattern_ = std::max(Period, 1); }
 
     // A click is a left press and release both on this control.
     void SetOnClick(TNotifyEvent Handler) { onClick_ = std::move(Handler); }
@@ -72,13 +78,10 @@ private:
     void Place();
     // A part of the surface (logical pixels) in the control's pixels.
     QRect ToWidget(const QRect& Surface) const;
-    // What of Dirty (the control's pixels) shows a part of the surface that
-    // has changed since it was last painted there, the surface drawn into
-    // Picture; all of it the first time.
-    QRegion Changed(const QRegion& Dirty, const QRect& Picture);
-    // A control that covers its window paints what lies beside the design
-    // in the picture's own colours.
-    void PaintMargins(QPainter& P, const QRect& Picture);
+    // A control that covers its window paints, where Dirty asks, what lies
+    // beside the design: the picture's outer band of marginPattern_ design
+    // pixels repeated outwards.
+    void PaintMargins(QPainter& P, const QRect& Picture, const QRegion& Dirty);
 
     QImage surface_;
     std::unique_ptr<TCanvas> canvas_;
@@ -88,8 +91,5 @@ private:
     bool alignClient_ = false;
     bool pressed_ = false;
     QRect design_;
-    // The surface as last painted where scaled, and where it went.
-    QImage shown_;
-    QRect shownPicture_;
-    QRect marginsPainted_;
+    int32_t marginPattern_ = 1;
 };

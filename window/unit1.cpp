@@ -133,6 +133,8 @@ void TForm1::FormCreate(QObject*)
 {
     // Also makes the board picture's 640 x 480 drawing surface.
     Image1->Canvas().FillRect(Rect(0, 0, ClientWidth(), ClientHeight()));
+    // Beside the picture, in a larger window, its pattern goes on.
+    Image1->SetMarginPattern(BACKGROUND_PATTERN);
     SetClientHeight(480);
     SetClientWidth(640);
     // A game left unfinished goes on, unless a seed asks for a new one.

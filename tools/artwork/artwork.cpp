@@ -27,6 +27,13 @@ namespace {
 
 constexpr int CELL_W = 50, CELL_H = 59;
 constexpr int BOARD_X = 193, BOARD_Y = 66;
+// The background's diagonal hatching repeats every HATCH pixels (the game
+// continues it beside the picture in a larger window).
+constexpr int HATCH = 12;
+// The banners' places: the left one, and the right one at the same phase
+// of the hatching.
+constexpr int BANNER_X = 8, BANNER_Y = 8, RIGHT_BANNER_X = 464;
+static_assert((RIGHT_BANNER_X - BANNER_X) % HATCH == 0);
 const int ICON_SIZES[] = {256, 128, 64, 48, 32, 16};
 const int DENSITIES[] = {1, 2, 3};
 
@@ -187,7 +194,7 @@ QImage Background(int Scale)
     P.fillRect(QRect(0, 0, 640, 480), Sky);
     // A faint diagonal weave keeps the large areas from looking flat.
     P.setPen(QPen(QColor(255, 255, 255, 8), 1));
-    for (int D = -480; D < 640; D += 12)
+    for (int D = -480; D < 640; D += HATCH)
         P.drawLine(D, 0, D + 480, 480);
 
     P.setRenderHint(QPainter::Antialiasing);
@@ -262,12 +269,14 @@ QImage WithPalette(const QImage& Img)
     return Out;
 }
 
-QImage Banner(int Width, bool Lit, int Scale)
+// The banner on Beneath, the background at the banner's scale: its rounded
+// corners show the background, whichever of its two places it stands at
+// (the background's hatching and shade are the same at both).
+QImage Banner(int Width, bool Lit, int Scale, const QImage& Beneath)
 {
-    QImage Img = Canvas(Width, 29, Scale);
+    QImage Img = Beneath.convertToFormat(QImage::Format_RGB32).copy(BANNER_X * Scale, BANNER_Y * Scale, Width * Scale, 29 * Scale);
     QPainter P(&Img);
     ToLogical(P, Scale);
-    P.fillRect(QRect(0, 0, Width, 29), QColor(18, 28, 46));
     P.setRenderHint(QPainter::Antialiasing);
     const QRectF Frame = QRectF(0, 0, Width, 29).adjusted(1, 1, -1, -1);
     QLinearGradient Fill(0, 0, 0, 29);
@@ -388,9 +397,10 @@ int main(int argc, char** argv)
     bool Ok = true;
     for (int Scale : DENSITIES) {
         const QString At = Scale == 1 ? QString() : QStringLiteral("@%1x").arg(Scale);
-        Ok = Ok && Save(WithPalette(Background(Scale)), Out.filePath("pozadie" + At + ".png"), "png")
-             && Save(Banner(170, true, Scale), Out.filePath("hracnarade" + At + ".png"), "png")
-             && Save(Banner(171, false, Scale), Out.filePath("hraccakajuci" + At + ".png"), "png")
+        const QImage Sky = WithPalette(Background(Scale));
+        Ok = Ok && Save(Sky, Out.filePath("pozadie" + At + ".png"), "png")
+             && Save(Banner(170, true, Scale, Sky), Out.filePath("hracnarade" + At + ".png"), "png")
+             && Save(Banner(171, false, Scale, Sky), Out.filePath("hraccakajuci" + At + ".png"), "png")
              && Save(StoneStrip(Scale), Out.filePath("kamene" + At + ".bmp"), "bmp");
     }
     for (int Size : ICON_SIZES)
