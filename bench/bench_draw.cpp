@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QPaintEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -40,6 +42,22 @@ void BM_CopyCanvasOnce(benchmark::State& State)
 }
 BENCHMARK(BM_CopyCanvasOnce);
 
+// The floor of a step in a 3840 x 2160 window: one memcpy of a whole
+// buffer of that size, between two buffers placed as the canvas's are.
+void BM_CopyScreenOnce(benchmark::State& State)
+{
+    const int32_t W = int32_t(State.range(0)), H = int32_t(State.range(1));
+    const QImage From = NewSurface(W, H, Qt::black);
+    QImage To = NewSurface(W, H);
+    const size_t Bytes = size_t(From.sizeInBytes());
+    for (auto _ : State) {
+        std::memcpy(To.bits(), From.constBits(), Bytes);
+        benchmark::ClobberMemory();
+    }
+    State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Bytes));
+}
+BENCHMARK(BM_CopyScreenOnce)->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
 // What the canvas's allocation avoids: a destination 16 bytes past its
 // source modulo 4096.
 void BM_CopyCanvasOnceDestination16BytesPastSource(benchmark::State& State)
@@ -57,10 +75,29 @@ void BM_CopyCanvasOnceDestination16BytesPastSource(benchmark::State& State)
 }
 BENCHMARK(BM_CopyCanvasOnceDestination16BytesPastSource);
 
+// Two boards that differ in every cell: drawing one after the other draws
+// the whole board, each cell's background and tile.
+struct TBoards {
+    TPosition Board[2];
+    int K = 0;
+    TBoards()
+    {
+        Board[0] = Board[1] = HRA1->Position();
+        for (auto& Row : Board[1].POLE)
+            for (int32_t& Cell : Row)
+                Cell = (Cell + 1) % KINDS;
+    }
+    // The next board, in the game's cells, as a push leaves it.
+    void Next() { std::memcpy(HraBoard(), Board[K ^= 1].POLE, sizeof Board[0].POLE); }
+    static void* HraBoard() { return const_cast<int32_t*>(&HRA1->Position().POLE[0][0]); }
+};
+
 void BM_DrawBoard(benchmark::State& State)
 {
     const size_t Bytes = CanvasBytes();
+    TBoards Boards;
     for (auto _ : State) {
+        Boards.Next();
         HRA1->VYKRESLIPOLE();
         benchmark::ClobberMemory();
     }
@@ -80,8 +117,53 @@ void BM_RepaintGameWindow(benchmark::State& State)
 }
 BENCHMARK(BM_RepaintGameWindow)->Unit(benchmark::kMicrosecond);
 
+// The window's pixels painted (and so handed to the window system) while
+// it lives: the union of every paint's region, in window pixels.
+class TPaintedPixels : public QObject {
+public:
+    TPaintedPixels()
+    {
+        for (QWidget* W : Form1->findChildren<QWidget*>())
+            W->installEventFilter(this);
+        Form1->installEventFilter(this);
+    }
+    // What was painted since the last call.
+    int64_t Take()
+    {
+        int64_t N = 0;
+        for (const QRect& R : painted_)
+            N += int64_t(R.width()) * R.height();
+        painted_ = QRegion();
+        return N;
+    }
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint) {
+            auto* W = static_cast<QWidget*>(Watched);
+            painted_ += static_cast<QPaintEvent*>(Event)->region().translated(W->mapTo(Form1, QPoint(0, 0)));
+        }
+        return false;
+    }
+
+private:
+    QRegion painted_;
+};
+
+// Resident memory now and at its peak, in MiB.
+double ResidentMiB(const char* Field)
+{
+    QFile Status(QStringLiteral("/proc/self/status"));
+    if (!Status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& Line : Status.readAll().split('\n'))
+        if (Line.startsWith(Field))
+            return Line.mid(int(std::strlen(Field))).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
 // One step of a push as the player sees it, in a window of the size asked
-// for: the board drawn anew and the whole window painted and put out.
+// for: two rows of the board exchanged and drawn, and what changed painted
+// and put out.
 void BM_DrawStepAt(benchmark::State& State)
 {
     MakeGame();
@@ -94,17 +176,49 @@ void BM_DrawStepAt(benchmark::State& State)
     TPosition Boards[2] = {HRA1->Position(), HRA1->Position()};
     std::swap(Boards[1].POLE[1], Boards[1].POLE[3]);
     int K = 0;
+    TPaintedPixels Painted;
+    int64_t Pixels = 0;
     for (auto _ : State) {
         // Sets the board and draws it (VYKRESLIPOLE).
         HRA1->Restore(Boards[K ^= 1], HRA1->StoneKind(), false);
+        Painted.Take();
         Form1->Repaint();
+        Pixels = Painted.Take();
     }
     State.counters["picture_scale"] = PictureScale();
+    State.counters["painted_pixels"] = double(Pixels);
+    State.counters["window_pixels"] = double(Size.width()) * Size.height();
     Form1->resize(640, 480);
     for (int K = 0; K < 20; ++K)
         QCoreApplication::processEvents();
 }
 BENCHMARK(BM_DrawStepAt)->Args({640, 480})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// Ten times from 640 x 480 to 3840 x 2160 and back: resident memory at
+// 3840 x 2160 after the first and after the tenth, which large buffers
+// freed and made again must not make grow.
+void BM_ResizeCycles(benchmark::State& State)
+{
+    MakeGame();
+    const auto SizeTo = [](int W, int H) {
+        Form1->resize(W, H);
+        for (int K = 0; K < 20; ++K)
+            QCoreApplication::processEvents();
+        Form1->Repaint();
+    };
+    for (auto _ : State) {
+        for (int Cycle = 1; Cycle <= 10; ++Cycle) {
+            SizeTo(3840, 2160);
+            if (Cycle == 1)
+                State.counters["rss_first_mib"] = ResidentMiB("VmRSS:");
+            if (Cycle == 10)
+                State.counters["rss_tenth_mib"] = ResidentMiB("VmRSS:");
+            SizeTo(640, 480);
+        }
+    }
+    State.counters["peak_mib"] = ResidentMiB("VmHWM:");
+}
+BENCHMARK(BM_ResizeCycles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintEmptyWindow(benchmark::State& State)
 {
@@ -138,10 +252,12 @@ BENCHMARK(BM_FillBoard)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // For instruction counts under callgrind (scripts/bench.sh collects only
 // inside these two).
-__attribute__((noinline)) void CountDrawBoard(int Times)
+__attribute__((noinline)) void CountDrawBoard(int Times, TBoards& Boards)
 {
-    for (int K = 0; K < Times; ++K)
+    for (int K = 0; K < Times; ++K) {
+        Boards.Next();
         HRA1->VYKRESLIPOLE();
+    }
 }
 
 __attribute__((noinline)) void CountCopyCanvasOnce(int Times, size_t Bytes, uchar* To, const uchar* From)
@@ -162,7 +278,8 @@ int main(int argc, char** argv)
         const int Times = std::atoi(argv[2]);
         const QImage From = NewSurface(int32_t(Bytes / 4), 1, Qt::black);
         QImage To = NewSurface(int32_t(Bytes / 4), 1);
-        CountDrawBoard(Times);
+        TBoards Boards;
+        CountDrawBoard(Times, Boards);
         CountCopyCanvasOnce(Times, Bytes, To.bits(), From.constBits());
         return 0;
     }

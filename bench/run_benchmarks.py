@@ -168,14 +168,23 @@ def main():
                     d["BM_CopyCanvasOnceDestination16BytesPastSource"]["real_time"] / 1000, "µs",
                     d["BM_CopyCanvasOnce"]["real_time"] / 1000)
                 steps = {b["name"]: b for b in json.loads(subprocess.run(
-                    [os.path.join(BENCH, "bench_draw"), "--benchmark_format=json", "--benchmark_filter=DrawStepAt",
+                    [os.path.join(BENCH, "bench_draw"), "--benchmark_format=json",
+                     "--benchmark_filter=DrawStepAt|CopyScreenOnce",
                      "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
                     cwd=ASSETS, env=env_for(platform, display), check=True, capture_output=True,
                     text=True).stdout)["benchmarks"]}
-                add("One step drawn and put out at 3840 x 2160 (3x pictures), median", platform,
-                    steps["BM_DrawStepAt/3840/2160_median"]["real_time"], "ms", target=4)
+                step4k = steps["BM_DrawStepAt/3840/2160_median"]
+                add("One step drawn and put out at 3840 x 2160 (3x pictures) vs one memcpy of a 3840 x 2160 buffer, medians",
+                    platform, step4k["real_time"], "ms", steps["BM_CopyScreenOnce/3840/2160_median"]["real_time"],
+                    ratio_target=0.5)
+                add("  window pixels painted and put out in that step, of 8.29 M", platform,
+                    step4k["painted_pixels"] / 1e6, "M px", target=1)
                 add("One step drawn and put out at 640 x 480, median", platform,
-                    steps["BM_DrawStepAt/640/480_median"]["real_time"], "ms")
+                    steps["BM_DrawStepAt/640/480_median"]["real_time"], "ms", target=0.1)
+                cycles = gbench("bench_draw", platform, display, "--benchmark_filter=ResizeCycles")["BM_ResizeCycles"]
+                add("Resident memory at 3840 x 2160 after ten resizes to 640 x 480 and back, vs after the first", platform,
+                    cycles["rss_tenth_mib"], "MiB", cycles["rss_first_mib"], ratio_target=1.05)
+                add("  peak resident memory over those resizes", platform, cycles["peak_mib"], "MiB", target=100)
                 # A push's sound: asked for, then heard from a sound server
                 # of its own (an upper bound, the fade-in included).
                 heard = subprocess.run([os.path.join(ROOT, "tests", "pulse-run.sh"),

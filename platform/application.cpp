@@ -11,11 +11,16 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 bool RequireDerivedFormResource = false;
 
@@ -77,6 +82,44 @@ void ReleaseMessages()
         const QMessageLogContext Context(nullptr, 0, nullptr, M.Category.isEmpty() ? nullptr : M.Category.constData());
         Previous(M.Type, Context, M.Text);
     }
+}
+
+// SIGTERM (a logout, a system going down, kill) and SIGHUP (the terminal
+// gone) end the program as closing its windows does: the handler only
+// writes to a pipe that the event loop watches. A second one ends it at
+// once, as the signal would have.
+int EndPipe[2] = {-1, -1};
+volatile std::sig_atomic_t EndAsked = 0;
+
+void OnEndSignal(int Signal)
+{
+    if (EndAsked) {
+        std::signal(Signal, SIG_DFL);
+        std::raise(Signal);
+        return;
+    }
+    EndAsked = 1;
+    const char Byte = 1;
+    [[maybe_unused]] const ssize_t N = ::write(EndPipe[1], &Byte, 1);
+}
+
+void EndOnSignals(QObject* Owner)
+{
+    if (::pipe2(EndPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* Notifier = new QSocketNotifier(EndPipe[0], QSocketNotifier::Read, Owner);
+    QObject::connect(Notifier, &QSocketNotifier::activated, Owner, [] {
+        char Byte;
+        while (::read(EndPipe[0], &Byte, 1) > 0) {
+        }
+        QApplication::closeAllWindows();
+    });
+    struct sigaction Action = {};
+    Action.sa_handler = OnEndSignal;
+    sigemptyset(&Action.sa_mask);
+    Action.sa_flags = SA_RESTART;
+    for (const int Signal : {SIGTERM, SIGHUP})
+        sigaction(Signal, &Action, nullptr);
 }
 
 } // namespace
@@ -156,6 +199,7 @@ int TApplication::Run()
         // The icon was the last thing read ahead for start-up.
         StopReadingAhead();
     });
+    EndOnSignals(&app_);
     if (mainForm_)
         mainForm_->show();
     return app_.exec();

@@ -49,7 +49,8 @@ public:
     static void ReadPicturesAhead();
     // Shows the main form and handles events until it is closed. The
     // windows carry MAINICON (its sizes up to 64 pixels) from the first
-    // moment after the first paint that no event is waiting.
+    // moment after the first paint that no event is waiting. SIGTERM and
+    // SIGHUP close every window, as a player closing them would.
     int Run();
 
 private:

@@ -119,9 +119,12 @@ bool TForm::event(QEvent* Event)
         return true;
     }
     // The window manager has put its frame on: the window may no longer fit.
+    // A window the player has maximised or made full screen meanwhile is
+    // where it should be.
     if (T == QEvent::Move && framePending_ && frameGeometry() != geometry()) {
         framePending_ = false;
-        if (const QPoint At = Placed(); At != pos())
+        const bool Sized = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        if (const QPoint At = Placed(); !Sized && At != pos())
             move(At);
     }
     return QWidget::event(Event);
@@ -182,10 +185,28 @@ QByteArray TForm::SaveGeometry() const
 bool TForm::RestoreGeometry(const QByteArray& Kept)
 {
     const QRect Before = geometry();
-    if (restoreGeometry(Kept))
+    if (!restoreGeometry(Kept)) {
+        setGeometry(Before);
+        return false;
+    }
+    // A size kept on a larger screen (or a damaged one) is fitted to the
+    // free area of the screen the window opens on, and the window into it;
+    // maximised or full screen, the size to come back to.
+    const QScreen* On = screen();
+    if (!On)
         return true;
-    setGeometry(Before);
-    return false;
+    const QRect Free = On->availableGeometry();
+    const Qt::WindowStates State = windowState();
+    setWindowState(Qt::WindowNoState);
+    QRect Fitted(pos(), size().boundedTo(Free.size()).expandedTo(minimumSize()));
+    if (!PlacesItsOwnWindows()) {
+        Fitted.moveLeft(std::clamp(Fitted.left(), Free.left(), std::max(Free.left(), Free.right() + 1 - Fitted.width())));
+        Fitted.moveTop(std::clamp(Fitted.top(), Free.top(), std::max(Free.top(), Free.bottom() + 1 - Fitted.height())));
+    }
+    if (Fitted != geometry())
+        setGeometry(Fitted);
+    setWindowState(State);
+    return true;
 }
 
 void TForm::PlaceAt(int32_t Left, int32_t Top)
@@ -216,7 +237,13 @@ QPoint TForm::Placed() const
 
 void TForm::Repaint()
 {
-    repaint();
+    // Everything drawn so far, now: what the controls have marked as
+    // changed (a cell drawn, a control moved, hidden or given new text) is
+    // painted and handed to the window system at once. What has not changed
+    // is on screen already; painting it again would cost a large window a
+    // whole frame per step.
+    QEvent Now(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &Now);
     // The caller may block next (a pause): the frame must be out first.
     FlushDisplay();
 }

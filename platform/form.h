@@ -28,8 +28,9 @@ public:
     // Full screen, or back to the size (or the maximised state) before.
     void ToggleFullScreen();
     // The window's size and state (maximised, full screen), as kept between
-    // runs; RestoreGeometry takes back what SaveGeometry gave, and false,
-    // with nothing changed, for anything else.
+    // runs; RestoreGeometry takes back what SaveGeometry gave, fitted to the
+    // screen the window opens on (never larger than its free area), and
+    // false, with nothing changed, for anything else.
     QByteArray SaveGeometry() const;
     bool RestoreGeometry(const QByteArray& Kept);
 
@@ -41,8 +42,9 @@ public:
     // places windows itself (Wayland), it is left to do so.
     void PlaceAt(int32_t Left, int32_t Top);
 
-    // Paints the whole window now; the window system has the pixels when it
-    // returns.
+    // Paints the window now, everything drawn on it so far (what has not
+    // changed since it was last painted is kept as it is); the window
+    // system has the pixels when it returns.
     void Repaint();
 
     bool HasLayout() const { return hasLayout_; }

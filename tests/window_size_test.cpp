@@ -44,6 +44,21 @@ QRgb MeanOf(const QImage& Image, const QRect& Area)
     return N ? qRgb(int(R / N), int(G / N), int(B / N)) : 0;
 }
 
+// A window's size and place as Qt keeps them (QWidget::saveGeometry's
+// format, version 3): a plain window of Size at the screen's corner, kept
+// on a screen as wide as this one (Qt refuses one kept on a screen of
+// another width).
+QByteArray GeometryOf(QSize Size)
+{
+    QByteArray Bytes;
+    QDataStream S(&Bytes, QIODevice::WriteOnly);
+    S.setVersion(QDataStream::Qt_4_0);
+    const QRect R(QPoint(0, 0), Size);
+    S << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << R << R << qint32(0) << quint8(0) << quint8(0)
+      << qint32(QGuiApplication::primaryScreen()->geometry().width()) << R;
+    return Bytes;
+}
+
 // The scale and the design's corner for a window of Size.
 double ScaleFor(QSize Size)
 {
@@ -228,9 +243,22 @@ private slots:
         TakeKeptPlayers(Kept);
         QVERIFY(!Kept.Geometry.isEmpty());
         PlayWith(Kept);
+        // Given back as far as the screen has room for it (the tests'
+        // screens are smaller than some players').
+        const QSize Free = QGuiApplication::primaryScreen()->availableGeometry().size();
         {
             GameWindow W;
-            QCOMPARE(W.Form().size(), QSize(1000, 800));
+            QCOMPARE(W.Form().size(), QSize(1000, 800).boundedTo(Free).expandedTo(QSize(640, 480)));
+        }
+        // A size kept on a larger screen, or a hostile one, is fitted to
+        // the screen, never larger than it.
+        for (const QSize Huge : {QSize(3000, 2000), QSize(100000, 100000)}) {
+            TGameSettings Large;
+            Large.Geometry = GeometryOf(Huge);
+            PlayWith(Large);
+            GameWindow W;
+            QCOMPARE(W.Form().size(), Free.expandedTo(QSize(640, 480)));
+            QVERIFY(W.Form().geometry().left() >= QGuiApplication::primaryScreen()->availableGeometry().left());
         }
         // A damaged value is ignored: the game's own size.
         TGameSettings Damaged;

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 
 struct TRunning : TRunningGame {
@@ -136,6 +138,35 @@ private slots:
         const QString Window = WindowNamed("^Form1$");
         QVERIFY2(!Window.isEmpty(), "the window did not show");
         QVERIFY2(SizeBecomes(Window, [&](QSize S) { return S == Maximised; }),
+                 qPrintable(QString("%1 x %2").arg(Geometry(Window).width()).arg(Geometry(Window).height())));
+    }
+
+    void aSignalToEndKeepsTheSizeAsClosingDoes_data()
+    {
+        QTest::addColumn<int>("Signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void aSignalToEndKeepsTheSizeAsClosingDoes()
+    {
+        QFETCH(int, Signal);
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/kamene/settings.conf");
+        {
+            TRunning R;
+            const QString Window = WindowNamed("^Form1$");
+            QVERIFY2(!Window.isEmpty(), "the window did not show");
+            Xdotool({"windowsize", "--sync", Window, "900", "700"});
+            QVERIFY(SizeBecomes(Window, [](QSize S) { return S == QSize(900, 700); }));
+            QTest::qWait(200);
+            ::kill(pid_t(R.Game.processId()), Signal);
+            QVERIFY2(R.Game.waitForFinished(5000), "the program did not end");
+            QCOMPARE(R.Game.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(R.Game.exitCode(), 0);
+        }
+        TRunning R;
+        const QString Window = WindowNamed("^Form1$");
+        QVERIFY2(!Window.isEmpty(), "the window did not show");
+        QVERIFY2(SizeBecomes(Window, [&](QSize S) { return S == QSize(900, 700); }),
                  qPrintable(QString("%1 x %2").arg(Geometry(Window).width()).arg(Geometry(Window).height())));
     }
 };

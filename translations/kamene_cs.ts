@@ -337,6 +337,10 @@
         <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila.</source>
         <translation>&lt;b&gt;Rozehraná hra.&lt;/b&gt; Hra, která se nedohrála, pokračuje při dalším spuštění tam, kde skončila.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Okno.&lt;/b&gt; Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí.</source>
+        <translation>&lt;b&gt;Okno.&lt;/b&gt; Okno lze zvětšit tažením za okraj nebo maximalizací; hra je celé vyplní. F11 nebo Ctrl+Shift+F přepne na celou obrazovku a zpět, Esc celou obrazovku opustí. Ctrl+Q (nebo „Konec“ v nabídce) hru ukončí.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -337,6 +337,10 @@
         <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila.</source>
         <translation>&lt;b&gt;Ein unvollendetes Spiel&lt;/b&gt; geht beim nächsten Start dort weiter, wo es aufgehört hat.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Okno.&lt;/b&gt; Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí.</source>
+        <translation>&lt;b&gt;Das Fenster&lt;/b&gt; lässt sich durch Ziehen am Rand oder durch Maximieren vergrößern; das Spiel füllt es ganz aus. F11 oder Strg+Umschalt+F schaltet auf Vollbild und zurück, Esc verlässt das Vollbild. Strg+Q (oder „Beenden“ im Menü) beendet das Spiel.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

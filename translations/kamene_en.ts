@@ -337,6 +337,10 @@
         <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila.</source>
         <translation>&lt;b&gt;An unfinished game&lt;/b&gt; goes on at the next start where it was left.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Okno.&lt;/b&gt; Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí.</source>
+        <translation>&lt;b&gt;The window&lt;/b&gt; can be made larger by dragging its edge or by maximising it; the game fills it. F11 or Ctrl+Shift+F switches to full screen and back, Esc leaves full screen. Ctrl+Q (or “Quit” in the menu) ends the game.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -41,6 +41,9 @@ const char* const AFTER[] = {
                                "sa ťah vzal späť, sa do výsledkov nezapočíta."),
     QT_TRANSLATE_NOOP("Rules", "<b>Rozohratá hra.</b> Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde "
                                "skončila."),
+    QT_TRANSLATE_NOOP("Rules", "<b>Okno.</b> Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé "
+                               "vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku "
+                               "opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí."),
 };
 
 QString Paragraphs(const char* const* Texts, size_t Count)

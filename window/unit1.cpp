@@ -97,6 +97,7 @@ TForm1::TForm1()
     PassThroughGate(Qt::CTRL | Qt::Key_Z);
     // The window's size is no play: it changes at once.
     PassThroughGate(QKeyCombination(Qt::Key_F11));
+    PassThroughGate(QKeyCombination(Qt::Key_Escape));
     PassThroughGate(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
     Timer1 = new TTimer(this);
     Timer1->SetEnabled(false);
@@ -202,6 +203,12 @@ void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)
     }
     if (Key == Qt::Key_F11 || (Key == Qt::Key_F && (Shift & Qt::ControlModifier) && (Shift & Qt::ShiftModifier))) {
         FullScreen();
+        return;
+    }
+    // As in any full-screen window, Esc leaves it.
+    if (Key == Qt::Key_Escape) {
+        if (isFullScreen())
+            FullScreen();
         return;
     }
     // The desktop's keys for a menu: it opens at the stone in hand.
