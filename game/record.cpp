@@ -1,5 +1,7 @@
 #include "game/record.h"
 
+#include "game/players.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -50,23 +52,39 @@ bool PlayerWord(std::string_view Word)
            && std::all_of(Word.begin(), Word.end(), [](char C) { return C >= 'a' && C <= 'z'; });
 }
 
+// What a player word that is no player's makes of the line.
+std::string UnknownPlayer(std::string_view Word)
+{
+    return "a player '" + std::string(Word) + "' is not known";
+}
+
 // The generator's state: decimal numbers, as the standard library writes a
-// Mersenne twister's (624 words and where it stands).
-bool GeneratorText(std::string_view Text)
+// Mersenne twister's: 624 words, then where it stands (0 ... 624). Why not,
+// or empty.
+std::string GeneratorFault(std::string_view Text)
 {
     const char* At = Text.data();
     const char* const End = At + Text.size();
+    bool Zero = true;
     for (int K = 0; K < 625; ++K) {
         if (K > 0 && (At == End || *At++ != ' '))
-            return false;
+            return "expected the generator's state, 624 numbers and where it stands";
         const char* const Start = At;
         uint64_t V = 0;
         while (At != End && *At >= '0' && *At <= '9' && At - Start < 11)
             V = V * 10 + uint64_t(*At++ - '0');
         if (At == Start || At - Start > 10 || V > 0xFFFFFFFFull)
-            return false;
+            return "expected the generator's state, 624 numbers and where it stands";
+        // Of the first word only its top bit counts.
+        Zero = Zero && (K == 0 ? (V & 0x80000000u) == 0 : K == 624 || V == 0);
+        if (K == 624 && V > 624)
+            return "the generator's state stands at " + std::to_string(V) + ", past its 624 numbers";
     }
-    return At == End;
+    if (At != End)
+        return "expected the generator's state, 624 numbers and where it stands";
+    if (Zero)
+        return "the generator's state is all zeros, which no generator comes to";
+    return {};
 }
 
 class TReader {
@@ -82,7 +100,11 @@ public:
             if (End == std::string_view::npos)
                 break;
             ++line_;
-            if (!Line(Text.substr(From, End - From)))
+            // A line break of another system's (CR LF) is a line break.
+            std::string_view Whole = Text.substr(From, End - From);
+            if (!Whole.empty() && Whole.back() == '\r')
+                Whole.remove_suffix(1);
+            if (!Line(Whole))
                 return false;
             From = End + 1;
         }
@@ -107,8 +129,10 @@ private:
         // The generator's line is long: not split into words.
         if (step_ == 6) {
             constexpr std::string_view KEY = "generator ";
-            if (Text.substr(0, KEY.size()) != KEY || !GeneratorText(Text.substr(KEY.size())))
+            if (Text.substr(0, KEY.size()) != KEY)
                 return Fail("expected the generator's state");
+            if (const std::string Fault = GeneratorFault(Text.substr(KEY.size())); !Fault.empty())
+                return Fail(Fault);
             r_.Generator = std::string(Text.substr(KEY.size()));
             ++step_;
             return true;
@@ -134,6 +158,8 @@ private:
             const char* Name = step_ == 2 ? "player1" : "player2";
             if (Key != Name || N != 2 || !PlayerWord(W[1]))
                 return Fail(std::string("expected ") + Name + " and who plays it");
+            if (!PlayerOfWord(W[1]))
+                return Fail(UnknownPlayer(W[1]));
             r_.Players[step_ - 2] = std::string(W[1]);
             break;
         }
@@ -181,6 +207,9 @@ private:
         if (Key == "players") {
             if (N != 3 || !PlayerWord(W[1]) || !PlayerWord(W[2]))
                 return Fail("expected players and who plays each side");
+            for (const std::string_view Word : {W[1], W[2]})
+                if (!PlayerOfWord(Word))
+                    return Fail(UnknownPlayer(Word));
             r_.Changes.push_back({r_.Turns.size(), {std::string(W[1]), std::string(W[2])}});
             return true;
         }
@@ -280,6 +309,15 @@ bool ReadRecord(std::string_view Text, TRecord& R, std::string& Error)
         return true;
     R = TRecord();
     return false;
+}
+
+size_t LineOfTurn(const TRecord& R, size_t K)
+{
+    // The header, then the changes of players before it, then the turns.
+    size_t Changes = 0;
+    while (Changes < R.Changes.size() && R.Changes[Changes].Before <= K)
+        ++Changes;
+    return 7 + (R.TakenBack ? 1 : 0) + Changes + K + 1;
 }
 
 TReplayed Replay(const TRecord& R, size_t Count)

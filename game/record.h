@@ -53,8 +53,8 @@ struct TRecordPlayers {
 
 struct TRecord {
     std::string Date;
-    // As the command line names them: "human", "easy", ... (the reader takes
-    // any word of small letters).
+    // As the command line names them: "human", "easy", "normal", "hard",
+    // "expert".
     std::string Players[2];
     TPosition Opening;
     int32_t FirstStone = 0;
@@ -75,10 +75,19 @@ std::string WonLine(int32_t Who);
 // The whole record.
 std::string RecordText(const TRecord& R);
 
-// Reads Text as a record. Every turn is played through the rules, and must
+// Reads Text as a record (its lines ending in LF, or CR LF). Every header
+// value is checked (players known, a board without a run, a generator state
+// a generator can be in); every turn is played through the rules, and must
 // be the mover's and score what it says. False, with Error naming the line
-// and what is wrong with it, for anything else.
+// and what is wrong with it, for anything else. Error may quote the text,
+// which is the file's, as it is.
 bool ReadRecord(std::string_view Text, TRecord& R, std::string& Error);
+
+// The line (from 1) that turn K (from 0) of R stands on as RecordText
+// writes it, which is the one order the reader takes.
+size_t LineOfTurn(const TRecord& R, size_t K);
+// The line of the generator's state.
+constexpr size_t GENERATOR_LINE = 7;
 
 // Where the game stands after the first Count turns of R (all of them when
 // Count is larger): the position, and the spell of turns that had scored

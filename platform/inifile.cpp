@@ -4,12 +4,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
 
-// QSettings locks "NAME.lock" while it writes; a whole update holds this one.
+// A whole update (read, change, write) holds this lock, so that two
+// programs changing the file at once both count.
 constexpr const char* UPDATE_LOCK = ".update-lock";
 
 // What a file of settings holds: sections and keys with names, and no
@@ -34,6 +35,40 @@ bool ValuesOf(const QSettings& Settings, TIniFile::TValues& Values)
         if (Key.split(QLatin1Char('/')).contains(QString()) || !Plausible(Key) || !Plausible(Value.toString()))
             return false;
         Values[Key] = Value.toString();
+    }
+    return true;
+}
+
+// A key's part as QSettings writes it without escaping.
+bool PlainKey(const QString& Part)
+{
+    static const QRegularExpression Plain(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    return Plain.match(Part).hasMatch();
+}
+
+// Values as the text of an INI file that QSettings reads back the same:
+// "[section]" and "key=value" lines, sections in order; a value of other
+// than plain characters quoted. False for a key QSettings would write
+// otherwise (none of the program's is).
+bool IniText(const TIniFile::TValues& Values, QByteArray& Text)
+{
+    static const QRegularExpression Bare(QStringLiteral("^[A-Za-z0-9_+/.:-]*$"));
+    Text.clear();
+    QString Section;
+    for (const auto& [Key, Value] : Values) {
+        const QStringList Parts = Key.split(QLatin1Char('/'));
+        if (Parts.size() != 2 || !PlainKey(Parts[0]) || !PlainKey(Parts[1]))
+            return false;
+        if (Parts[0] != Section || Text.isEmpty()) {
+            Section = Parts[0];
+            Text += (Text.isEmpty() ? "[" : "\n[") + Section.toUtf8() + "]\n";
+        }
+        QString Written = Value;
+        if (!Bare.match(Value).hasMatch()) {
+            Written.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            Written = QLatin1Char('"') + Written + QLatin1Char('"');
+        }
+        Text += Parts[1].toUtf8() + '=' + Written.toUtf8() + '\n';
     }
     return true;
 }
@@ -88,19 +123,19 @@ bool TIniFile::Update(const std::function<bool(TValues&)>& Change)
         why_ = QStringLiteral("its lock %1: %2").arg(LockName, Lock.Why);
         return false;
     }
-    // A lock left by a program that died is taken over after a while.
-    QLockFile Lock(LockName);
-    Lock.setStaleLockTime(10000);
-    if (!Lock.tryLock(5000)) {
-        why_ = Lock.error() == QLockFile::LockFailedError ? QStringLiteral("another program holds it locked")
-                                                          : QStringLiteral("it cannot be locked in its folder");
+    // The system lets go of a lock whatever ends its program.
+    TKeptLock Lock;
+    QString Why;
+    if (!Lock.Take(LockName, Why, 5000)) {
+        why_ = Lock.HeldElsewhere() ? QStringLiteral("another program holds it locked")
+                                    : QStringLiteral("it cannot be locked in its folder (%1)").arg(Why);
         return false;
     }
     if (const TKeptLook Look = LookAt(fileName_); Look.Kind == TKeptLook::Damaged) {
         why_ = Look.Why;
         return false;
     }
-    QSettings Settings(fileName_, QSettings::IniFormat);
+    const QSettings Settings(fileName_, QSettings::IniFormat);
     TValues Values;
     if (!ValuesOf(Settings, Values)) {
         why_ = QStringLiteral("it is damaged");
@@ -110,15 +145,14 @@ bool TIniFile::Update(const std::function<bool(TValues&)>& Change)
         why_ = QStringLiteral("what it holds cannot take the change");
         return false;
     }
-    Settings.clear();
-    for (const auto& [Key, Value] : Values)
-        Settings.setValue(Key, Value);
-    Settings.sync();
-    if (Settings.status() != QSettings::NoError) {
-        why_ = QStringLiteral("it cannot be written");
+    // Written whole by our own writer, which fails when any of it fails
+    // (QSettings' would report a full disk's empty file as written).
+    QByteArray Text;
+    if (!IniText(Values, Text)) {
+        why_ = QStringLiteral("what it holds cannot take the change");
         return false;
     }
-    return true;
+    return WriteKept(fileName_, Text, why_);
 }
 
 bool TIniFile::Erase()

@@ -35,13 +35,18 @@ public:
     void seed(std::seed_seq& Sequence)
     {
         Sequence.generate(x_, x_ + N);
-        // An all-zero state would stay zero.
-        bool Zero = (x_[0] & 0x80000000u) == 0;
-        for (size_t I = 1; Zero && I < N; ++I)
-            Zero = x_[I] == 0;
-        if (Zero)
+        if (Degenerate(x_))
             x_[0] = 0x80000000u;
         p_ = N;
+    }
+    // A state whose bits that count are all zero would stay zero, and give
+    // only zeros: no seeding makes one.
+    static bool Degenerate(const uint32_t* X)
+    {
+        bool Zero = (X[0] & 0x80000000u) == 0;
+        for (size_t I = 1; Zero && I < N; ++I)
+            Zero = X[I] == 0;
+        return Zero;
     }
     result_type operator()()
     {
@@ -81,7 +86,7 @@ public:
                 return false;
             At = Next;
         }
-        if (At != End || Words[N] > N)
+        if (At != End || Words[N] > N || Degenerate(Words))
             return false;
         std::copy(Words, Words + N, x_);
         p_ = Words[N];
@@ -222,6 +227,46 @@ QByteArray ProgramName()
 void SetProgramName(const QByteArray& Name)
 {
     NameOfProgram() = Name;
+}
+
+QByteArray Printable(const QString& Text)
+{
+    const QByteArray In = Text.toUtf8();
+    QByteArray Out;
+    Out.reserve(In.size());
+    const auto Escape = [&Out](unsigned char B) {
+        static const char HEX[] = "0123456789abcdef";
+        Out += "\\x";
+        Out += HEX[B >> 4];
+        Out += HEX[B & 15];
+    };
+    for (qsizetype K = 0; K < In.size();) {
+        const auto B = static_cast<unsigned char>(In[K]);
+        // A sequence's length from its first byte; 0 for one that starts none.
+        const int Length = B < 0x80 ? 1 : (B >> 5) == 6 ? 2 : (B >> 4) == 14 ? 3 : (B >> 3) == 30 ? 4 : 0;
+        bool Whole = Length > 0 && K + Length <= In.size();
+        for (int I = 1; Whole && I < Length; ++I)
+            Whole = (static_cast<unsigned char>(In[K + I]) & 0xc0) == 0x80;
+        // C0 controls and DEL; C1 controls are U+0080 ... U+009F.
+        const bool Control = Length == 1 ? (B < 0x20 || B == 0x7f)
+                                         : Length == 2 && B == 0xc2 && static_cast<unsigned char>(In[K + 1]) < 0xa0;
+        if (!Whole || Control) {
+            for (int I = 0; I < (Whole ? Length : 1); ++I)
+                Escape(static_cast<unsigned char>(In[K + I]));
+            K += Whole ? Length : 1;
+            continue;
+        }
+        Out.append(In.constData() + K, Length);
+        K += Length;
+    }
+    return Out;
+}
+
+void SayOnTerminal(const QString& Line)
+{
+    const QByteArray Text = ProgramName() + ": " + Printable(Line) + '\n';
+    std::fwrite(Text.constData(), 1, size_t(Text.size()), stderr);
+    std::fflush(stderr);
 }
 
 QString IntToStr(int64_t Value)

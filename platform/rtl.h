@@ -22,7 +22,8 @@ void RandSeed(uint32_t Seed);
 void RandomizeFrom(uint32_t Seed);
 // The generator's whole state, as text (its 624 words and where it stands,
 // in decimal), and back: the same numbers follow. False, and nothing
-// changed, for text that is no such state.
+// changed, for text that is no such state, or for one no seeding gives
+// (all zeros, which would give zeros for ever).
 std::string RandomState();
 bool SetRandomState(const std::string& State);
 // Milliseconds since an arbitrary start, advancing in steps of the system timer.
@@ -37,6 +38,13 @@ QString IntToStr(int64_t Value);
 // the application object sets it.
 QByteArray ProgramName();
 void SetProgramName(const QByteArray& Name);
+// Text, as UTF-8, with what a terminal could take for a command (control
+// bytes, C1 controls, bytes that are no UTF-8) written as \xNN instead, so
+// that text from a file is only ever shown.
+QByteArray Printable(const QString& Text);
+// Says Line on standard error as the program's own ("kamene: Line"),
+// printable.
+void SayOnTerminal(const QString& Line);
 
 // Ends the process at once with ExitCode, once the hooks below have run.
 [[noreturn]] void Halt(int ExitCode);

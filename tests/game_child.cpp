@@ -20,6 +20,13 @@
 //       the windows' titles, the winner's box;
 //   game_child count N                   counts N won games against the hard
 //       level, one at a time, as the end of a game does;
+//   game_child push                      starts as the program does (an
+//       unfinished game goes on), pushes the stone in hand from where it
+//       stands, lets the turn pass, prints "pushed N" (the record's turns)
+//       and closes the window;
+//   game_child hold                      starts as the program does, prints
+//       "ready", waits for a line on its input, then wins a game against the
+//       hard level (counted where it is kept) and prints "played";
 //   game_child kept                      starts as the program does, with the
 //       players kept; prints "shown MS" once the window shows (MS from the
 //       start), chooses player 2 in the menu twice (kept at once), wins a
@@ -147,6 +154,41 @@ int Kept(int argc, char** argv)
     return 0;
 }
 
+int Push(int argc, char** argv)
+{
+    TGameSettings Settings;
+    TakeKeptPlayers(Settings);
+    PlayWith(Settings);
+    QApplication App(argc, argv);
+    GameWindow W(true);
+    TForm1& F = W.Form();
+    SetSleepForTest([](int32_t) {});
+    F.Image2Click(F.Image2);
+    while (F.Timer1->Enabled())
+        F.Timer1Timer(F.Timer1);
+    std::printf("pushed %zu\n", F.Record().Turns.size());
+    F.close();
+    return 0;
+}
+
+int Hold(int argc, char** argv)
+{
+    QApplication App(argc, argv);
+    GameWindow W(true);
+    TForm1& F = W.Form();
+    THra& H = W.Game();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char Line[16];
+    if (!std::fgets(Line, sizeof Line, stdin))
+        return 2;
+    SetSleepForTest([](int32_t) {});
+    F.SetPlayers(Playing(TPlayer::Human, TPlayer::Hard));
+    WinAndPlayOn(F, H);
+    std::printf("played\n");
+    return 0;
+}
+
 int Search(int argc, char** argv, bool Halting)
 {
     TApplication Application(argc, argv);
@@ -263,6 +305,10 @@ int main(int argc, char** argv)
         return Search(argc, argv, std::strcmp(argv[2], "halt") == 0);
     if (argc == 2 && std::strcmp(argv[1], "kept") == 0)
         return Kept(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "push") == 0)
+        return Push(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "hold") == 0)
+        return Hold(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "texts") == 0)
         return Texts(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "win") == 0)

@@ -4,6 +4,9 @@
 // plays, nothing found is changed, and what could not be kept is said once.
 #include "support.h"
 
+#include "platform/rtl.h"
+#include "window/recorder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -47,12 +50,12 @@ struct TOutcome {
     QStringList Errors;
 };
 
-TOutcome RunGame(const QProcessEnvironment& Env, const QString& Folder)
+TOutcome RunGame(const QProcessEnvironment& Env, const QString& Folder, const QString& Mode = "kept")
 {
     QProcess Child;
     Child.setProcessEnvironment(Env);
     Child.setWorkingDirectory(Folder);
-    Child.start(GAME_CHILD, {"kept"});
+    Child.start(GAME_CHILD, {Mode});
     TOutcome R;
     if (!Child.waitForFinished(20000)) {
         R.Ending = "no end within 20 s; stdout:\n" + QString::fromUtf8(Child.readAllStandardOutput()) + "stderr:\n"
@@ -70,7 +73,9 @@ TOutcome RunGame(const QProcessEnvironment& Env, const QString& Folder)
     for (const QString& Line : QString::fromUtf8(Child.readAllStandardOutput()).split('\n')) {
         if (Line.startsWith("shown "))
             R.ShownAfter = Line.mid(6).toLongLong();
-        R.Played = R.Played || Line == "played";
+        R.Played = R.Played || Line == "played" || Line.startsWith("pushed ");
+        if (Line.startsWith("pushed "))
+            R.Results = Line;
         if (Line.startsWith("results: "))
             R.Results = Line.mid(9);
     }
@@ -101,6 +106,32 @@ struct TSocket {
     }
 };
 
+// Folders of the test's own for the program's settings and data.
+struct THome {
+    QTemporaryDir Own;
+    QString Data() const { return Own.filePath("data"); }
+    QString Record() const { return Own.filePath("data/kamene/current.kamene"); }
+    QProcessEnvironment Env() const
+    {
+        QProcessEnvironment E = QProcessEnvironment::systemEnvironment();
+        E.insert("XDG_CONFIG_HOME", Own.filePath("config"));
+        E.insert("XDG_DATA_HOME", Data());
+        return E;
+    }
+    void Keep(const QByteArray& Record) const
+    {
+        QDir().mkpath(QFileInfo(this->Record()).absolutePath());
+        QFile F(this->Record());
+        QVERIFY(F.open(QIODevice::WriteOnly));
+        QCOMPARE(F.write(Record), Record.size());
+    }
+};
+
+QByteArray TextOf(const TRecord& R)
+{
+    return QByteArray::fromStdString(RecordText(R));
+}
+
 } // namespace
 
 class KeptFilesTest : public QObject {
@@ -123,7 +154,6 @@ private slots:
         QTest::newRow("results of 2 MB") << "huge" << "results.conf" << "it is larger than 64 KiB (2097152 bytes)";
         QTest::newRow("settings a link to nothing") << "dangling" << "settings.conf" << "it is a link to nothing";
         QTest::newRow("the game's record a FIFO") << "fifo" << "current.kamene" << "it is a FIFO";
-        QTest::newRow("the game's record of 2 MB") << "huge" << "current.kamene" << "it is larger than 64 KiB (2097152 bytes)";
         QTest::newRow("the game's record a link to a device") << "device" << "current.kamene"
                                                             << "it is a device (at the end of a link)";
     }
@@ -196,6 +226,180 @@ private slots:
                                        + " cannot be played on: line 4: expected player2 and who plays it; it is kept as "
                                        + Path + ".damaged"});
         QCOMPARE(Contents(Path + ".damaged"), Was);
+    }
+
+    void aHostileRecordIsRefusedWithItsLineAndSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("Record");
+        // What the program says of it, after "cannot be played on: ".
+        QTest::addColumn<QString>("Why");
+        const TRecord Real = RealRecord(5, 12);
+        const QByteArray Text = TextOf(Real);
+        const int Lines = int(Text.count('\n'));
+        TRecord Zeros = Real;
+        Zeros.Generator = QString("0 ").repeated(624).toStdString() + "624";
+        QTest::newRow("a generator of zeros") << TextOf(Zeros)
+                                              << "line 7: the generator's state is all zeros, which no generator comes to";
+        QTest::newRow("a player not known") << QByteArray(Text).replace("player1 human", "player1 wizard")
+                                            << "line 3: a player 'wizard' is not known";
+        // One word of the generator's state changed: the stones it draws
+        // from there on are others than the record's.
+        TRecord Other = Real;
+        QStringList Words = QString::fromStdString(Other.Generator).split(' ');
+        Words[3] = QString::number(Words[3].toUInt() ^ 0x5a5a5a5au);
+        Other.Generator = Words.join(' ').toStdString();
+        QVERIFY(SetRandomState(Other.Generator));
+        size_t Differs = 1;
+        while (Differs < Other.Turns.size() && Random(KINDS) == Other.Turns[Differs].Kind)
+            ++Differs;
+        QVERIFY(Differs < Other.Turns.size());
+        QTest::newRow("stones its generator does not draw")
+            << TextOf(Other)
+            << QString("line %1: turn %2's stone is not the one its generator draws").arg(LineOfTurn(Other, Differs)).arg(Differs + 1);
+        // Bytes that would retitle or drive a terminal are shown, never sent.
+        QTest::newRow("a terminal's escapes") << Text + "\x1b]0;pwned\x07 1\n"
+                                              << QString("line %1: '\\x1b]0;pwned\\x07' is not understood").arg(Lines + 1);
+        QByteArray Huge = Text;
+        while (Huge.size() <= 17 * 1024 * 1024)
+            Huge += QByteArray("players human normal\n").repeated(4096);
+        QTest::newRow("larger than 16 MiB") << Huge << QString("it is larger than 16 MiB (%1 bytes)").arg(Huge.size());
+        QTest::newRow("a file of 2 MB that is no record") << "[players]\nplayer2=" + QByteArray(2 * 1024 * 1024 - 18, 'x')
+                                                           << "line 1: not a game record";
+    }
+    void aHostileRecordIsRefusedWithItsLineAndSetAside()
+    {
+        QFETCH(QByteArray, Record);
+        QFETCH(QString, Why);
+        THome Home;
+        Home.Keep(Record);
+        const TOutcome R = RunGame(Home.Env(), QDir::currentPath());
+        QVERIFY2(R.ExitCode == 0, qPrintable(R.Ending));
+        QVERIFY(R.Played);
+        const QString Path = Home.Record();
+        QCOMPARE(R.Errors, QStringList{"kamene: the unfinished game in " + Path + " cannot be played on: " + Why
+                                       + "; it is kept as " + Path + ".damaged"});
+        QVERIFY(Contents(Path + ".damaged") == Record);
+    }
+
+    void aRecordGoesOnWhateverItsLineEndsOrATornLastLine_data()
+    {
+        QTest::addColumn<QByteArray>("Record");
+        QTest::addColumn<QByteArray>("Torn");
+        const QByteArray Text = TextOf(RealRecord(9, 12));
+        QTest::newRow("CR LF") << QByteArray(Text).replace("\n", "\r\n") << QByteArray();
+        QTest::newRow("a torn last line") << Text + "turn 1 3 1" << QByteArray("turn 1 3 1");
+        QTest::newRow("a torn last line, CR LF") << QByteArray(Text).replace("\n", "\r\n") + "turn 1 3" << QByteArray("turn 1 3");
+    }
+    void aRecordGoesOnWhateverItsLineEndsOrATornLastLine()
+    {
+        QFETCH(QByteArray, Record);
+        QFETCH(QByteArray, Torn);
+        THome Home;
+        Home.Keep(Record);
+        const TOutcome R = RunGame(Home.Env(), QDir::currentPath(), "push");
+        QVERIFY2(R.ExitCode == 0, qPrintable(R.Ending));
+        QCOMPARE(R.Results, QString("pushed 13"));
+        QCOMPARE(R.Errors, QStringList());
+        // The next start reads it whole: the push's line on a line of its
+        // own, the torn one gone.
+        const QByteArray Now = Contents(Home.Record());
+        TRecord Back;
+        std::string Error;
+        QVERIFY2(ReadRecord(Now.toStdString(), Back, Error), Error.c_str());
+        QCOMPARE(Back.Turns.size(), size_t(13));
+        QVERIFY(Now.endsWith('\n'));
+        if (!Torn.isEmpty())
+            QVERIFY2(!Now.contains(Torn + "turn") && Now.count(Torn) <= Record.count(Torn) - 1, Now.right(80).constData());
+    }
+
+    void aSecondCopyWithTheSameHomeKeepsNothingAndCountsNothing()
+    {
+        THome Home;
+        // A game against the hard level, which each copy then wins.
+        TRecord Game = RealRecord(11, 6);
+        Game.Players[1] = "hard";
+        Home.Keep(TextOf(Game));
+        const QByteArray Before = Contents(Home.Record());
+        QProcess Copies[2];
+        for (QProcess& C : Copies) {
+            C.setProcessEnvironment(Home.Env());
+            C.start(GAME_CHILD, {"hold"});
+            QVERIFY(C.waitForReadyRead(20000));
+            QCOMPARE(C.readLine().trimmed(), QByteArray("ready"));
+        }
+        // The first goes on with the unfinished game; the second keeps
+        // nothing: the record is the first's alone.
+        QCOMPARE(Contents(Home.Record()), Before);
+        for (QProcess& C : Copies)
+            C.write("go\n");
+        QString Said[2];
+        for (int K = 0; K < 2; ++K) {
+            const bool Ended = Copies[K].waitForFinished(20000);
+            Said[K] = QString::fromLocal8Bit(Copies[K].readAllStandardError());
+            QVERIFY2(Ended && Copies[K].exitCode() == 0, qPrintable(Said[K]));
+        }
+        const QString &First = Said[0], &Second = Said[1];
+        QVERIFY2(!First.contains("kamene: "), qPrintable(First));
+        QVERIFY2(Second.contains("kamene: another copy of the game is running with the same data folder"), qPrintable(Second));
+        // Both won against the hard level; one game counts, one is filed.
+        const QByteArray Results = Contents(Home.Own.filePath("config/kamene/results.conf"));
+        QVERIFY2(Results.contains("won=1") && !Results.contains("won=2"), qPrintable(QString::fromLatin1(Results) + Said[0] + Said[1]));
+        QCOMPARE(QDir(Home.Own.filePath("data/kamene/games")).entryList(QDir::Files).size(), 1);
+    }
+
+    void aRecordGoneMidGameIsBegunAgainWhole()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        SetSleepForTest([](int32_t) {});
+        const auto Push = [&] {
+            F.Image2Click(F.Image2);
+            while (F.Timer1->Enabled())
+                F.Timer1Timer(F.Timer1);
+        };
+        Push();
+        QVERIFY(QFile::remove(TRecorder::CurrentFile()));
+        Push();
+        SetSleepForTest({});
+        TRecord Back;
+        std::string Error;
+        QVERIFY2(ReadRecord(Contents(TRecorder::CurrentFile()).toStdString(), Back, Error), Error.c_str());
+        QCOMPARE(Back.Turns.size(), size_t(2));
+    }
+
+    void whatADeadProgramLeftBesideAKeptFileGoes()
+    {
+        const QString Record = TRecorder::CurrentFile();
+        QVERIFY(QDir().mkpath(QFileInfo(Record).absolutePath()));
+        // A program that has ended, by its number.
+        QProcess Ended;
+        Ended.start("true", {});
+        QVERIFY(Ended.waitForStarted());
+        const qint64 Number = Ended.processId();
+        QVERIFY(Ended.waitForFinished());
+        const QString Dead = Record + QString(".new-%1-k2j4").arg(Number);
+        const QString Qts = Record + ".Ab3xYz", Alive = Record + QString(".new-%1-x9").arg(QCoreApplication::applicationPid());
+        const QString Players = Record + ".backup";
+        for (const auto& [Path, Text] : {std::pair{Dead, QByteArray("kamene-record 1\n")}, {Qts, QByteArray("kamene-rec")},
+                                         {Alive, QByteArray("kamene-record 1\n")}, {Players, QByteArray("my notes")}}) {
+            QFile F(Path);
+            QVERIFY(F.open(QIODevice::WriteOnly));
+            F.write(Text);
+            F.close();
+            // An hour old.
+            QVERIFY(F.open(QIODevice::ReadWrite));
+            QVERIFY(F.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        {
+            GameWindow W(true);
+        }
+        QVERIFY(!QFileInfo::exists(Dead));
+        QVERIFY(!QFileInfo::exists(Qts));
+        // A program still writing, and a file of the player's own, stay.
+        QVERIFY(QFileInfo::exists(Alive));
+        QVERIFY(QFileInfo::exists(Players));
+        for (const QString& P : {Alive, Players})
+            QFile::remove(P);
     }
 
     void aLinkToAPlainFileIsFollowedAndStays()

@@ -94,6 +94,15 @@ private slots:
         if (R.Won)
             Appended += WonLine(R.Won);
         QCOMPARE(Appended, Text);
+        // Each turn stands on the line the game's messages name for it.
+        const QStringList Lines = QString::fromStdString(Text).split('\n');
+        for (size_t K = 0; K < R.Turns.size(); K += 97)
+            QCOMPARE(Lines[int(LineOfTurn(R, K)) - 1], QString::fromStdString(TurnLine(R.Turns[K])).trimmed());
+        // Lines ending as another system ends them (CR LF) read the same.
+        const std::string Crlf = QString::fromStdString(Text).replace("\n", "\r\n").toStdString();
+        TRecord FromCrlf;
+        QVERIFY2(ReadRecord(Crlf, FromCrlf, Error), Error.c_str());
+        Same(FromCrlf, R);
     }
 
     void aTornLastLineIsIgnored()
@@ -130,9 +139,17 @@ private slots:
         QTest::newRow("a short board row") << "board " << "board 1" << "line 5: expected the board, five rows of five stones";
         QTest::newRow("a board of what is no stone") << "board \\d" << "board 8" << "line 5: the board holds what is no stone";
         QTest::newRow("a stone out of range") << "stone " << "stone 9" << "line 6: expected the first stone, a kind 0 to 6";
-        QTest::newRow("a generator cut short") << " 624\\n" << "\n" << "line 7: expected the generator's state";
+        QTest::newRow("a generator cut short") << " 624\\n" << "\n"
+                                               << "line 7: expected the generator's state, 624 numbers and where it stands";
         QTest::newRow("a generator word too large") << "generator 13 " << "generator 99999999999 "
-                                                    << "line 7: expected the generator's state";
+                                                    << "line 7: expected the generator's state, 624 numbers and where it stands";
+        QTest::newRow("a generator past its end") << " 624\\n" << " 625\n"
+                                                  << "line 7: the generator's state stands at 625, past its 624 numbers";
+        QTest::newRow("a generator of zeros") << "generator [0-9 ]*" << "generator " + QString("0 ").repeated(624) + "624"
+                                              << "line 7: the generator's state is all zeros, which no generator comes to";
+        QTest::newRow("an unknown player") << "player2 hard" << "player2 wizard" << "line 4: a player 'wizard' is not known";
+        QTest::newRow("an unknown player later") << "turn 2 " << "players human wizard\nturn 2 "
+                                                 << "line 9: a player 'wizard' is not known";
         QTest::newRow("an unknown line") << "turn 2 " << "move 2 " << "line 9: 'move' is not understood";
         QTest::newRow("the wrong player") << "turn 2 " << "turn 1 " << "line 9: player 1 is not on the move";
         QTest::newRow("a slot out of range") << "turn 2 " << "turn 2 4 15 0\nturn 2 " << "line 9: expected turn, who (1 or 2), the stone (0 to 6), the slot (0 to 14) and the points";

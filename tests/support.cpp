@@ -202,6 +202,7 @@ void AimAWinningPush(THra& H)
     SetStone(H, 1);
     H.NASTAVKAMEN(2);
     HraProbe::BODY1(H) = 290;
+    HraProbe::BODY2(H) = 0;
 }
 
 void WinAndPlayOn(TForm1& F, THra& H)
@@ -255,6 +256,29 @@ QPoint FindOnScreen(QWidget& Window)
                     return {X, Y};
     }
     return {-1, -1};
+}
+
+TRecord RealRecord(uint32_t Seed, int32_t Turns)
+{
+    TRecord R;
+    R.Date = "2026-12-21T16:40:05Z";
+    R.Players[0] = "human";
+    R.Players[1] = "normal";
+    TChoiceRandom Board(Seed), Choices(Seed + 1);
+    FillFresh(R.Opening, Board);
+    RandSeed(Seed);
+    R.FirstStone = Random(KINDS);
+    R.Generator = RandomState();
+    TPosition P = R.Opening;
+    int32_t Kind = R.FirstStone;
+    for (int32_t T = 0; T < Turns && !WinningLead(P); ++T) {
+        const int32_t Slot = ChooseSlot(P, Kind, TLevel::Normal, Choices);
+        const int32_t Before = P.MoverScore(), Who = P.PRVY ? 1 : 2;
+        PlayTurn(P, Slot, Kind);
+        R.Turns.push_back({Who, Kind, Slot, P.OtherScore() - Before});
+        Kind = Random(KINDS);
+    }
+    return R;
 }
 
 TPlayers Playing(TPlayer One, TPlayer Two)

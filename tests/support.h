@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/hraunit.h"
+#include "game/record.h"
 #include "window/unit1.h"
 
 #include <QImage>
@@ -123,6 +124,12 @@ void AimAWinningPush(THra& H);
 void WinAndPlayOn(TForm1& F, THra& H);
 
 TPlayers Playing(TPlayer One, TPlayer Two);
+
+// The record of a game as the program would keep it: an opening made from
+// Seed, stones drawn by the game's own generator (its state kept after the
+// first), Turns turns of the normal level's pushes for both sides; the
+// generator left where the next stone would be drawn.
+TRecord RealRecord(uint32_t Seed, int32_t Turns);
 
 // Waits (handling events) until Done holds; the milliseconds it took, or -1.
 qint64 WaitUntil(const std::function<bool()>& Done, int Timeout = 5000);

@@ -2,6 +2,7 @@
 
 #include "platform/inifile.h"
 #include "platform/keptfile.h"
+#include "platform/rtl.h"
 
 #include <QRegularExpression>
 
@@ -81,12 +82,26 @@ bool KeepSetting(const QString& Key, const QString& Value)
 
 void TakeKeptPlayers(TGameSettings& Settings)
 {
+    // What a program that died mid-write left beside them goes.
+    RemoveStaleTemporaries(SettingsFile().FileName(), '[');
+    RemoveStaleTemporaries(ResultsFile().FileName(), '[');
     TIniFile::TValues Values;
     // A damaged file is as good as none here.
     if (!SettingsFile().Read(Values))
         return;
-    if (const auto It = Values.find(QStringLiteral("game/sound")); It != Values.end())
-        Settings.Sound = It->second != QLatin1String("off");
+    if (const auto It = Values.find(QStringLiteral("game/sound")); It != Values.end()) {
+        // As a person would write it; anything else keeps the default.
+        static const QRegularExpression Off(QStringLiteral("^(off|false|0|no)$"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression On(QStringLiteral("^(on|true|1|yes)$"), QRegularExpression::CaseInsensitiveOption);
+        const QString Word = It->second.trimmed();
+        if (Off.match(Word).hasMatch())
+            Settings.Sound = false;
+        else if (On.match(Word).hasMatch())
+            Settings.Sound = true;
+        else
+            SayOnTerminal(QStringLiteral("%1: sound=%2 is neither on nor off; sound stays on")
+                              .arg(SettingsFile().FileName(), It->second));
+    }
     if (const auto It = Values.find(QStringLiteral("window/geometry")); It != Values.end())
         Settings.Geometry = QByteArray::fromBase64(It->second.toLatin1());
     if (const auto It = Values.find(QStringLiteral("game/pace")); It != Values.end())

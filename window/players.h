@@ -1,30 +1,12 @@
-// Who plays each side: a person, or the computer at one of its levels.
+// Who plays each side, in the window's words: names and the settings' words.
 #pragma once
 
-#include "game/computer.h"
+#include "game/players.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
-
-enum class TPlayer { Human, Easy, Normal, Hard, Expert };
-
-struct TPlayers {
-    // [0] player 1 (the left side, first to move), [1] player 2.
-    TPlayer Side[2] = {TPlayer::Human, TPlayer::Human};
-
-    bool operator==(const TPlayers& O) const { return Side[0] == O.Side[0] && Side[1] == O.Side[1]; }
-    bool operator!=(const TPlayers& O) const { return !(*this == O); }
-};
-
-inline bool IsComputer(TPlayer P)
-{
-    return P != TPlayer::Human;
-}
-
-// The computer's level for P, a computer.
-TLevel LevelOf(TPlayer P);
 
 // The word for each kind of player on the command line and in the settings
 // ("human", "easy", "normal", "hard", "expert"), and back.

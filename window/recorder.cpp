@@ -1,6 +1,5 @@
 #include "window/recorder.h"
 
-#include "platform/keptfile.h"
 #include "platform/rtl.h"
 
 #include <QDateTime>
@@ -8,11 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
-
 namespace {
 
 constexpr const char* SUFFIX = ".kamene";
+// Every record starts so ("kamene-record").
+constexpr char RECORD_FIRST_BYTE = 'k';
 
 QString Folder()
 {
@@ -34,18 +33,46 @@ QString TRecorder::GamesFolder()
     return F.isEmpty() ? QString() : F + QStringLiteral("/games");
 }
 
+bool TRecorder::Keeper()
+{
+    if (keeper_)
+        return *keeper_;
+    const QString Path = CurrentFile();
+    keeper_ = true;
+    if (Path.isEmpty())
+        return true;
+    QString Why;
+    if (!lock_.Take(Path + QStringLiteral(".lock"), Why) && lock_.HeldElsewhere()) {
+        // Two programs appending to one record would make it unreadable,
+        // and count a game won in both twice.
+        keeper_ = false;
+        keeping_ = false;
+        SayOnTerminal(QStringLiteral("another copy of the game is running with the same data folder (%1): this one "
+                                     "keeps no record of its games and counts none in the results")
+                          .arg(Folder()));
+        return false;
+    }
+    // What a program that died mid-write left is no use to anyone.
+    RemoveStaleTemporaries(Path, RECORD_FIRST_BYTE);
+    return true;
+}
+
 std::optional<TRecorder::TUnfinished> TRecorder::Unfinished()
 {
     const QString Path = CurrentFile();
-    if (Path.isEmpty())
+    if (Path.isEmpty() || !Keeper())
         return std::nullopt;
     QByteArray Bytes;
-    const TKeptLook Look = ReadKept(Path, Bytes);
+    const TKeptLook Look = ReadKept(Path, Bytes, MOST_BYTES);
     if (Look.Kind == TKeptLook::Absent)
         return std::nullopt;
     if (Look.Kind == TKeptLook::Damaged) {
-        // Not ours to replace: this run keeps no record.
-        Failed(Path, Look.Why);
+        // Too large to be read is as good as damaged; anything else in its
+        // place is not ours to replace: this run keeps no record.
+        if (Look.Large)
+            SetAside(Look.Why);
+        else
+            Failed(Path, Look.Why);
         return std::nullopt;
     }
     TRecord R;
@@ -63,17 +90,17 @@ std::optional<TRecorder::TUnfinished> TRecorder::Unfinished()
     return TUnfinished{std::move(R), std::move(Then)};
 }
 
-void TRecorder::SetAside(const QString& Why)
+void TRecorder::SetAside(const QString& Why, size_t Line)
 {
     const QString Path = CurrentFile(), Aside = Path + QStringLiteral(".damaged");
     // Only a plain file takes the place of the one set aside before.
-    if (LookAt(Aside).Kind == TKeptLook::File)
+    if (LookAt(Aside, MOST_BYTES).Kind == TKeptLook::File)
         QFile::remove(Aside);
     const bool Moved = LookAt(Aside).Kind == TKeptLook::Absent && QFile::rename(Path, Aside);
-    std::fprintf(stderr, "%s: the unfinished game in %s cannot be played on: %s; %s\n", ProgramName().constData(),
-                 QFile::encodeName(Path).constData(), Why.toLocal8Bit().constData(),
-                 Moved ? qPrintable(QStringLiteral("it is kept as %1").arg(Aside))
-                       : "it is left where it is, and this game is not kept");
+    SayOnTerminal(QStringLiteral("the unfinished game in %1 cannot be played on: %2%3; %4")
+                      .arg(Path, Line ? QStringLiteral("line %1: ").arg(Line) : QString(), Why,
+                           Moved ? QStringLiteral("it is kept as %1").arg(Aside)
+                                 : QStringLiteral("it is left where it is, and this game is not kept")));
     keeping_ = keeping_ && Moved;
     record_ = TRecord();
 }
@@ -85,7 +112,8 @@ void TRecorder::Begin(const TRecord& Opening)
     written_ = false;
     // The game it replaces leaves nothing to go on with.
     const QString Path = CurrentFile();
-    if (keeping_ && !Path.isEmpty() && LookAt(Path).Kind == TKeptLook::File && !QFile::remove(Path))
+    if (keeping_ && Keeper() && !Path.isEmpty() && LookAt(Path, MOST_BYTES).Kind == TKeptLook::File
+        && !QFile::remove(Path))
         Failed(Path, QStringLiteral("the record of the game before cannot be removed"));
 }
 
@@ -130,14 +158,14 @@ void TRecorder::Rewrite(const TRecord& R)
 
 void TRecorder::Write()
 {
-    const QString Path = CurrentFile();
-    if (!keeping_)
+    if (!keeping_ || !Keeper())
         return;
+    const QString Path = CurrentFile();
     if (Path.isEmpty())
         return Failed(QStringLiteral("kamene/current") + QLatin1String(SUFFIX), NoKeptFolder(TKeptPlace::Data));
     QString Why;
     const std::string Text = RecordText(record_);
-    written_ = WriteKept(Path, QByteArray(Text.data(), qsizetype(Text.size())), Why);
+    written_ = WriteKept(Path, QByteArray(Text.data(), qsizetype(Text.size())), Why, MOST_BYTES);
     if (!written_)
         Failed(Path, Why);
 }
@@ -145,17 +173,29 @@ void TRecorder::Write()
 void TRecorder::Append(const std::string& Line)
 {
     const QString Path = CurrentFile();
-    if (!keeping_ || Path.isEmpty())
+    if (!keeping_ || Path.isEmpty() || !Keeper())
         return;
+    const TKeptLook Look = LookAt(Path, MOST_BYTES);
+    // Gone (removed by hand, say): begun again whole, never as a tail.
+    if (Look.Kind == TKeptLook::Absent)
+        return Write();
     QString Why;
-    if (!AppendKept(Path, QByteArray(Line.data(), qsizetype(Line.size())), Why))
-        Failed(Path, Why);
+    if (AppendKept(Path, QByteArray(Line.data(), qsizetype(Line.size())), Why, MOST_BYTES))
+        return;
+    if (LookAt(Path, MOST_BYTES - qint64(Line.size())).Large) {
+        // A game that has outgrown what a record may hold is no longer kept;
+        // set aside, it is not taken for the game in progress at the next start.
+        SetAside(QStringLiteral("the game has grown larger than a record may be (%1 MiB)").arg(MOST_BYTES >> 20));
+        keeping_ = false;
+        return;
+    }
+    Failed(Path, Why);
 }
 
 void TRecorder::File()
 {
     const QString Path = CurrentFile(), Games = GamesFolder();
-    if (!keeping_ || Path.isEmpty() || LookAt(Path).Kind != TKeptLook::File)
+    if (!keeping_ || Path.isEmpty() || !Keeper() || LookAt(Path, MOST_BYTES).Kind != TKeptLook::File)
         return;
     if (!QDir().mkpath(Games))
         return Failed(Games, QStringLiteral("the folder cannot be made"));

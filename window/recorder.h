@@ -1,12 +1,15 @@
 // The game in progress kept as its record in the user's data folder
-// ($XDG_DATA_HOME/kamene/current.kamene): written whole as a game begins, a
-// line appended as each turn ends, so that a program killed or closed
-// mid-game can go on with it at the next start; once won, it joins the
-// latest finished games (games/, the newest MOST_GAMES kept). A record that
-// cannot be kept never stops the game: it is said once, and the game plays.
+// ($XDG_DATA_HOME/kamene/current.kamene): written whole as its first turn
+// ends, a line appended as each turn ends, so that a program killed or
+// closed mid-game can go on with it at the next start; once won, it joins
+// the latest finished games (games/, the newest MOST_GAMES kept). A record
+// that cannot be kept never stops the game: it is said once, and the game
+// plays. One program at a time keeps it: a second one started with the same
+// home plays without keeping any record, and says so once.
 #pragma once
 
 #include "game/record.h"
+#include "platform/keptfile.h"
 
 #include <QString>
 
@@ -16,19 +19,23 @@ class TRecorder {
 public:
     // How many finished games are kept.
     static constexpr int MOST_GAMES = 200;
+    // The largest record read or written: games of thousands of turns fit
+    // many times over.
+    static constexpr int64_t MOST_BYTES = 16 * 1024 * 1024;
 
     // The game an earlier run left unfinished, if any. A finished one found
-    // there joins the finished games; a damaged one is set aside
-    // (current.kamene.damaged) with a line on standard error.
+    // there joins the finished games; a damaged or too large one is set
+    // aside (current.kamene.damaged) with a line on standard error. Nothing
+    // while another program keeps the records.
     struct TUnfinished {
         TRecord Record;
         // Where its turns have brought it.
         TReplayed Then;
     };
     std::optional<TUnfinished> Unfinished();
-    // An unfinished game that turns out unplayable after all (Why) is set
-    // aside as a damaged one is.
-    void SetAside(const QString& Why);
+    // An unfinished game that turns out unplayable after all (Why; Line
+    // names its line, 0 for none) is set aside as a damaged one is.
+    void SetAside(const QString& Why, size_t Line = 0);
 
     // A new game begins; its record replaces the unfinished one's, which
     // is gone at once. Nothing is written before its first turn ends.
@@ -46,10 +53,14 @@ public:
     void Players(const std::string (&Players)[2]);
     // The game is won: the record joins the finished games.
     void Won(int32_t Who);
-    // The game is R from now on (a move was taken back): written whole.
+    // The game is R from now on (a move was taken back): written whole; the
+    // record before stays if it cannot be.
     void Rewrite(const TRecord& R);
 
     const TRecord& Record() const { return record_; }
+    // This program keeps the records (no other with the same home does):
+    // only then does a game it plays count in the results.
+    bool Keeper();
     // Where the game in progress is kept; empty where nothing can be.
     static QString CurrentFile();
     static QString GamesFolder();
@@ -68,4 +79,7 @@ private:
     bool written_ = false;
     // False once the record could not be kept: nothing more is tried.
     bool keeping_ = true;
+    // Held while this program keeps the records; tried once.
+    TKeptLock lock_;
+    std::optional<bool> keeper_;
 };

@@ -48,18 +48,21 @@ void WordsFor(const TPlayers& Players, std::string (&Words)[2])
 
 // The stones as they came: the generator taken back to where the record's
 // first stone left it, then one stone drawn a turn for its first Turns
-// turns. The stone then in hand; nothing, and Why, when the generator's
-// state cannot be taken up or a turn's stone is not the one drawn.
-std::optional<int32_t> StonesAsDrawn(const TRecord& R, size_t Turns, QString& Why)
+// turns. The stone then in hand; nothing, and Why and the line it stands on,
+// when the generator's state cannot be taken up or a turn's stone is not the
+// one drawn.
+std::optional<int32_t> StonesAsDrawn(const TRecord& R, size_t Turns, QString& Why, size_t& Line)
 {
     if (!SetRandomState(R.Generator)) {
         Why = QStringLiteral("the state of its stones' generator cannot be taken up");
+        Line = GENERATOR_LINE;
         return std::nullopt;
     }
     int32_t Stone = R.FirstStone;
     for (size_t K = 0; K < Turns; ++K) {
         if (R.Turns[K].Kind != Stone) {
             Why = QStringLiteral("turn %1's stone is not the one its generator draws").arg(K + 1);
+            Line = LineOfTurn(R, K);
             return std::nullopt;
         }
         Stone = Random(KINDS);
@@ -422,33 +425,24 @@ std::optional<TForm1::TGoingOn> TForm1::Unfinished()
     On.Record = std::move(Found->Record);
     On.Then = std::move(Found->Then);
     const TRecord* R = &On.Record;
-    // Who played at the first push, and who plays now.
-    const auto Named = [this](const std::string& Word, TPlayer& Player) {
-        if (const std::optional<TPlayer> P = PlayerNamed(QString::fromStdString(Word))) {
-            Player = *P;
-            return true;
-        }
-        recorder_.SetAside(QStringLiteral("a player '%1' is not known").arg(QString::fromStdString(Word)));
-        return false;
-    };
-    for (int Side = 0; Side < 2; ++Side) {
-        if (!Named(R->Players[Side], On.Lineup.Side[Side]))
-            return std::nullopt;
-        On.Now.Side[Side] = On.Lineup.Side[Side];
-    }
+    // Who played at the first push, and who plays now (the reader has
+    // checked every word names a player).
+    const auto Named = [](const std::string& Word) { return PlayerOfWord(Word).value_or(TPlayer::Human); };
+    for (int Side = 0; Side < 2; ++Side)
+        On.Now.Side[Side] = On.Lineup.Side[Side] = Named(R->Players[Side]);
     for (const TRecordPlayers& C : R->Changes)
         for (int Side = 0; Side < 2; ++Side) {
-            if (!Named(C.Players[Side], On.Now.Side[Side]))
-                return std::nullopt;
+            On.Now.Side[Side] = Named(C.Players[Side]);
             if (C.Before == 0)
                 On.Lineup.Side[Side] = On.Now.Side[Side];
             else
                 On.Changed = true;
         }
     QString Why;
-    const std::optional<int32_t> Stone = StonesAsDrawn(*R, R->Turns.size(), Why);
+    size_t Line = 0;
+    const std::optional<int32_t> Stone = StonesAsDrawn(*R, R->Turns.size(), Why, Line);
     if (!Stone) {
-        recorder_.SetAside(Why);
+        recorder_.SetAside(Why, Line);
         return std::nullopt;
     }
     On.Stone = *Stone;
@@ -510,7 +504,8 @@ void TForm1::ApplyTakeBack()
     // The stones come as they came (the record's were checked as it was read
     // or written).
     QString Why;
-    const int32_t Stone = StonesAsDrawn(R, Keep, Why).value_or(R.FirstStone);
+    size_t Line = 0;
+    const int32_t Stone = StonesAsDrawn(R, Keep, Why, Line).value_or(R.FirstStone);
     const TReplayed Then = Replay(R, Keep);
     HRA1->Restore(Then.Position, Stone, Keep == 0);
     quiet_ = Then.Quiet;
@@ -541,7 +536,8 @@ void TForm1::ApplyTakeBack()
 void TForm1::GameWon(int Winner)
 {
     recorder_.Won(Winner + 1);
-    if (!lineup_ || lineupChanged_ || tookBack_)
+    // Counted by the one program that keeps the games.
+    if (!lineup_ || lineupChanged_ || tookBack_ || !recorder_.Keeper())
         return;
     const TPlayers& P = *lineup_;
     if (IsComputer(P.Side[0]) == IsComputer(P.Side[1]))
