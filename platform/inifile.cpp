@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
 
 namespace {
 
@@ -23,30 +22,67 @@ bool Plausible(const QString& Text)
     return true;
 }
 
-// The values of Settings, or false when it is damaged: QSettings reads
-// anything, and would write over such a file with what it made of it.
-bool ValuesOf(const QSettings& Settings, TIniFile::TValues& Values)
+// The values an INI file's Text holds ("[section]", "key=value", a value
+// perhaps in quotes with \\" and \\\\ inside, ";" and "#" lines of comment), as
+// QSettings writes them and we do, read afresh each time (QSettings keeps
+// what it read, and may miss another program's change of the same moment);
+// false when it is damaged: anything else, which is never written over.
+bool ValuesOf(const QByteArray& Text, TIniFile::TValues& Values)
 {
     Values.clear();
-    if (Settings.status() != QSettings::NoError)
+    const QString Whole = QString::fromUtf8(Text);
+    if (Whole.toUtf8() != Text)
         return false;
-    for (const QString& Key : Settings.allKeys()) {
-        const QVariant Value = Settings.value(Key);
-        if (Key.split(QLatin1Char('/')).contains(QString()) || !Plausible(Key) || !Plausible(Value.toString()))
+    QString Section;
+    for (QString Line : Whole.split(QLatin1Char('\n'))) {
+        if (Line.endsWith(QLatin1Char('\r')))
+            Line.chop(1);
+        Line = Line.trimmed();
+        if (Line.isEmpty() || Line.startsWith(QLatin1Char(';')) || Line.startsWith(QLatin1Char('#')))
+            continue;
+        if (!Plausible(Line))
             return false;
-        Values[Key] = Value.toString();
+        if (Line.startsWith(QLatin1Char('['))) {
+            if (!Line.endsWith(QLatin1Char(']')))
+                return false;
+            Section = Line.mid(1, Line.size() - 2).trimmed();
+            if (Section.isEmpty() || Section.contains(QLatin1Char('/')))
+                return false;
+            continue;
+        }
+        const qsizetype Equals = Line.indexOf(QLatin1Char('='));
+        if (Equals <= 0 || Section.isEmpty())
+            return false;
+        const QString Key = Line.left(Equals).trimmed();
+        QString Value = Line.mid(Equals + 1).trimmed();
+        if (Key.isEmpty() || Key.contains(QLatin1Char('/')))
+            return false;
+        if (Value.startsWith(QLatin1Char('"'))) {
+            QString Plain;
+            qsizetype K = 1;
+            for (; K < Value.size() && Value[K] != QLatin1Char('"'); ++K) {
+                if (Value[K] == QLatin1Char('\\') && K + 1 < Value.size())
+                    ++K;
+                Plain += Value[K];
+            }
+            if (K != Value.size() - 1)
+                return false;
+            Value = Plain;
+        }
+        Values[Section + QLatin1Char('/') + Key] = Value;
     }
     return true;
 }
 
-// A key's part as QSettings writes it without escaping.
+// A key's part as written without escaping.
 bool PlainKey(const QString& Part)
 {
     static const QRegularExpression Plain(QStringLiteral("^[A-Za-z0-9_-]+$"));
     return Plain.match(Part).hasMatch();
 }
 
-// Values as the text of an INI file that QSettings reads back the same:
+// Values as the text of an INI file that reads back the same (here, and
+// in QSettings):
 // "[section]" and "key=value" lines, sections in order; a value of other
 // than plain characters quoted. False for a key QSettings would write
 // otherwise (none of the program's is).
@@ -96,13 +132,15 @@ bool TIniFile::Read(TValues& Values) const
         why_ = Look.Why;
         return false;
     }
-    // A plain file of a bounded size: QSettings reads it without blocking.
-    const QSettings Settings(fileName_, QSettings::IniFormat);
-    if (ValuesOf(Settings, Values))
+    QByteArray Text;
+    if (const TKeptLook Look = ReadKept(fileName_, Text); Look.Kind == TKeptLook::Damaged) {
+        why_ = Look.Why;
+        return false;
+    }
+    if (ValuesOf(Text, Values))
         return true;
     Values.clear();
-    why_ = Settings.status() == QSettings::AccessError ? QStringLiteral("it cannot be read")
-                                                        : QStringLiteral("it is damaged");
+    why_ = QStringLiteral("it is damaged");
     return false;
 }
 
@@ -131,13 +169,13 @@ bool TIniFile::Update(const std::function<bool(TValues&)>& Change)
                                     : QStringLiteral("it cannot be locked in its folder (%1)").arg(Why);
         return false;
     }
-    if (const TKeptLook Look = LookAt(fileName_); Look.Kind == TKeptLook::Damaged) {
+    QByteArray Text;
+    if (const TKeptLook Look = ReadKept(fileName_, Text); Look.Kind == TKeptLook::Damaged) {
         why_ = Look.Why;
         return false;
     }
-    const QSettings Settings(fileName_, QSettings::IniFormat);
     TValues Values;
-    if (!ValuesOf(Settings, Values)) {
+    if (!ValuesOf(Text, Values)) {
         why_ = QStringLiteral("it is damaged");
         return false;
     }
@@ -147,12 +185,12 @@ bool TIniFile::Update(const std::function<bool(TValues&)>& Change)
     }
     // Written whole by our own writer, which fails when any of it fails
     // (QSettings' would report a full disk's empty file as written).
-    QByteArray Text;
-    if (!IniText(Values, Text)) {
+    QByteArray Changed;
+    if (!IniText(Values, Changed)) {
         why_ = QStringLiteral("what it holds cannot take the change");
         return false;
     }
-    return WriteKept(fileName_, Text, why_);
+    return WriteKept(fileName_, Changed, why_);
 }
 
 bool TIniFile::Erase()
