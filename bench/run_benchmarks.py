@@ -96,6 +96,57 @@ def iqr(measure):
     return f" (IQR {measure['q1']:.3g}–{measure['q3']:.3g})"
 
 
+def sound_rows(display):
+    """The game's sound path (libpulse, each sound in the server's sample
+    cache) side by side with QSoundEffect, the path it had before: from
+    asking for a push's sound to hearing it from a sound server of its own,
+    warm and cold; the memory it adds to a shown window; and the game's own
+    peak during play with sound on and off, against the empty window."""
+    pulse = os.path.join(ROOT, "tests", "pulse-run.sh")
+    env = env_for("offscreen", display)
+
+    def under_server(script):
+        return subprocess.run([pulse, "sh", "-c", script], cwd=ASSETS, env=env, check=True,
+                              capture_output=True, text=True).stdout.split()
+
+    latency = os.path.join(BENCH, "sound_latency")
+    for path, name, goal in (("game", "the game's path", True), ("qsoundeffect", "QSoundEffect, the anchor", False)):
+        warm = under_server(f"{latency} warm {path}")
+        cold = sorted(float(x) for x in under_server(f"for i in $(seq 30); do {latency} cold {path}; done"))
+        add(f"A push's sound, asked for to heard from the server, warm, median of 30: {name}", "offscreen",
+            float(warm[1]), "ms", target=5 if goal else None)
+        add(f"  the same, worst of 30: {name}", "offscreen", float(warm[3]), "ms", target=5 if goal else None)
+        add(f"  cold (made ready as the push begins, asked 200 ms later), median of 30: {name}", "offscreen",
+            cold[len(cold) // 2], "ms", target=15 if goal else None)
+        add(f"  cold, worst of 30: {name}", "offscreen", cold[-1], "ms", target=15 if goal else None)
+    cost = {}
+    for path in ("game", "qsoundeffect"):
+        before, after = (int(x) for x in under_server(f"{os.path.join(BENCH, 'sound_cost')} {path}"))
+        cost[path] = (after - before) / 1024
+    add("Memory sound adds to a shown empty window: loaded, one sound played (the game's path)", "offscreen",
+        cost["game"], "MiB", target=3)
+    add("  the same for QSoundEffect, the anchor", "offscreen", cost["qsoundeffect"], "MiB")
+    # The game playing five pushes, sound on and off, against the empty window.
+    peaks = {}
+    for sound in ("on", "off"):
+        config = tempfile.mkdtemp()
+        os.makedirs(os.path.join(config, "kamene"))
+        with open(os.path.join(config, "kamene", "settings.conf"), "w") as f:
+            f.write(f"[game]\nsound={sound}\n")
+        out = under_server(f"XDG_CONFIG_HOME={config} XDG_DATA_HOME={tempfile.mkdtemp()} "
+                           f"{os.path.join(BENCH, 'startup_probe')} game play")
+        peaks[sound] = int(out[-1]) / 1024
+    empty = running([os.path.join(BENCH, "startup_probe"), "empty", "stay"], "offscreen", display, ASSETS)
+    time.sleep(2)
+    floor = peak_rss_kib(empty.pid) / 1024
+    empty.kill()
+    empty.wait()
+    add("Peak resident memory during play, sound off, vs an empty window", "offscreen", peaks["off"], "MiB", floor,
+        ratio_target=1.15)
+    add("Peak resident memory during play, sound on, less 3 MiB, vs an empty window", "offscreen", peaks["on"] - 3,
+        "MiB", floor, ratio_target=1.15)
+
+
 def computer_section():
     """The computer player: its speed on one core and the levels' ladder."""
     out = subprocess.run([os.path.join(BENCH, "bench_computer"), "--benchmark_format=json"], check=True,
@@ -185,16 +236,7 @@ def main():
                 add("Resident memory at 3840 x 2160 after ten resizes to 640 x 480 and back, vs after the first", platform,
                     cycles["rss_tenth_mib"], "MiB", cycles["rss_first_mib"], ratio_target=1.05)
                 add("  peak resident memory over those resizes", platform, cycles["peak_mib"], "MiB", target=100)
-                # A push's sound: asked for, then heard from a sound server
-                # of its own (an upper bound, the fade-in included).
-                heard = subprocess.run([os.path.join(ROOT, "tests", "pulse-run.sh"),
-                                        os.path.join(BENCH, "sound_latency")], cwd=ASSETS,
-                                       env=env_for(platform, display), check=True, capture_output=True,
-                                       text=True).stdout.split()
-                add("A push's sound, asked for to heard from the server, median of 30", platform,
-                    float(heard[1]), "ms", target=50)
-                add("A push's sound, asked for to heard from the server, worst of 30", platform,
-                    float(heard[3]), "ms", target=50)
+                sound_rows(display)
                 fill = d["BM_FillBoard"]
                 add("Board filling (VYTVORPOLE), median of 1,000", platform, fill["median_ms"], "ms")
                 add("Board filling (VYTVORPOLE), worst of 1,000", platform, fill["worst_ms"], "ms", target=10)

@@ -1,12 +1,16 @@
 // Starts the game (or, for the floor, an empty 640 x 480 window with one
 // label), prints the microseconds from the start of main to the end of the
 // window's first paint, and ends. With "stay" it keeps running instead, for
-// measurements of the running process.
-//   startup_probe game|empty [stay]
+// measurements of the running process. With "play" the game then plays five
+// pushes as a player's clicks start them (at the pace the settings keep,
+// with sound as they keep it), prints its peak resident memory in KiB, and
+// ends.
+//   startup_probe game|empty [stay|play]
 #include "window/kept.h"
 #include "window/unit1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
@@ -45,12 +49,40 @@ private:
     bool seen_ = false;
 };
 
+long PeakKib()
+{
+    QFile Status(QStringLiteral("/proc/self/status"));
+    if (!Status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& Line : Status.readAll().split('\n'))
+        if (Line.startsWith("VmHWM:"))
+            return Line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// Five pushes, each once the one before has ended, then the peak.
+void Play(int Left)
+{
+    if (Left == 0) {
+        std::printf("%ld\n", PeakKib());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    if (Form1->Timer1->Enabled()) {
+        QTimer::singleShot(50, [Left] { Play(Left); });
+        return;
+    }
+    Form1->Image2Click(Form1->Image2);
+    QTimer::singleShot(50, [Left] { Play(Left - 1); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const bool Game = argc > 1 && std::strcmp(argv[1], "game") == 0;
-    FirstPaint Watch(argc > 2 && std::strcmp(argv[2], "stay") == 0);
+    const bool Playing = argc > 2 && std::strcmp(argv[2], "play") == 0;
+    FirstPaint Watch(Playing || (argc > 2 && std::strcmp(argv[2], "stay") == 0));
     if (Game) {
         // As the program starts, with a watch on the board picture.
         TGameSettings Settings;
@@ -61,6 +93,8 @@ int main(int argc, char** argv)
         RequireDerivedFormResource = true;
         Application.CreateForm(Form1);
         Form1->Image1->installEventFilter(&Watch);
+        if (Playing)
+            QTimer::singleShot(500, [] { Play(5); });
         return Application.Run();
     }
     QApplication App(argc, argv);

@@ -3,13 +3,14 @@
 #include "platform/rtl.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibrary>
 #include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -21,6 +22,10 @@ constexpr int32_t PUSH_SOUND = 0, WIN_SOUND = 1, FIRST_RUN_SOUND = 2;
 // The sound module (see soundplayer.cpp): beside the program, else where
 // the build made it.
 constexpr const char* MODULE = "kamene-sound";
+
+// How long the end waits for the sound thread, which never waits for the
+// server; past it, the thread is left to the end of the process.
+constexpr unsigned long END_WAIT_MS = 500;
 
 std::atomic<bool>& On()
 {
@@ -34,133 +39,148 @@ std::function<void(TSoundEvent, int32_t)>& Hook()
     return It;
 }
 
-// What Qt Multimedia says when there is no server or device, or a sound
-// cannot be read: the game is silent then, and says nothing of it.
-QtMessageHandler PreviousHandler = nullptr;
-void QuietAboutAudio(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
-{
-    if (Type != QtFatalMsg
-        && (Text.startsWith(QLatin1String("PulseAudioService:")) || Text.startsWith(QLatin1String("QSoundEffect"))
-            || Text == QLatin1String("No audio device detected") || Text.startsWith(QLatin1String("QAudioSink"))))
-        return;
-    if (PreviousHandler)
-        PreviousHandler(Type, Context, Text);
-}
-
 // The module's functions, once it is loaded.
 struct TModule {
     using TOpen = void* (*)(const char* const*, int);
+    using TWith = void (*)(void*);
     using TPlay = void (*)(void*, int);
-    using TStop = void (*)(void*);
     TOpen Open = nullptr;
+    TWith Run = nullptr;
     TPlay Play = nullptr;
-    TStop StopAll = nullptr;
-    TStop Close = nullptr;
+    TWith StopAll = nullptr;
+    TWith Quit = nullptr;
+    TWith Close = nullptr;
 };
 
-// The sound thread: it loads the module, and every sound is made, played
-// and stopped there, so that the window never waits for any of it.
+// The sound thread: it loads the module and runs its loop, which talks to
+// the sound server; the window only hands it what to play.
 class TSoundThread : public QThread {
 public:
-    ~TSoundThread() override { End(); }
-
-    // Hands Work to the thread; it runs there, in order.
-    void Post(std::function<void(TModule&, void*)> Work)
+    // Each only hands the module a request (the lock is held for no more).
+    void Play(int32_t Sound)
     {
-        if (inbox_)
-            QMetaObject::invokeMethod(inbox_, [this, Work = std::move(Work)] {
-                if (player_)
-                    Work(module_, player_);
-            }, Qt::QueuedConnection);
+        const std::lock_guard<std::mutex> Hold(lock_);
+        if (player_)
+            module_.Play(player_, Sound);
     }
-    void End()
+    void StopAll()
     {
-        if (!isRunning())
-            return;
-        quit();
-        wait();
+        const std::lock_guard<std::mutex> Hold(lock_);
+        if (player_)
+            module_.StopAll(player_);
+    }
+    // True when the thread has ended (or never ran).
+    bool End()
+    {
+        {
+            const std::lock_guard<std::mutex> Hold(lock_);
+            ending_ = true;
+            if (player_)
+                module_.Quit(player_);
+        }
+        return !isRunning() || wait(END_WAIT_MS);
     }
 
 protected:
     void run() override
     {
-        QObject Inbox;
         QLibrary Library;
         for (const QString& Folder : {QCoreApplication::applicationDirPath(), QStringLiteral(SOUND_MODULE_DIR)}) {
             Library.setFileName(Folder + QLatin1Char('/') + QLatin1String(MODULE));
             if (Library.load())
                 break;
         }
-        if (Library.isLoaded()) {
-            module_.Open = reinterpret_cast<TModule::TOpen>(Library.resolve("KameneSoundOpen"));
-            module_.Play = reinterpret_cast<TModule::TPlay>(Library.resolve("KameneSoundPlay"));
-            module_.StopAll = reinterpret_cast<TModule::TStop>(Library.resolve("KameneSoundStopAll"));
-            module_.Close = reinterpret_cast<TModule::TStop>(Library.resolve("KameneSoundClose"));
+        if (!Library.isLoaded())
+            return;
+        TModule M;
+        M.Open = reinterpret_cast<TModule::TOpen>(Library.resolve("KameneSoundOpen"));
+        M.Run = reinterpret_cast<TModule::TWith>(Library.resolve("KameneSoundRun"));
+        M.Play = reinterpret_cast<TModule::TPlay>(Library.resolve("KameneSoundPlay"));
+        M.StopAll = reinterpret_cast<TModule::TWith>(Library.resolve("KameneSoundStopAll"));
+        M.Quit = reinterpret_cast<TModule::TWith>(Library.resolve("KameneSoundQuit"));
+        M.Close = reinterpret_cast<TModule::TWith>(Library.resolve("KameneSoundClose"));
+        if (!M.Open || !M.Run || !M.Play || !M.StopAll || !M.Quit || !M.Close)
+            return;
+        QByteArray Names[FIRST_RUN_SOUND + RUN_FILES] = {"vlozenie.wav", "vyhra.wav"};
+        for (int32_t K = 0; K < RUN_FILES; ++K)
+            Names[FIRST_RUN_SOUND + K] = QByteArray("rada") + QByteArray::number(K + 1) + ".wav";
+        const char* Files[FIRST_RUN_SOUND + RUN_FILES];
+        for (int32_t K = 0; K < FIRST_RUN_SOUND + RUN_FILES; ++K)
+            Files[K] = Names[K].constData();
+        void* P = M.Open(Files, FIRST_RUN_SOUND + RUN_FILES);
+        {
+            const std::lock_guard<std::mutex> Hold(lock_);
+            module_ = M;
+            player_ = P;
+            if (ending_)
+                M.Quit(P);
         }
-        if (module_.Open && module_.Play && module_.StopAll && module_.Close) {
-            QByteArray Names[FIRST_RUN_SOUND + RUN_FILES] = {"vlozenie.wav", "vyhra.wav"};
-            for (int32_t K = 0; K < RUN_FILES; ++K)
-                Names[FIRST_RUN_SOUND + K] = QByteArray("rada") + QByteArray::number(K + 1) + ".wav";
-            const char* Files[FIRST_RUN_SOUND + RUN_FILES];
-            for (int32_t K = 0; K < FIRST_RUN_SOUND + RUN_FILES; ++K)
-                Files[K] = Names[K].constData();
-            player_ = module_.Open(Files, FIRST_RUN_SOUND + RUN_FILES);
+        M.Run(P);
+        {
+            const std::lock_guard<std::mutex> Hold(lock_);
+            player_ = nullptr;
         }
-        inbox_ = &Inbox;
-        exec();
-        inbox_ = nullptr;
-        if (player_)
-            module_.Close(player_);
-        player_ = nullptr;
-        // The library stays loaded: what it made may still have work queued
-        // in the libraries it uses.
+        M.Close(P);
+        // The library stays loaded: its libraries may keep threads of their own.
+        Library.setLoadHints(QLibrary::PreventUnloadHint);
     }
 
 private:
-    std::atomic<QObject*> inbox_{nullptr};
+    std::mutex lock_;
+    bool ending_ = false;
     TModule module_;
     void* player_ = nullptr;
 };
 
-std::unique_ptr<TSoundThread>& Sounds()
+TSoundThread*& Sounds()
 {
-    static std::unique_ptr<TSoundThread> It;
+    static TSoundThread* It = nullptr;
     return It;
+}
+
+// Ends the sound thread, never for long: what does not end in time is left
+// to the end of the process.
+void EndSounds()
+{
+    TSoundThread* T = std::exchange(Sounds(), nullptr);
+    if (T && T->End())
+        delete T;
 }
 
 void Send(int32_t Sound)
 {
+    PrepareSounds();
     if (Sounds())
-        Sounds()->Post([Sound](TModule& M, void* P) {
-            if (On())
-                M.Play(P, Sound);
-        });
+        Sounds()->Play(Sound);
 }
 
 } // namespace
 
 void PrepareSounds()
 {
-    if (Sounds() || !QCoreApplication::instance())
+    if (Sounds() || !On() || !QCoreApplication::instance())
         return;
-    PreviousHandler = qInstallMessageHandler(QuietAboutAudio);
-    Sounds() = std::make_unique<TSoundThread>();
+    // The sound server's library makes its folders where these say, as
+    // they are; the desktop's rules say a relative one is to be ignored.
+    for (const char* Variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+        if (const char* Value = std::getenv(Variable); Value && Value[0] != '/')
+            ::unsetenv(Variable);
+    Sounds() = new TSoundThread();
     Sounds()->setObjectName(QStringLiteral("sounds"));
     Sounds()->start(QThread::HighPriority);
     // Ended before the program is, whichever way it ends.
-    AddHaltHook([] {
-        if (Sounds())
-            Sounds()->End();
-    });
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
-        if (Sounds())
-            Sounds()->End();
-    });
+    static bool Hooked = false;
+    if (std::exchange(Hooked, true))
+        return;
+    AddHaltHook(EndSounds);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, EndSounds);
     // And while the application object still is, however it goes.
-    qAddPostRoutine([] {
-        if (Sounds())
-            Sounds()->End();
-    });
+    qAddPostRoutine(EndSounds);
+}
+
+bool SoundsPrepared()
+{
+    return Sounds() != nullptr;
 }
 
 void PlaySound(TSoundEvent Event, int32_t Step)
@@ -180,7 +200,7 @@ void SetSoundOn(bool Enabled)
 {
     On() = Enabled;
     if (!Enabled && Sounds())
-        Sounds()->Post([](TModule& M, void* P) { M.StopAll(P); });
+        Sounds()->StopAll();
 }
 
 bool SoundOn()

@@ -5,7 +5,9 @@ set -euo pipefail
 
 PACKAGES=(
   # build
-  cmake g++ cpp ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev qt6-multimedia-dev
+  cmake g++ cpp ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev
+  # the sound module speaks to the desktop's sound server through libpulse
+  libpulse-dev
   libpng-dev libgl-dev
   # the translations: Qt Linguist's tools, and Qt's own texts in each language
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
@@ -24,10 +26,12 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # benchmarks
   libbenchmark-dev valgrind libxcb-damage0-dev libxcb-xtest0-dev
+  # the anchor the sound path is measured against (QSoundEffect)
+  qt6-multimedia-dev
 )
 if [ "${1:-}" = "--run-only" ]; then
   PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev
-            qt6-multimedia-dev libpng-dev libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-liberation qt6-wayland)
+            libpulse-dev libpng-dev libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-liberation qt6-wayland)
 fi
 
 missing=()

@@ -24,6 +24,14 @@
 //       unfinished game goes on), pushes the stone in hand from where it
 //       stands, lets the turn pass, prints "pushed N" (the record's turns)
 //       and closes the window;
+//   game_child sound                     starts as the program does, pushes
+//       the stone in hand (its sound asked for), prints "pushed", waits for
+//       a line on its input, then closes the window; the sound module's end
+//       is waited for as the program's is;
+//   game_child quiet                     starts as the program does (sound
+//       off, as kept), pushes, prints "loaded 0" (nothing of sound loaded)
+//       or "loaded 1", waits for a line on its input, switches sound on in
+//       the menu, pushes a moment later and prints "loaded ..." again;
 //   game_child hold                      starts as the program does, prints
 //       "ready", waits for a line on its input, then wins a game against the
 //       hard level (counted where it is kept) and prints "played";
@@ -35,11 +43,13 @@
 #include "support.h"
 
 #include "platform/rtl.h"
+#include "platform/sound.h"
 #include "window/kept.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -168,6 +178,68 @@ int Push(int argc, char** argv)
         F.Timer1Timer(F.Timer1);
     std::printf("pushed %zu\n", F.Record().Turns.size());
     F.close();
+    return 0;
+}
+
+int Sound(int argc, char** argv)
+{
+    TApplication Application(argc, argv);
+    RequireDerivedFormResource = true;
+    Application.CreateForm(Form1);
+    QTimer::singleShot(100, [] {
+        SetSleepForTest([](int32_t) {});
+        Form1->Image2Click(Form1->Image2);
+        while (Form1->Timer1->Enabled())
+            Form1->Timer1Timer(Form1->Timer1);
+        std::printf("pushed\n");
+        std::fflush(stdout);
+        char Line[16];
+        if (std::fgets(Line, sizeof Line, stdin))
+            Form1->close();
+    });
+    return Application.Run();
+}
+
+// Whether anything of sound is loaded: the sound thread, the module, the
+// sound server's library.
+bool SoundLoaded()
+{
+    QFile Maps("/proc/self/maps");
+    const QByteArray Mapped = Maps.open(QIODevice::ReadOnly) ? Maps.readAll() : QByteArray();
+    return SoundsPrepared() || Mapped.contains("kamene-sound") || Mapped.contains("libpulse");
+}
+
+int Quiet(int argc, char** argv)
+{
+    TGameSettings Settings;
+    TakeKeptPlayers(Settings);
+    PlayWith(Settings);
+    QApplication App(argc, argv);
+    GameWindow W;
+    TForm1& F = W.Form();
+    F.show();
+    if (!QTest::qWaitForWindowExposed(&F))
+        return 2;
+    SetSleepForTest([](int32_t) {});
+    const auto Push = [&] {
+        F.Image2Click(F.Image2);
+        while (F.Timer1->Enabled())
+            F.Timer1Timer(F.Timer1);
+    };
+    Push();
+    QTest::qWait(300);
+    std::printf("loaded %d\n", SoundLoaded());
+    std::fflush(stdout);
+    char Line[16];
+    if (!std::fgets(Line, sizeof Line, stdin))
+        return 2;
+    MenuItem(F, "", "Zvuk")->trigger();
+    // As a player's next push comes, a moment later.
+    QTest::qWait(1500);
+    Push();
+    std::printf("loaded %d\n", SoundLoaded());
+    std::fflush(stdout);
+    QTest::qWait(600);
     return 0;
 }
 
@@ -307,6 +379,10 @@ int main(int argc, char** argv)
         return Kept(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "push") == 0)
         return Push(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "sound") == 0)
+        return Sound(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "quiet") == 0)
+        return Quiet(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "hold") == 0)
         return Hold(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "texts") == 0)

@@ -13,8 +13,17 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
 #include <cmath>
 #include <csignal>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -152,24 +161,107 @@ private slots:
         SetSleepForTest({});
     }
 
-    void withNoSoundServerTheGamePlaysAndSaysNothing()
+    void aServerThatRestartsIsReachedAgainForTheNextSounds()
     {
-        QProcess Game;
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        QVERIFY(ShownWithItsSounds(F));
+        SetSleepForTest([](int32_t Ms) { QTest::qWait(Ms); });
+        PushARun(F, H);
+        QCOMPARE(QProcess::execute(qEnvironmentVariable("PULSE_TEST_RESTART"), {}), 0);
+        // The sound asked for as the server is found gone looks for it
+        // again; one of the next few is heard.
+        bool Heard = false;
+        for (int32_t Turn = 0; Turn < 6 && !Heard; ++Turn) {
+            QTest::qWait(700);
+            TRecording Recording;
+            PushARun(F, H);
+            QTest::qWait(300);
+            Recording.Stop();
+            Heard = Recording.Loudest() > -30;
+        }
+        SetSleepForTest({});
+        QVERIFY2(Heard, "nothing heard after the server came back");
+    }
+
+    void theEndNeverWaitsForTheSoundServer_data()
+    {
+        QTest::addColumn<QString>("Server");
+        QTest::newRow("none at all") << "none";
+        QTest::newRow("stopped (SIGSTOP)") << "stopped";
+        QTest::newRow("one that never answers") << "silent";
+    }
+    void theEndNeverWaitsForTheSoundServer()
+    {
+        QFETCH(QString, Server);
+        QTemporaryDir Own;
+        // A socket that takes connections and never says a word.
+        const int Silent = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un Address{};
+        Address.sun_family = AF_UNIX;
+        const QByteArray Path = QFile::encodeName(Own.filePath("silent"));
+        std::memcpy(Address.sun_path, Path.constData(), size_t(Path.size()));
+        QVERIFY(::bind(Silent, reinterpret_cast<sockaddr*>(&Address), sizeof Address) == 0 && ::listen(Silent, 8) == 0);
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
-        Env.insert("PULSE_SERVER", "unix:/nonexistent/native");
         Env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (Server == "none")
+            Env.insert("PULSE_SERVER", "unix:/nonexistent/native");
+        if (Server == "silent")
+            Env.insert("PULSE_SERVER", "unix:" + QString::fromLocal8Bit(Path));
+        QProcess Game;
         Game.setProcessEnvironment(Env);
         Game.setWorkingDirectory(ASSETS_DIR);
-        Game.start(GAME_PROGRAM, {});
-        QVERIFY(Game.waitForStarted(5000));
+        Game.start(GAME_CHILD, {"sound"});
+        QVERIFY(Game.waitForReadyRead(10000));
+        QCOMPARE(Game.readLine().trimmed(), QByteArray("pushed"));
         // Long enough for the sounds to be made ready, and tried.
-        QTest::qWait(2500);
-        QVERIFY2(Game.state() == QProcess::Running, "the game ended");
-        Game.terminate();
-        Game.waitForFinished(5000);
+        QTest::qWait(800);
+        const pid_t ServerPid = pid_t(Contents(qEnvironmentVariable("PULSE_TEST_PID_FILE")).trimmed().toLong());
+        if (Server == "stopped")
+            QCOMPARE(::kill(ServerPid, SIGSTOP), 0);
+        QElapsedTimer Closed;
+        Closed.start();
+        Game.write("close\n");
+        const bool Ended = Game.waitForFinished(5000);
+        const qint64 Took = Closed.elapsed();
+        if (Server == "stopped")
+            ::kill(ServerPid, SIGCONT);
+        ::close(Silent);
+        QVERIFY2(Ended, "the game did not end");
+        QCOMPARE(Game.exitCode(), 0);
+        QVERIFY2(Took < 1000, qPrintable(QString("the end took %1 ms").arg(Took)));
+        // And the game says nothing of sound.
         const QString Said = QString::fromLocal8Bit(Game.readAllStandardError());
-        for (const char* Word : {"ulse", "udio", "ound", "device"})
+        for (const char* Word : {"ulse", "udio", "ound", "device", "imeout"})
             QVERIFY2(!Said.contains(Word), qPrintable(Said));
+    }
+
+    void withSoundOffNothingOfSoundIsLoadedUntilItIsSwitchedOn()
+    {
+        QTemporaryDir Own;
+        QDir().mkpath(Own.filePath("config/kamene"));
+        QFile Settings(Own.filePath("config/kamene/settings.conf"));
+        QVERIFY(Settings.open(QIODevice::WriteOnly));
+        Settings.write("[game]\nsound=false\n");
+        Settings.close();
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert("QT_QPA_PLATFORM", "offscreen");
+        Env.insert("XDG_CONFIG_HOME", Own.filePath("config"));
+        Env.insert("XDG_DATA_HOME", Own.filePath("data"));
+        QProcess Game;
+        Game.setProcessEnvironment(Env);
+        Game.setWorkingDirectory(ASSETS_DIR);
+        Game.start(GAME_CHILD, {"quiet"});
+        QVERIFY(Game.waitForReadyRead(10000));
+        QCOMPARE(Game.readLine().trimmed(), QByteArray("loaded 0"));
+        TRecording Heard;
+        Game.write("on\n");
+        QVERIFY(Game.waitForReadyRead(10000));
+        QCOMPARE(Game.readLine().trimmed(), QByteArray("loaded 1"));
+        QVERIFY(Game.waitForFinished(5000));
+        Heard.Stop();
+        QVERIFY2(Heard.Loudest() > -30, qPrintable(QString("%1 dBFS once switched on").arg(Heard.Loudest())));
     }
 };
 

@@ -124,8 +124,6 @@ TForm1::TForm1()
     Image2->SetOnContextPopup([this](QObject* S, const QPoint& At) { Image1ContextPopup(S, At); });
     Timer1->SetOnTimer([this](QObject* S) { Timer1Timer(S); });
     Timer2->SetOnTimer([this](QObject* S) { Timer2Timer(S); });
-    // Nothing of the sounds before the window is first seen.
-    TForm::WhenIdleAfterFirstPaint([] { PrepareSounds(); });
 }
 
 TForm1::~TForm1()
@@ -253,6 +251,9 @@ void TForm1::StartPush()
     scoreBefore_ = HRA1->Position().MoverScore();
     HRA1->CLICK();
     Timer1->SetEnabled(true);
+    // Nothing of sound until a push is to be heard: its sound comes with its
+    // first drawing, a tick or more from now, in time.
+    PrepareSounds();
 }
 
 void TForm1::Image1MouseMove(QObject*, Qt::KeyboardModifiers, int32_t X, int32_t Y)
@@ -567,6 +568,8 @@ void TForm1::ShowRules()
 void TForm1::SetSound(bool On)
 {
     SetSoundOn(On);
+    // Switched on, it is ready for the next sound.
+    PrepareSounds();
     KeepSound(On);
 }
 
