@@ -1,6 +1,7 @@
 // Drawing and repainting against their floors: a board drawing against one
 // copy of the canvas's bytes, a full window repaint against the repaint of
 // an empty window, and filling a fresh board.
+#include "bench_process.h"
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
@@ -149,18 +150,6 @@ private:
     QRegion painted_;
 };
 
-// Resident memory now and at its peak, in MiB.
-double ResidentMiB(const char* Field)
-{
-    QFile Status(QStringLiteral("/proc/self/status"));
-    if (!Status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& Line : Status.readAll().split('\n'))
-        if (Line.startsWith(Field))
-            return Line.mid(int(std::strlen(Field))).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-
 // One step of a push as the player sees it, in a window of the size asked
 // for: two rows of the board exchanged and drawn, and what changed painted
 // and put out.
@@ -210,13 +199,13 @@ void BM_ResizeCycles(benchmark::State& State)
         for (int Cycle = 1; Cycle <= 10; ++Cycle) {
             SizeTo(3840, 2160);
             if (Cycle == 1)
-                State.counters["rss_first_mib"] = ResidentMiB("VmRSS:");
+                State.counters["rss_first_mib"] = ResidentKib("VmRSS:") / 1024.0;
             if (Cycle == 10)
-                State.counters["rss_tenth_mib"] = ResidentMiB("VmRSS:");
+                State.counters["rss_tenth_mib"] = ResidentKib("VmRSS:") / 1024.0;
             SizeTo(640, 480);
         }
     }
-    State.counters["peak_mib"] = ResidentMiB("VmHWM:");
+    State.counters["peak_mib"] = ResidentKib() / 1024.0;
 }
 BENCHMARK(BM_ResizeCycles)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -4,44 +4,19 @@
 // did before. Prints the peak resident memory, in KiB, before and after:
 // "BEFORE AFTER". Run it under tests/pulse-run.sh:
 //   sound_cost game|qsoundeffect
+#include "bench_process.h"
+
 #include "platform/sound.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLibrary>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-long PeakKib()
-{
-    QFile Status(QStringLiteral("/proc/self/status"));
-    if (!Status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& Line : Status.readAll().split('\n'))
-        if (Line.startsWith("VmHWM:"))
-            return Line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
-void Idle(int Ms)
-{
-    QElapsedTimer Clock;
-    Clock.start();
-    while (Clock.elapsed() < Ms) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -54,7 +29,7 @@ int main(int argc, char** argv)
     for (int K = 0; K < 500 && !(Window.windowHandle() && Window.windowHandle()->isExposed()); ++K)
         Idle(5);
     Idle(300);
-    const long Before = PeakKib();
+    const long Before = ResidentKib();
     if (Anchor) {
         QLibrary Module(QStringLiteral(ANCHOR_MODULE));
         using TOpen = void* (*)(const char* const*, int);
@@ -73,6 +48,6 @@ int main(int argc, char** argv)
         PlaySound(TSoundEvent::Push);
     }
     Idle(1000);
-    std::printf("%ld %ld\n", Before, PeakKib());
+    std::printf("%ld %ld\n", Before, ResidentKib());
     return 0;
 }

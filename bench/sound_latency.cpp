@@ -11,6 +11,8 @@
 // Multimedia's QSoundEffect, the path the game used before, as the anchor.
 // Samples that reach parec late only make the figure larger: it is an upper
 // bound, fade-in included.
+#include "bench_process.h"
+
 #include "platform/sound.h"
 
 #include <QElapsedTimer>
@@ -67,17 +69,6 @@ private:
     QProcess parec_;
     QByteArray bytes_;
 };
-
-// Waits Ms milliseconds, handling events meanwhile (as the game's loop does).
-void Idle(int32_t Ms)
-{
-    QElapsedTimer Clock;
-    Clock.start();
-    while (Clock.elapsed() < Ms) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-}
 
 // Silence first (while First runs, if anything), then Ask, then the
 // milliseconds until the sound is heard; negative when it is not, within a

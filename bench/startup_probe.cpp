@@ -6,11 +6,12 @@
 // with sound as they keep it), prints its peak resident memory in KiB, and
 // ends.
 //   startup_probe game|empty [stay|play]
+#include "bench_process.h"
+
 #include "window/kept.h"
 #include "window/unit1.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QTimer>
 
@@ -49,22 +50,11 @@ private:
     bool seen_ = false;
 };
 
-long PeakKib()
-{
-    QFile Status(QStringLiteral("/proc/self/status"));
-    if (!Status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& Line : Status.readAll().split('\n'))
-        if (Line.startsWith("VmHWM:"))
-            return Line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 // Five pushes, each once the one before has ended, then the peak.
 void Play(int Left)
 {
     if (Left == 0) {
-        std::printf("%ld\n", PeakKib());
+        std::printf("%ld\n", ResidentKib());
         std::fflush(stdout);
         std::_Exit(0);
     }
