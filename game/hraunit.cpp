@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 namespace {
 
 // Side rims lean: the left one 4 pixels right per row upwards, the right one
@@ -246,29 +248,38 @@ bool THra::KONTROLAPOLA() const
 
 void THra::VYKRESLIPOLE()
 {
-    PX = 193;
-    PY = 66;
+    PX = BOARD_LEFT;
+    PY = BOARD_TOP;
     // The opaque background wipes the previous board. Where the canvas
     // holds the last drawing, wiping and redrawing a cell that has not
     // changed gives what was there: those are left as they are. A
     // background with see-through pixels blends into what lies beneath, so
     // it is always drawn whole.
-    const bool Whole = !DrawnKnown || !PNG->Opaque();
-    if (Whole)
-        C->Draw(0, 0, *PNG);
-    for (int32_t I = 0; I < SIZE; ++I)
-        for (int32_t J = 0; J < SIZE; ++J) {
-            const int32_t Cell = Pos.POLE[I][J];
-            if (!Whole && Drawn[I][J] == Cell)
-                continue;
-            const QRect Place(J * TILE_W + PX, I * TILE_H + PY, TILE_W, TILE_H);
-            if (!Whole)
+    if (!DrawnKnown || !PNG->Opaque()) {
+        DrawPosition(*C, Pos);
+    } else {
+        for (int32_t I = 0; I < SIZE; ++I)
+            for (int32_t J = 0; J < SIZE; ++J) {
+                const int32_t Cell = Pos.POLE[I][J];
+                if (Drawn[I][J] == Cell)
+                    continue;
+                const QRect Place(J * TILE_W + PX, I * TILE_H + PY, TILE_W, TILE_H);
                 C->Draw(0, 0, *PNG, Place);
-            if (Cell != EMPTY)
-                C->Draw(Place.x(), Place.y(), *BMP[Cell]);
-            Drawn[I][J] = Cell;
-        }
+                if (Cell != EMPTY)
+                    C->Draw(Place.x(), Place.y(), *BMP[Cell]);
+            }
+    }
+    std::memcpy(Drawn, Pos.POLE, sizeof Drawn);
     DrawnKnown = true;
+}
+
+void THra::DrawPosition(TCanvas& On, const TPosition& P) const
+{
+    On.Draw(0, 0, *PNG);
+    for (int32_t I = 0; I < SIZE; ++I)
+        for (int32_t J = 0; J < SIZE; ++J)
+            if (P.POLE[I][J] != EMPTY)
+                On.Draw(J * TILE_W + BOARD_LEFT, I * TILE_H + BOARD_TOP, *BMP[P.POLE[I][J]]);
 }
 
 void THra::WAIT(int32_t MILLISEC)

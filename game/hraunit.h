@@ -28,6 +28,9 @@ constexpr int32_t BACKGROUND_PATTERN = 12;
 // Tile size in the stone strip and on the board.
 constexpr int32_t TILE_W = 50;
 constexpr int32_t TILE_H = 59;
+// Where the board's top-left cell is drawn.
+constexpr int32_t BOARD_LEFT = 193;
+constexpr int32_t BOARD_TOP = 66;
 
 // Where the stone picture stands for a slot (left, top).
 QPoint SlotPosition(int32_t POZ);
@@ -143,8 +146,12 @@ public:
     // The kind of the stone in hand and the slot it faces.
     int32_t StoneKind() const { return KAMEN->TYP; }
     int32_t StoneSlot() const { return KAMEN->POZ; }
-    // Kind's tile as the board draws it.
+    // Kind's tile as the board draws it, and the background.
     const TBitmap& Tile(int32_t Kind) const { return *BMP[Kind]; }
+    const TPortableNetworkGraphic& Background() const { return *PNG; }
+    // Any position P drawn onto On as the board picture shows it:
+    // background, then every non-empty cell.
+    void DrawPosition(TCanvas& On, const TPosition& P) const;
 
 private:
     // The rules' hooks: drawing, pauses and the stone picture.

@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -389,7 +391,8 @@ bool TKeptLock::Take(const QString& Path, QString& Why, int32_t WaitMs)
     // the program.
     int Locked = ::flock(Fd, LOCK_EX | LOCK_NB);
     for (int32_t Waited = 0; Locked != 0 && errno == EWOULDBLOCK && Waited < WaitMs; Waited += 10) {
-        Sleep(10);
+        // The real clock's wait, never a test's stand-in for the game's pauses.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
         Locked = ::flock(Fd, LOCK_EX | LOCK_NB);
     }
     if (Locked != 0) {

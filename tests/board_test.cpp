@@ -2,6 +2,10 @@
 // is drawn.
 #include "support.h"
 
+#include "window/boardview.h"
+
+#include <QPainter>
+
 #include "platform/rtl.h"
 
 #include <QImageReader>
@@ -138,6 +142,26 @@ private slots:
         QCOMPARE(First.copy(0, 361, 640, 119), Background.copy(0, 361, 640, 119));
         H.VYKRESLIPOLE();
         QCOMPARE(W.Form().Image1->Surface(), First);
+    }
+
+    void aBoardDrawnByWhatChangedIsTheWholeDrawingAndAnyViewShowsIt()
+    {
+        GameWindow W;
+        THra& H = W.Game();
+        TBoardView View;
+        for (const QStringList& Board : {QStringList{"0123.", "45601", ".2345", "60123", "45.60"},
+                                         QStringList{"0123.", "45611", ".2345", "60.23", "45660"},
+                                         QStringList{".....", ".....", "..3..", "6.4.3", "45660"}}) {
+            SetBoard(H, Board);
+            H.VYKRESLIPOLE();
+            View.Show(H, H.Position(), -1, 0);
+            QCOMPARE(View.Surface(), W.Form().Image1->Surface());
+        }
+        // The stone in hand stands over the board at its slot.
+        View.Show(H, H.Position(), 6, 12);
+        QImage Composed = W.Form().Image1->Surface().copy();
+        QPainter(&Composed).drawImage(SlotPosition(12), H.Tile(6).Image());
+        QCOMPARE(View.Surface(), Composed);
     }
 
     void anEmptyBoardDrawsTheBackgroundAlone()

@@ -257,11 +257,15 @@ private slots:
         QCOMPARE(Game.readLine().trimmed(), QByteArray("loaded 0"));
         TRecording Heard;
         Game.write("on\n");
-        QVERIFY(Game.waitForReadyRead(10000));
+        // The event loop reads the recording meanwhile: blocked, the
+        // recorder would stop at a full pipe.
+        QTRY_VERIFY_WITH_TIMEOUT(Game.canReadLine(), 10000);
         QCOMPARE(Game.readLine().trimmed(), QByteArray("loaded 1"));
-        QVERIFY(Game.waitForFinished(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(Game.state() == QProcess::NotRunning, 5000);
         Heard.Stop();
-        QVERIFY2(Heard.Loudest() > -30, qPrintable(QString("%1 dBFS once switched on").arg(Heard.Loudest())));
+        QVERIFY2(Heard.Loudest() > -30, qPrintable(QString("%1 dBFS in %2 samples once switched on; the game said: %3")
+                                                       .arg(Heard.Loudest()).arg(Heard.Samples())
+                                                       .arg(QString::fromLocal8Bit(Game.readAllStandardError()))));
     }
 };
 

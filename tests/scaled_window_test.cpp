@@ -145,7 +145,8 @@ QPoint SizeTo(TForm1& F, QSize Size)
         F.resize(Size);
     }
     const QSize Want = Size.isEmpty() ? F.screen()->size() : Size;
-    WaitUntil([&] { return F.size() == Want; }, 3000);
+    if (WaitUntil([&] { return F.size() == Want; }, 10000) < 0)
+        return {-1, -1};
     // What the compositor or window manager may still say of the size comes first.
     QTest::qWait(300);
     return WhereShown(F);
@@ -213,7 +214,7 @@ private slots:
         F.show();
         QVERIFY(QTest::qWaitForWindowExposed(&F));
         const QPoint At = SizeTo(F, Size);
-        QVERIFY2(At.x() >= 0, "the window is not on the screen");
+        QVERIFY2(At.x() >= 0, qPrintable(QString("the window is not on the screen at its size (%1 x %2)").arg(F.width()).arg(F.height())));
         const double Scale = TStage::Of(&F).Scale;
         QVERIFY2(Scale != std::floor(Scale), qPrintable(QString("a whole scale, %1").arg(Scale)));
         QString Failed;

@@ -33,7 +33,7 @@ QString TRecorder::GamesFolder()
     return F.isEmpty() ? QString() : F + QStringLiteral("/games");
 }
 
-bool TRecorder::Keeper()
+bool TRecorder::Keeps()
 {
     if (keeper_)
         return *keeper_;
@@ -60,7 +60,7 @@ bool TRecorder::Keeper()
 std::optional<TRecorder::TUnfinished> TRecorder::Unfinished()
 {
     const QString Path = CurrentFile();
-    if (Path.isEmpty() || !Keeper())
+    if (Path.isEmpty() || !Keeps())
         return std::nullopt;
     QByteArray Bytes;
     const TKeptLook Look = ReadKept(Path, Bytes, MOST_BYTES);
@@ -90,6 +90,19 @@ std::optional<TRecorder::TUnfinished> TRecorder::Unfinished()
     return TUnfinished{std::move(R), std::move(Then)};
 }
 
+std::optional<TMatch::TGoingOn> TRecorder::GoingOn(const TMatch& Match)
+{
+    std::optional<TUnfinished> Found = Unfinished();
+    if (!Found)
+        return std::nullopt;
+    std::string Why;
+    size_t Line = 0;
+    std::optional<TMatch::TGoingOn> On = Match.Check(Found->Record, Why, Line);
+    if (!On)
+        SetAside(QString::fromStdString(Why), Line);
+    return On;
+}
+
 void TRecorder::SetAside(const QString& Why, size_t Line)
 {
     const QString Path = CurrentFile(), Aside = Path + QStringLiteral(".damaged");
@@ -112,7 +125,7 @@ void TRecorder::Begin(const TRecord& Opening)
     written_ = false;
     // The game it replaces leaves nothing to go on with.
     const QString Path = CurrentFile();
-    if (keeping_ && Keeper() && !Path.isEmpty() && LookAt(Path, MOST_BYTES).Kind == TKeptLook::File
+    if (keeping_ && Keeps() && !Path.isEmpty() && LookAt(Path, MOST_BYTES).Kind == TKeptLook::File
         && !QFile::remove(Path))
         Failed(Path, QStringLiteral("the record of the game before cannot be removed"));
 }
@@ -158,7 +171,7 @@ void TRecorder::Rewrite(const TRecord& R)
 
 void TRecorder::Write()
 {
-    if (!keeping_ || !Keeper())
+    if (!keeping_ || !Keeps())
         return;
     const QString Path = CurrentFile();
     if (Path.isEmpty())
@@ -173,7 +186,7 @@ void TRecorder::Write()
 void TRecorder::Append(const std::string& Line)
 {
     const QString Path = CurrentFile();
-    if (!keeping_ || Path.isEmpty() || !Keeper())
+    if (!keeping_ || Path.isEmpty() || !Keeps())
         return;
     const TKeptLook Look = LookAt(Path, MOST_BYTES);
     // Gone (removed by hand, say): begun again whole, never as a tail.
@@ -195,7 +208,7 @@ void TRecorder::Append(const std::string& Line)
 void TRecorder::File()
 {
     const QString Path = CurrentFile(), Games = GamesFolder();
-    if (!keeping_ || Path.isEmpty() || !Keeper() || LookAt(Path, MOST_BYTES).Kind != TKeptLook::File)
+    if (!keeping_ || Path.isEmpty() || !Keeps() || LookAt(Path, MOST_BYTES).Kind != TKeptLook::File)
         return;
     if (!QDir().mkpath(Games))
         return Failed(Games, QStringLiteral("the folder cannot be made"));

@@ -8,6 +8,7 @@
 // home plays without keeping any record, and says so once.
 #pragma once
 
+#include "game/match.h"
 #include "game/record.h"
 #include "platform/keptfile.h"
 
@@ -33,6 +34,10 @@ public:
         TReplayed Then;
     };
     std::optional<TUnfinished> Unfinished();
+    // The game an earlier run left unfinished, checked by Match to be
+    // playable (its stones drawn again as they came), if there is one; one
+    // that is not is set aside.
+    std::optional<TMatch::TGoingOn> GoingOn(const TMatch& Match);
     // An unfinished game that turns out unplayable after all (Why; Line
     // names its line, 0 for none) is set aside as a damaged one is.
     void SetAside(const QString& Why, size_t Line = 0);
@@ -58,9 +63,16 @@ public:
     void Rewrite(const TRecord& R);
 
     const TRecord& Record() const { return record_; }
+    // What a match tells, kept here.
+    TMatch::TKeeper Keeper()
+    {
+        return {[this](const TRecord& R) { Begin(R); }, [this](const TRecord& R) { GoOn(R); },
+                [this](const TRecordTurn& T) { Turn(T); }, [this](const std::string (&P)[2]) { Players(P); },
+                [this](int32_t Who) { Won(Who); }, [this](const TRecord& R) { Rewrite(R); }};
+    }
     // This program keeps the records (no other with the same home does):
     // only then does a game it plays count in the results.
-    bool Keeper();
+    bool Keeps();
     // Where the game in progress is kept; empty where nothing can be.
     static QString CurrentFile();
     static QString GamesFolder();

@@ -1,17 +1,13 @@
 #include "window/unit1.h"
 
+#include "window/gamemenu.h"
 #include "platform/inputgate.h"
-#include "platform/language.h"
 #include "platform/readahead.h"
 #include "platform/rtl.h"
 #include "platform/sound.h"
-#include "window/kept.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-
-#include <memory>
-#include <random>
 
 TForm1* Form1 = nullptr;
 THra* HRA1 = nullptr;
@@ -21,93 +17,35 @@ namespace {
 // The board picture's 640 x 480 surface, which FormCreate makes.
 const bool BOARD_SURFACE_AHEAD = SurfaceAtStart(640, 480);
 
-// A computer's turn: it aims this long after the hand-over, and pushes this
-// long after its aim (so that players see where it pushes from).
-constexpr int32_t AIM_AFTER = 300;
-constexpr int32_t AIM_SHOWN = 700;
-// The cue of an aim that leaves the stone where it stands: hidden, shown,
-// hidden, shown again, a step each CUE_STEP, well before the push.
-constexpr int32_t CUE_STEP = 150, CUE_STEPS = 3;
-
-TGameSettings& Settings()
+// The stones in hand come from the run-time library's generator.
+TMatch::TStones GameStones()
 {
-    static TGameSettings It;
-    return It;
-}
-
-// The choices for each side in the menu.
-constexpr int32_t CHOICES = 5;
-const TPlayer PLAYERS[CHOICES] = {TPlayer::Human, TPlayer::Easy, TPlayer::Normal, TPlayer::Hard, TPlayer::Expert};
-
-// The record's words for who plays each side.
-void WordsFor(const TPlayers& Players, std::string (&Words)[2])
-{
-    for (int Side = 0; Side < 2; ++Side)
-        Words[Side] = PlayerWord(Players.Side[Side]).toStdString();
-}
-
-// The stones as they came: the generator taken back to where the record's
-// first stone left it, then one stone drawn a turn for its first Turns
-// turns. The stone then in hand; nothing, and Why and the line it stands on,
-// when the generator's state cannot be taken up or a turn's stone is not the
-// one drawn.
-std::optional<int32_t> StonesAsDrawn(const TRecord& R, size_t Turns, QString& Why, size_t& Line)
-{
-    if (!SetRandomState(R.Generator)) {
-        Why = QStringLiteral("the state of its stones' generator cannot be taken up");
-        Line = GENERATOR_LINE;
-        return std::nullopt;
-    }
-    int32_t Stone = R.FirstStone;
-    for (size_t K = 0; K < Turns; ++K) {
-        if (R.Turns[K].Kind != Stone) {
-            Why = QStringLiteral("turn %1's stone is not the one its generator draws").arg(K + 1);
-            Line = LineOfTurn(R, K);
-            return std::nullopt;
-        }
-        Stone = Random(KINDS);
-    }
-    return Stone;
+    return {[] { return RandomState(); }, [](const std::string& State) { return SetRandomState(State); },
+            [] { return Random(KINDS); }};
 }
 
 } // namespace
 
-void SpeakDesktopLanguage()
-{
-    // Written in Slovak, which is also what a desktop with no language set gets.
-    const QString Language = DesktopLanguage(GAME_LANGUAGES, QStringLiteral("sk"), QStringLiteral("en"));
-    SpeakLanguage(Language, QStringLiteral(":/i18n"), QStringLiteral("kamene"), QStringLiteral("sk"));
-}
-
-void PlayWith(const TGameSettings& S)
-{
-    Settings() = S;
-    if (S.Seed)
-        RandomizeFrom(*S.Seed);
-}
-
-TForm1::TForm1()
+TForm1::TForm1() : match_(GameStones(), recorder_.Keeper())
 {
     // So that the desktop matches the running window to the game's entry.
     SetApplicationId(QStringLiteral(APP_ID));
     LoadLayout(*this);
     // A designer layout gives a top-level window only its size.
     PlaceAt(417, 271);
-    // Asked for during a push, these wait for its turn to pass; not dropped.
-    PassThroughGate(Qt::CTRL | Qt::Key_N);
-    PassThroughGate(QKeyCombination(Qt::Key_F1));
-    PassThroughGate(Qt::CTRL | Qt::Key_Q);
-    PassThroughGate(Qt::CTRL | Qt::Key_Z);
-    // The window's size is no play: it changes at once.
-    PassThroughGate(QKeyCombination(Qt::Key_F11));
-    PassThroughGate(QKeyCombination(Qt::Key_Escape));
-    PassThroughGate(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+    // Asked for during a push, these wait for its turn to pass, not dropped;
+    // the window's size is no play, and changes at once.
+    for (const QKeyCombination Key : {Qt::CTRL | Qt::Key_N, QKeyCombination(Qt::Key_F1), Qt::CTRL | Qt::Key_Q,
+                                      Qt::CTRL | Qt::Key_Z, QKeyCombination(Qt::Key_F11), QKeyCombination(Qt::Key_Escape),
+                                      Qt::CTRL | Qt::SHIFT | Qt::Key_F})
+        PassThroughGate(Key);
     Timer1 = new TTimer(this);
     Timer1->SetEnabled(false);
     Timer1->SetInterval(PAUSE);
     Timer2 = new TTimer(this);
-    Timer2->SetEnabled(false);
-    thinker_ = new TBackgroundWork(this);
+    Timer3 = new TTimer(this);
+    computer_ = std::make_unique<TComputerTurn>(this, Timer2, Timer3, Image2);
+    computer_->Push = [this] { StartPush(); };
 
     SetOnCreate([this](QObject* S) { FormCreate(S); });
     SetOnDensityChange([this](QObject* S) { FormDensityChange(S); });
@@ -123,7 +61,6 @@ TForm1::TForm1()
     Image2->SetOnClick([this](QObject* S) { Image2Click(S); });
     Image2->SetOnContextPopup([this](QObject* S, const QPoint& At) { Image1ContextPopup(S, At); });
     Timer1->SetOnTimer([this](QObject* S) { Timer1Timer(S); });
-    Timer2->SetOnTimer([this](QObject* S) { Timer2Timer(S); });
 }
 
 TForm1::~TForm1()
@@ -140,35 +77,37 @@ void TForm1::FormCreate(QObject*)
     SetClientHeight(480);
     SetClientWidth(640);
     // A game left unfinished goes on, unless a seed asks for a new one.
-    const std::optional<TGoingOn> On = Settings().Seed ? std::nullopt : Unfinished();
+    const std::optional<TMatch::TGoingOn> On = PlayedWith().Seed ? std::nullopt : recorder_.GoingOn(match_);
     if (On)
-        HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2, On->Then.Position, On->Stone,
-                        On->Record.Turns.empty());
+        HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2, On->Position, On->Stone, On->Record.Turns.empty());
     else
         HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2);
     HRA1->SetOnWin([this](int32_t Winner) { GameWon(Winner); });
-
+    computer_->SetGame(HRA1);
     // With a seed the computer's choices are played again too.
-    const std::optional<uint32_t> Seed = Settings().Seed;
-    std::random_device Device;
-    const uint64_t Base = Seed ? uint64_t(*Seed) << 2 : uint64_t(Device()) << 32 | Device();
-    for (int Side = 0; Side < 2; ++Side)
-        random_[Side] = TChoiceRandom(Base + uint64_t(Side));
-    hintRandom_ = TChoiceRandom(Base + 2);
+    computer_->Seed(PlayedWith().Seed);
     if (On) {
-        GoOnWith(*On);
+        match_.GoOn(*On);
+        // The sides the command line names are played so, as if the menu set them.
+        TPlayers Asked = On->Now;
+        for (int Side = 0; Side < 2; ++Side)
+            if (PlayedWith().Named[Side])
+                Asked.Side[Side] = PlayedWith().Players.Side[Side];
+        match_.SetPlayers(Asked, Mover());
+        if (ComputerOnMove())
+            BeginComputerTurn();
     } else {
-        SetPlayers(Settings().Players);
-        BeginRecord();
+        SetPlayers(PlayedWith().Players);
+        BeginGame();
     }
     // The names in the desktop's language.
     ShowNames();
-    SetSoundOn(Settings().Sound);
-    ApplyPace(Settings().Pace);
+    SetSoundOn(PlayedWith().Sound);
+    ApplyPace(PlayedWith().Pace);
     // The size and state the window was closed with; nothing kept: the
     // layout's, where it was placed.
-    if (!Settings().Geometry.isEmpty())
-        RestoreGeometry(Settings().Geometry);
+    if (!PlayedWith().Geometry.isEmpty())
+        RestoreGeometry(PlayedWith().Geometry);
 }
 
 void TForm1::FormClose(QObject*)
@@ -186,26 +125,17 @@ void TForm1::FormDensityChange(QObject*)
 
 void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_N && (Shift & Qt::ControlModifier)) {
-        NewGame();
-        return;
-    }
-    if (Key == Qt::Key_F1) {
-        ShowRules();
-        return;
-    }
-    if (Key == Qt::Key_Q && (Shift & Qt::ControlModifier)) {
-        Quit();
-        return;
-    }
-    if (Key == Qt::Key_Z && (Shift & Qt::ControlModifier)) {
-        TakeBack();
-        return;
-    }
-    if (Key == Qt::Key_F11 || (Key == Qt::Key_F && (Shift & Qt::ControlModifier) && (Shift & Qt::ShiftModifier))) {
-        FullScreen();
-        return;
-    }
+    const bool Ctrl = Shift & Qt::ControlModifier;
+    if (Ctrl && Key == Qt::Key_N)
+        return NewGame();
+    if (Key == Qt::Key_F1)
+        return ShowRules();
+    if (Ctrl && Key == Qt::Key_Q)
+        return Quit();
+    if (Ctrl && Key == Qt::Key_Z)
+        return TakeBack();
+    if (Key == Qt::Key_F11 || (Key == Qt::Key_F && Ctrl && (Shift & Qt::ShiftModifier)))
+        return FullScreen();
     // As in any full-screen window, Esc leaves it.
     if (Key == Qt::Key_Escape) {
         if (isFullScreen())
@@ -213,10 +143,8 @@ void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)
         return;
     }
     // The desktop's keys for a menu: it opens at the stone in hand.
-    if (Key == Qt::Key_Menu || (Key == Qt::Key_F10 && (Shift & Qt::ShiftModifier))) {
-        Image1ContextPopup(Sender, Image2->mapToGlobal(QPoint(Image2->width() / 2, Image2->height() / 2)));
-        return;
-    }
+    if (Key == Qt::Key_Menu || (Key == Qt::Key_F10 && (Shift & Qt::ShiftModifier)))
+        return Image1ContextPopup(Sender, Image2->mapToGlobal(QPoint(Image2->width() / 2, Image2->height() / 2)));
     // Keys of play act exactly when the mouse would: not while a push runs,
     // nor on the computer's turn.
     if (!HRA1 || Timer1->Enabled() || ComputerOnMove())
@@ -244,11 +172,8 @@ void TForm1::Image1Click(QObject*)
 
 void TForm1::StartPush()
 {
-    StopCue();
-    if (!lineup_)
-        lineup_ = players_;
-    pushing_ = {Mover() + 1, HRA1->StoneKind(), HRA1->StoneSlot(), 0};
-    scoreBefore_ = HRA1->Position().MoverScore();
+    computer_->StopCue();
+    match_.PushBegins(HRA1->Position(), HRA1->StoneKind(), HRA1->StoneSlot());
     HRA1->CLICK();
     Timer1->SetEnabled(true);
     // Nothing of sound until a push is to be heard: its sound comes with its
@@ -278,73 +203,44 @@ void TForm1::Timer1Timer(QObject*)
     if (HRA1->KROK > 3) {
         HRA1->NAJDI_NTICE();
         // Kept before the turn passes, and before a win's message.
-        pushing_.Points = HRA1->Position().MoverScore() - scoreBefore_;
-        recorder_.Turn(pushing_);
+        match_.PushEnded(HRA1->Position());
         Timer1->SetEnabled(false);
         // Clicks and keys made while this push was on show belong to it; held
         // back by the pauses, they must not play the next player's turn.
         DropInputMadeUntilNow();
         if (!HRA1->NOVYTAH())
-            newGamePending_ = true;
+            match_.AskNewGame();
         TurnPassed();
     }
 }
 
-// ---------------------------------------------------------------- players
+// ---------------------------------------------------------------- players and turns
 
 int TForm1::Mover() const
 {
-    return HRA1->Position().PRVY ? 0 : 1;
+    return HRA1 && !HRA1->Position().PRVY ? 1 : 0;
 }
 
 bool TForm1::ComputerOnMove() const
 {
-    return HRA1 && IsComputer(players_.Side[Mover()]);
+    return HRA1 && match_.ComputerPlays(Mover());
 }
 
 void TForm1::SetPlayers(const TPlayers& Players)
 {
-    if (!HRA1 || Timer1->Enabled()) {
-        pending_ = Players;
-        return;
-    }
-    pending_.reset();
-    if (Players == players_)
-        return;
     // A computer already at work on its turn goes on if it still plays it.
-    const bool MoverChanged = Players.Side[Mover()] != players_.Side[Mover()];
-    ApplyPlayers(Players);
-    if (MoverChanged) {
-        StopComputerTurn();
+    if (match_.SetPlayers(Players, Mover()) && HRA1) {
+        computer_->Stop();
         if (ComputerOnMove())
             BeginComputerTurn();
     }
-}
-
-void TForm1::ApplyPlayers(const TPlayers& Players)
-{
-    if (Players == players_)
-        return;
-    players_ = Players;
-    if (lineup_)
-        lineupChanged_ = true;
-    std::string Words[2];
-    WordsFor(Players, Words);
-    recorder_.Players(Words);
-    ShowNames();
-}
-
-void TForm1::ApplyPendingPlayers()
-{
-    if (!pending_)
-        return;
-    ApplyPlayers(*pending_);
-    pending_.reset();
+    if (HRA1)
+        ShowNames();
 }
 
 void TForm1::ShowNames()
 {
-    const QString One = PlayerName(players_, 0), Two = PlayerName(players_, 1);
+    const QString One = PlayerName(Players(), 0), Two = PlayerName(Players(), 1);
     if (Label3->Caption() != One)
         Label3->SetCaption(One);
     if (Label4->Caption() != Two)
@@ -354,21 +250,30 @@ void TForm1::ShowNames()
 
 void TForm1::TurnPassed()
 {
-    ++turn_;
     // A hint asked for on the turn before comes too late.
-    thinker_->Cancel();
-    if (newGamePending_) {
-        StartNewGame();
-        return;
-    }
-    quiet_.TurnPlayed(HRA1->Position());
-    ApplyPendingPlayers();
+    computer_->Forget();
+    const TMatch::TNext Next = match_.TurnPassed(HRA1->Position());
+    if (Next == TMatch::TNext::NewGame)
+        return StartNewGame();
+    ShowNames();
     if (pendingPace_)
         ApplyPace(pendingPace_);
-    if (takeBackPending_)
+    if (Next == TMatch::TNext::TakeBack)
         ApplyTakeBack();
     else if (ComputerOnMove())
         BeginComputerTurn();
+}
+
+void TForm1::BeginComputerTurn()
+{
+    computer_->Begin(Mover(), LevelOf(Players().Side[Mover()]), match_.Quiet().Turns());
+}
+
+void TForm1::Hint()
+{
+    if (!HRA1 || Timer1->Enabled() || ComputerOnMove())
+        return;
+    computer_->Hint(match_.Quiet().Turns(), [this] { return !Timer1->Enabled() && !ComputerOnMove(); });
 }
 
 // ---------------------------------------------------------------- games
@@ -377,176 +282,60 @@ void TForm1::NewGame()
 {
     if (!HRA1)
         return;
-    if (Timer1->Enabled()) {
-        newGamePending_ = true;
-        return;
-    }
+    if (Timer1->Enabled())
+        return match_.AskNewGame();
     StartNewGame();
 }
 
 void TForm1::StartNewGame()
 {
-    newGamePending_ = false;
-    StopCue();
-    StopComputerTurn();
+    computer_->StopCue();
+    computer_->Stop();
     // Answers still to come belong to the game before.
-    ++turn_;
-    quiet_ = TQuietSpell();
-    ApplyPendingPlayers();
-    lineup_.reset();
-    lineupChanged_ = false;
-    takeBackPending_ = false;
+    computer_->Forget();
     if (pendingPace_)
         ApplyPace(pendingPace_);
     HRA1->NewGame();
-    BeginRecord();
+    BeginGame();
+    ShowNames();
     if (ComputerOnMove())
         BeginComputerTurn();
 }
 
-void TForm1::BeginRecord()
+void TForm1::BeginGame()
 {
-    TRecord R;
-    R.Date = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-    WordsFor(players_, R.Players);
-    R.Opening = HRA1->Position();
-    R.FirstStone = HRA1->StoneKind();
-    // The stones to come follow from here.
-    R.Generator = RandomState();
-    recorder_.Begin(R);
-    tookBack_ = false;
-}
-
-std::optional<TForm1::TGoingOn> TForm1::Unfinished()
-{
-    std::optional<TRecorder::TUnfinished> Found = recorder_.Unfinished();
-    if (!Found)
-        return std::nullopt;
-    TGoingOn On;
-    On.Record = std::move(Found->Record);
-    On.Then = std::move(Found->Then);
-    const TRecord* R = &On.Record;
-    // Who played at the first push, and who plays now (the reader has
-    // checked every word names a player).
-    const auto Named = [](const std::string& Word) { return PlayerOfWord(Word).value_or(TPlayer::Human); };
-    for (int Side = 0; Side < 2; ++Side)
-        On.Now.Side[Side] = On.Lineup.Side[Side] = Named(R->Players[Side]);
-    for (const TRecordPlayers& C : R->Changes)
-        for (int Side = 0; Side < 2; ++Side) {
-            On.Now.Side[Side] = Named(C.Players[Side]);
-            if (C.Before == 0)
-                On.Lineup.Side[Side] = On.Now.Side[Side];
-            else
-                On.Changed = true;
-        }
-    QString Why;
-    size_t Line = 0;
-    const std::optional<int32_t> Stone = StonesAsDrawn(*R, R->Turns.size(), Why, Line);
-    if (!Stone) {
-        recorder_.SetAside(Why, Line);
-        return std::nullopt;
-    }
-    On.Stone = *Stone;
-    return On;
-}
-
-void TForm1::GoOnWith(const TGoingOn& On)
-{
-    quiet_ = On.Then.Quiet;
-    recorder_.GoOn(On.Record);
-    players_ = On.Now;
-    if (!On.Record.Turns.empty()) {
-        lineup_ = On.Lineup;
-        lineupChanged_ = On.Changed;
-    }
-    tookBack_ = On.Record.TakenBack;
-    // The sides the command line names are played so, as if the menu set them.
-    TPlayers Asked = On.Now;
-    for (int Side = 0; Side < 2; ++Side)
-        if (Settings().Named[Side])
-            Asked.Side[Side] = Settings().Players.Side[Side];
-    ApplyPlayers(Asked);
-    if (ComputerOnMove())
-        BeginComputerTurn();
-}
-
-bool TForm1::CanTakeBack() const
-{
-    if (!HRA1 || (IsComputer(players_.Side[0]) && IsComputer(players_.Side[1])))
-        return false;
-    return Timer1->Enabled() || !recorder_.Record().Turns.empty();
+    match_.Begin(HRA1->Position(), HRA1->StoneKind(), QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
 }
 
 void TForm1::TakeBack()
 {
-    if (!CanTakeBack())
-        return;
-    if (Timer1->Enabled()) {
-        takeBackPending_ = true;
-        return;
-    }
-    ApplyTakeBack();
+    if (HRA1 && match_.AskTakeBack())
+        ApplyTakeBack();
 }
 
 void TForm1::ApplyTakeBack()
 {
-    takeBackPending_ = false;
-    TRecord R = recorder_.Record();
-    if (!CanTakeBack() || R.Turns.empty())
+    const std::optional<TMatch::TTakenBack> Back = match_.TakeBack();
+    if (!Back)
         return;
-    // The last push; against the computer, back to the person's turn.
-    size_t Keep = R.Turns.size() - 1;
-    while (Keep > 0 && IsComputer(players_.Side[Keep % 2]))
-        --Keep;
-    StopCue();
-    StopComputerTurn();
+    computer_->StopCue();
+    computer_->Stop();
     // Answers still to come belong to the position before.
-    ++turn_;
-    // The stones come as they came (the record's were checked as it was read
-    // or written).
-    QString Why;
-    size_t Line = 0;
-    const int32_t Stone = StonesAsDrawn(R, Keep, Why, Line).value_or(R.FirstStone);
-    const TReplayed Then = Replay(R, Keep);
-    HRA1->Restore(Then.Position, Stone, Keep == 0);
-    quiet_ = Then.Quiet;
-    // The record: the turns kept, and who plays now.
-    std::string Playing[2] = {R.Players[0], R.Players[1]};
-    std::vector<TRecordPlayers> Changes;
-    for (const TRecordPlayers& C : R.Changes)
-        if (C.Before <= Keep) {
-            Changes.push_back(C);
-            Playing[0] = C.Players[0];
-            Playing[1] = C.Players[1];
-        }
-    std::string Words[2];
-    WordsFor(players_, Words);
-    if (Playing[0] != Words[0] || Playing[1] != Words[1])
-        Changes.push_back({Keep, {Words[0], Words[1]}});
-    R.Changes = Changes;
-    R.Turns.resize(Keep);
-    R.TakenBack = true;
-    recorder_.Rewrite(R);
-    tookBack_ = true;
-    if (Keep == 0)
-        lineup_.reset();
+    computer_->Forget();
+    HRA1->Restore(Back->Position, Back->Stone, Back->Opening);
     if (ComputerOnMove())
         BeginComputerTurn();
 }
 
 void TForm1::GameWon(int Winner)
 {
-    recorder_.Won(Winner + 1);
+    const TMatch::TResult Result = match_.Won(Winner);
     // Counted by the one program that keeps the games.
-    if (!lineup_ || lineupChanged_ || tookBack_ || !recorder_.Keeper())
-        return;
-    const TPlayers& P = *lineup_;
-    if (IsComputer(P.Side[0]) == IsComputer(P.Side[1]))
-        return;
-    const int Person = IsComputer(P.Side[0]) ? 1 : 0;
-    if (!CountResult(LevelOf(P.Side[1 - Person]), Winner == Person))
+    if (Result.Counts && recorder_.Keeps() && !CountResult(Result.Level, Result.PersonWon))
         countFailed_ = true;
 }
+
+// ---------------------------------------------------------------- the rest of the menu
 
 void TForm1::ShowResults()
 {
@@ -609,183 +398,28 @@ void TForm1::Quit()
     close();
 }
 
-void TForm1::Hint()
-{
-    if (!HRA1 || Timer1->Enabled() || ComputerOnMove())
-        return;
-    Think(true);
-}
-
-// ---------------------------------------------------------------- the computer's turn
-
-void TForm1::BeginComputerTurn()
-{
-    chosen_ = -1;
-    step_ = TComputerStep::Thinking;
-    Think(false);
-    Timer2->SetInterval(AIM_AFTER);
-    Timer2->SetEnabled(true);
-}
-
-void TForm1::StopComputerTurn()
-{
-    thinker_->Cancel();
-    Timer2->SetEnabled(false);
-    step_ = TComputerStep::None;
-    chosen_ = -1;
-}
-
-void TForm1::Think(bool ForHint)
-{
-    struct TJob {
-        TPosition Position;
-        int32_t Kind;
-        TLevel Level;
-        TChoiceRandom Random;
-        int32_t Quiet;
-        int32_t Slot = 0;
-    };
-    const int Side = Mover();
-    TChoiceRandom& Random = ForHint ? hintRandom_ : random_[Side];
-    // The search has its own copy of all it reads.
-    auto Job = std::make_shared<TJob>(TJob{HRA1->Position(), HRA1->StoneKind(),
-                                           ForHint ? TLevel::Hard : LevelOf(players_.Side[Side]), Random, quiet_.Turns()});
-    const uint64_t Turn = turn_;
-    thinker_->Start([Job] { Job->Slot = ChooseSlot(Job->Position, Job->Kind, Job->Level, Job->Random, Job->Quiet); },
-                    [this, Job, Turn, ForHint, &Random] {
-                        if (Turn != turn_)
-                            return;
-                        Random = Job->Random;
-                        if (ForHint) {
-                            if (!Timer1->Enabled() && !ComputerOnMove())
-                                AimOrCue(Job->Slot);
-                            return;
-                        }
-                        chosen_ = Job->Slot;
-                        if (step_ == TComputerStep::AimDue)
-                            ComputerAims();
-                    });
-}
-
-void TForm1::Timer2Timer(QObject*)
-{
-    Timer2->SetEnabled(false);
-    if (step_ == TComputerStep::Thinking) {
-        step_ = TComputerStep::AimDue;
-        if (chosen_ >= 0)
-            ComputerAims();
-    } else if (step_ == TComputerStep::Aimed) {
-        step_ = TComputerStep::None;
-        // The very path a person's click takes.
-        StartPush();
-    }
-}
-
-void TForm1::ComputerAims()
-{
-    AimOrCue(chosen_);
-    step_ = TComputerStep::Aimed;
-    Timer2->SetInterval(AIM_SHOWN);
-    Timer2->SetEnabled(true);
-}
-
-void TForm1::AimOrCue(int32_t Slot)
-{
-    const bool Stays = Slot == HRA1->StoneSlot();
-    HRA1->NASTAVKAMEN(Slot);
-    if (!Stays || !Image2->Visible())
-        return;
-    if (!Timer3) {
-        Timer3 = new TTimer(this);
-        Timer3->SetInterval(CUE_STEP);
-        Timer3->SetOnTimer([this](QObject* S) { Timer3Timer(S); });
-    }
-    cueStep_ = 0;
-    Image2->SetVisible(false);
-    Timer3->SetEnabled(true);
-}
-
-void TForm1::Timer3Timer(QObject*)
-{
-    ++cueStep_;
-    Image2->SetVisible(cueStep_ % 2 == 1);
-    if (cueStep_ >= CUE_STEPS)
-        Timer3->SetEnabled(false);
-}
-
-void TForm1::StopCue()
-{
-    if (!Timer3 || !Timer3->Enabled())
-        return;
-    Timer3->SetEnabled(false);
-    Image2->SetVisible(true);
-}
-
-// ---------------------------------------------------------------- the menu
-
 void TForm1::Image1ContextPopup(QObject*, const QPoint& Global)
 {
     if (!HRA1)
         return;
-    if (!PopupMenu1)
-        MakePopupMenu();
-    PopupMenu1->Popup(Global);
-}
-
-void TForm1::MakePopupMenu()
-{
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Nová hra") + QStringLiteral("\tCtrl+N"), [this](QObject*) { NewGame(); });
-    takeBackItem_ = PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Späť ťah") + QStringLiteral("\tCtrl+Z"),
-                                        [this](QObject*) { TakeBack(); });
-    PopupMenu1->AddSeparator();
-    const QString Captions[CHOICES] = {QCoreApplication::translate("Menu", "Človek"),
-                                       QCoreApplication::translate("Menu", "Počítač – ľahký"),
-                                       QCoreApplication::translate("Menu", "Počítač – stredný"),
-                                       QCoreApplication::translate("Menu", "Počítač – ťažký"),
-                                       QCoreApplication::translate("Menu", "Počítač – expert")};
-    for (int Side = 0; Side < 2; ++Side) {
-        TPopupMenu* Sub = PopupMenu1->AddSubmenu(QCoreApplication::translate("Players", "Hráč%1").arg(Side + 1));
-        for (int K = 0; K < CHOICES; ++K)
-            playerItems_[Side][K] = Sub->AddItem(
-                Captions[K],
-                [this, Side, K](QObject*) {
-                    TPlayers Next = PlayersNext();
-                    Next.Side[Side] = PLAYERS[K];
-                    SetPlayers(Next);
-                    // Kept at once: the next start plays so too.
-                    KeepPlayer(Side, PLAYERS[K]);
-                },
-                TPopupMenu::TMark::Radio);
+    if (!PopupMenu1) {
+        PopupMenu1 = new TPopupMenu(this);
+        menu_ = std::make_unique<TGameMenu>(*PopupMenu1, *this);
+        PopupMenu1->SetOnPopup([this](QObject* S) { PopupMenu1Popup(S); });
     }
-    PopupMenu1->AddSeparator();
-    hintItem_ = PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Poradiť ťah") + QStringLiteral("\tH"), [this](QObject*) { Hint(); });
-    soundItem_ = PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Zvuk"), [this](QObject*) { SetSound(!SoundOn()); },
-                                     TPopupMenu::TMark::Check);
-    TPopupMenu* Pace = PopupMenu1->AddSubmenu(QCoreApplication::translate("Menu", "Rýchlosť"));
-    const QString PaceNames[PACE_CHOICES] = {QCoreApplication::translate("Menu", "Normálna"),
-                                  QCoreApplication::translate("Menu", "Rýchla"),
-                                  QCoreApplication::translate("Menu", "Veľmi rýchla")};
-    for (int K = 0; K < PACE_CHOICES; ++K)
-        paceItems_[K] = Pace->AddItem(PaceNames[K], [this, K](QObject*) { SetPace(PACES[K]); }, TPopupMenu::TMark::Radio);
-    fullScreenItem_ = PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Celá obrazovka") + QStringLiteral("\tF11"),
-                                          [this](QObject*) { FullScreen(); }, TPopupMenu::TMark::Check);
-    PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Výsledky"), [this](QObject*) { ShowResults(); });
-    PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Ako hrať") + QStringLiteral("\tF1"), [this](QObject*) { ShowRules(); });
-    PopupMenu1->AddSeparator();
-    PopupMenu1->AddItem(QCoreApplication::translate("Menu", "Koniec") + QStringLiteral("\tCtrl+Q"), [this](QObject*) { Quit(); });
-    PopupMenu1->SetOnPopup([this](QObject* S) { PopupMenu1Popup(S); });
+    PopupMenu1->Popup(Global);
 }
 
 void TForm1::PopupMenu1Popup(QObject*)
 {
-    for (int Side = 0; Side < 2; ++Side)
-        for (int K = 0; K < CHOICES; ++K)
-            playerItems_[Side][K].SetChecked(PlayersNext().Side[Side] == PLAYERS[K]);
-    hintItem_.SetEnabled(HRA1 && !Timer1->Enabled() && !ComputerOnMove());
-    takeBackItem_.SetEnabled(CanTakeBack());
-    soundItem_.SetChecked(SoundOn());
-    fullScreenItem_.SetChecked(isFullScreen());
-    for (int K = 0; K < PACE_CHOICES; ++K)
-        paceItems_[K].SetChecked(PaceNext() == PACES[K]);
+    if (!menu_)
+        return;
+    TGameMenu::TState Now;
+    Now.Players = PlayersNext();
+    Now.CanHint = HRA1 && !Timer1->Enabled() && !ComputerOnMove();
+    Now.CanTakeBack = HRA1 && match_.CanTakeBack();
+    Now.Sound = SoundOn();
+    Now.FullScreen = isFullScreen();
+    Now.Pace = PaceNext();
+    menu_->Update(Now);
 }

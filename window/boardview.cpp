@@ -1,0 +1,15 @@
+#include "window/boardview.h"
+
+TBoardView::TBoardView(QWidget* Parent) : TImage(Parent)
+{
+    setGeometry(QRect(0, 0, 640, 480));
+}
+
+void TBoardView::Show(const THra& Game, const TPosition& P, int32_t Kind, int32_t Slot)
+{
+    Game.DrawPosition(Canvas(), P);
+    if (Kind >= 0 && Kind < KINDS) {
+        const QPoint At = SlotPosition(Slot);
+        Canvas().Draw(At.x(), At.y(), Game.Tile(Kind));
+    }
+}
