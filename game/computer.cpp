@@ -304,8 +304,17 @@ public:
     int32_t Choose(const TPosition& P, int32_t Kind, TChoiceRandom& Random);
     // The worth of one push from P, exactly.
     double Worth(const TPosition& P, int32_t Kind, int32_t Slot);
+    // The best worth and the pushes that have it (Choose's choice among
+    // them, its rule without chance), and Played's worth, all exact.
+    TExpertJudgement Judge(const TPosition& P, int32_t Kind, int32_t Played);
 
 private:
+    // Values every push of Kind from P as Choose does: Value[Slot] exact
+    // where it lies within EXPERT_TIE of the best (UNKNOWN below that),
+    // Gain[Slot] what it scores at once; the best value. A push that wins
+    // at once is worth 1, and then only such pushes are valued.
+    double Values(const TPosition& P, int32_t Kind, double (&Value)[SLOTS], int32_t (&Gain)[SLOTS]);
+
     // What is known of a node's value: it lies in [Low, High].
     struct TBounds {
         double Low = -1, High = 1;
@@ -515,11 +524,12 @@ double TExpertSearch::Worth(const TPosition& P, int32_t Kind, int32_t Slot)
     return -Chance(Q, -(Lead + Gain), EXPERT_DEPTH - 1, -2, 2);
 }
 
-int32_t TExpertSearch::Choose(const TPosition& P, int32_t Kind, TChoiceRandom& Random)
+constexpr double UNKNOWN = -std::numeric_limits<double>::infinity();
+
+double TExpertSearch::Values(const TPosition& P, int32_t Kind, double (&Value)[SLOTS], int32_t (&Gain)[SLOTS])
 {
     const int32_t Lead = P.MoverScore() - P.OtherScore();
     TChild Root[SLOTS];
-    int32_t Gain[SLOTS];
     bool Wins = false;
     for (int32_t Slot = 0; Slot < SLOTS; ++Slot) {
         Root[Slot] = {After(BoardOf(P), Slot, Kind), 0};
@@ -529,8 +539,8 @@ int32_t TExpertSearch::Choose(const TPosition& P, int32_t Kind, TChoiceRandom& R
     }
     if (Wins) {
         for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
-            Gain[Slot] = Lead + Gain[Slot] >= WINNING_LEAD ? Gain[Slot] : -1;
-        return PickBest(Gain, Random);
+            Value[Slot] = Lead + Gain[Slot] >= WINNING_LEAD ? 1.0 : UNKNOWN;
+        return 1;
     }
     // The pushes that gain most first: the best found early lets the others
     // be given up sooner.
@@ -541,8 +551,6 @@ int32_t TExpertSearch::Choose(const TPosition& P, int32_t Kind, TChoiceRandom& R
             Order[At] = Order[At - 1];
         Order[At] = Slot;
     }
-    constexpr double UNKNOWN = -std::numeric_limits<double>::infinity();
-    double Value[SLOTS];
     double Top = UNKNOWN;
     for (const int32_t Slot : Order) {
         int32_t Same = 0;
@@ -560,11 +568,39 @@ int32_t TExpertSearch::Choose(const TPosition& P, int32_t Kind, TChoiceRandom& R
         Value[Slot] = V > Floor ? V : UNKNOWN;
         Top = std::max(Top, Value[Slot]);
     }
+    return Top;
+}
+
+int32_t TExpertSearch::Choose(const TPosition& P, int32_t Kind, TChoiceRandom& Random)
+{
+    double Value[SLOTS];
+    int32_t Gain[SLOTS];
+    const double Top = Values(P, Kind, Value, Gain);
     // Among the values within EXPERT_TIE of the best, the larger gain.
     int32_t Choice[SLOTS];
     for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
         Choice[Slot] = Value[Slot] != UNKNOWN && Value[Slot] >= Top - EXPERT_TIE ? Gain[Slot] : -1;
     return PickBest(Choice, Random);
+}
+
+TExpertJudgement TExpertSearch::Judge(const TPosition& P, int32_t Kind, int32_t Played)
+{
+    double Value[SLOTS];
+    int32_t Gain[SLOTS];
+    TExpertJudgement View;
+    View.Best = Values(P, Kind, Value, Gain);
+    View.Played = Value[Played] != UNKNOWN ? Value[Played] : Worth(P, Kind, Played);
+    // Among the best, the one played; else the first that scores most.
+    View.BestSlot = -1;
+    for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
+        if (Value[Slot] != UNKNOWN && Value[Slot] >= View.Best - EXPERT_TIE
+            && (View.BestSlot < 0 || Gain[Slot] > Gain[View.BestSlot]))
+            View.BestSlot = Slot;
+    if (View.Played >= View.Best - EXPERT_TIE) {
+        View.BestSlot = Played;
+        View.Played = View.Best;
+    }
+    return View;
 }
 
 } // namespace
@@ -586,6 +622,11 @@ int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom
 double ExpertWorth(const TPosition& P, int32_t Kind, int32_t Slot)
 {
     return TExpertSearch().Worth(P, Kind, Slot);
+}
+
+TExpertJudgement ExpertJudges(const TPosition& P, int32_t Kind, int32_t Played)
+{
+    return TExpertSearch().Judge(P, Kind, Played);
 }
 
 void TQuietSpell::TurnPlayed(const TPosition& P)

@@ -52,6 +52,16 @@ int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom
 // measurements.
 double ExpertWorth(const TPosition& P, int32_t Kind, int32_t Slot);
 
+// What the expert makes of one decision: pushing Kind in P from Played is
+// worth Played to P's mover, the best push is worth Best (as ExpertWorth
+// values them) and is pushed from BestSlot: Played itself where it is as
+// good (within the search's rounding), else the one the expert would push.
+struct TExpertJudgement {
+    double Best = 0, Played = 0;
+    int32_t BestSlot = 0;
+};
+TExpertJudgement ExpertJudges(const TPosition& P, int32_t Kind, int32_t Played);
+
 // How many turns in a row have scored nothing for anybody, which ChooseSlot
 // takes as QuietTurns; from a game's start.
 class TQuietSpell {

@@ -486,7 +486,11 @@ bool THra::NOVYTAH()
         if (onWin_)
             onWin_(Winner);
         const QString Text = QCoreApplication::translate("Game", "Vyhral %1 !!!").arg(Winner == 0 ? Name1 : Name2);
-        if (ShowMessageOr(Text, QCoreApplication::translate("Game", "&Nová hra"), WINNER_BOX_DEAF))
+        const int Chosen = ShowMessageChoice(
+            Text, {QCoreApplication::translate("Game", "&Nová hra"), QCoreApplication::translate("Game", "&Prehľad hry")},
+            WINNER_BOX_DEAF);
+        reviewAsked_ = Chosen == 2;
+        if (Chosen != 0)
             return false;
         Halt(0);
     }

@@ -120,9 +120,11 @@ public:
     void CLICK();
     // Ends the turn: a new stone at slot 14, banners swapped, the other
     // player on the move. A lead of 300 wins: the winner's message, then
-    // the end of the program, unless the player asks there for a new game;
-    // then false.
+    // the end of the program, unless the player asks there for a new game
+    // (or for the review of this one, and then a new game); then false.
     bool NOVYTAH();
+    // The winner asked for the review of the game just won.
+    bool ReviewAsked() const { return reviewAsked_; }
     // Told who has won (0 player 1, 1 player 2), before the message shows.
     void SetOnWin(std::function<void(int32_t Winner)> Handler) { onWin_ = std::move(Handler); }
 
@@ -194,6 +196,7 @@ private:
     // so far.
     bool pushHeard_ = true;
     int32_t runsHeard_ = 0;
+    bool reviewAsked_ = false;
 
 public:
     bool KLIK = false;

@@ -1,5 +1,6 @@
 #include "game/match.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -123,6 +124,18 @@ std::optional<TMatch::TGoingOn> TMatch::Check(const TRecord& R, std::string& Why
     return On;
 }
 
+std::optional<TMatch::TGoingOn> TMatch::From(const TRecord& R, size_t Turns, std::string& Why, size_t& Line) const
+{
+    TRecord Cut = R;
+    Cut.Turns.resize(std::min(Turns, R.Turns.size()));
+    Cut.Changes.erase(std::remove_if(Cut.Changes.begin(), Cut.Changes.end(),
+                                     [&](const TRecordPlayers& C) { return C.Before > Cut.Turns.size(); }),
+                      Cut.Changes.end());
+    Cut.Won = 0;
+    Cut.TakenBack = true;
+    return Check(Cut, Why, Line);
+}
+
 void TMatch::GoOn(const TGoingOn& On)
 {
     quiet_ = On.Quiet;
@@ -185,6 +198,12 @@ TMatch::TNext TMatch::TurnPassed(const TPosition& Now)
     quiet_.TurnPlayed(Now);
     ApplyPending();
     return takeBackPending_ ? TNext::TakeBack : TNext::Play;
+}
+
+bool TMatch::AskPace(int32_t Milliseconds)
+{
+    pendingPace_ = onShow_ ? Milliseconds : 0;
+    return !onShow_;
 }
 
 bool TMatch::CanTakeBack() const

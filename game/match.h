@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 class TMatch {
 public:
@@ -78,6 +79,10 @@ public:
     std::optional<TGoingOn> Check(const TRecord& R, std::string& Why, size_t& Line) const;
     // Goes on with it.
     void GoOn(const TGoingOn& On);
+    // R's game as it stood before its turn Turns (from 0), to be played on
+    // from there with the same stones, as a game with a move taken back (it
+    // does not count); checked as Check does.
+    std::optional<TGoingOn> From(const TRecord& R, size_t Turns, std::string& Why, size_t& Line) const;
 
     // ---------------------------------------------------------------- turns
 
@@ -100,6 +105,13 @@ public:
     // asked for plays.
     enum class TNext { Play, NewGame, TakeBack };
     TNext TurnPassed(const TPosition& Now);
+    // The pace of every step and pause from now on; while a push is on
+    // show, from the next turn on: true when it is to be taken now.
+    bool AskPace(int32_t Milliseconds);
+    // The pace asked for during the push on show, taken once (as its turn
+    // passes, or a new game begins); 0 for none.
+    int32_t TakePace() { return std::exchange(pendingPace_, 0); }
+    int32_t PendingPace() const { return pendingPace_; }
     // The turns that have scored nothing lately, for the computer's choices.
     const TQuietSpell& Quiet() const { return quiet_; }
 
@@ -151,5 +163,6 @@ private:
     int32_t scoreBefore_ = 0;
     bool newGamePending_ = false;
     bool takeBackPending_ = false;
+    int32_t pendingPace_ = 0;
     TQuietSpell quiet_;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -45,6 +46,21 @@ QLabel* TDialog::AddText(const QString& Text)
     return Label;
 }
 
+QLabel* TDialog::AddLinks(const QString& Text, std::function<void(const QString&)> OnLink)
+{
+    QLabel* Label = AddText(Text);
+    Label->setTextFormat(Qt::RichText);
+    Label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(Label, &QLabel::linkActivated, this, [OnLink = std::move(OnLink)](const QString& Target) { OnLink(Target); });
+    return Label;
+}
+
+void TDialog::AddControl(QWidget* Control)
+{
+    Control->setParent(this);
+    column_->insertWidget(column_->count() - 1, Control);
+}
+
 int32_t TDialog::AddTable()
 {
     auto* Grid = new QGridLayout();
@@ -80,16 +96,37 @@ void TDialog::SetPicture(int32_t Table, int32_t Row, int32_t Column, const QImag
     Cell(Table, Row, Column)->setPixmap(QPixmap::fromImage(Picture));
 }
 
-void TDialog::AddButton(const QString& Caption, TNotifyEvent OnClick)
+QPushButton* TDialog::AddButton(const QString& Caption, TNotifyEvent OnClick, const QKeySequence& Key)
 {
     auto* Button = new QPushButton(Caption, this);
     Button->setAutoDefault(false);
+    if (!Key.isEmpty())
+        Button->setShortcut(Key);
     connect(Button, &QPushButton::clicked, this, [this, OnClick = std::move(OnClick)] {
         if (OnClick)
             OnClick(this);
     });
     buttons_->addWidget(Button);
+    return Button;
 }
+
+void TDialog::keyPressEvent(QKeyEvent* Event)
+{
+    // Esc and Enter are the dialog's own (its close and default buttons).
+    if (onKeyDown_ && Event->key() != Qt::Key_Escape && Event->key() != Qt::Key_Return && Event->key() != Qt::Key_Enter) {
+        onKeyDown_(this, Event->key(), Event->modifiers());
+        return;
+    }
+    QDialog::keyPressEvent(Event);
+}
+
+void TDialog::done(int Result)
+{
+    if (onClose_)
+        onClose_(this);
+    QDialog::done(Result);
+}
+
 
 void TDialog::AddCloseButton(const QString& Caption)
 {

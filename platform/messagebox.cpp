@@ -9,6 +9,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The boxes bear the program's own name, as they always have.
@@ -73,13 +76,21 @@ void ShowMessage(const QString& Text)
 
 bool ShowMessageOr(const QString& Text, const QString& Other, int32_t DeafFor)
 {
+    return ShowMessageChoice(Text, {Other}, DeafFor) == 1;
+}
+
+int ShowMessageChoice(const QString& Text, const QStringList& Others, int32_t DeafFor)
+{
     QMessageBox Box(QMessageBox::NoIcon, BoxTitle(), Text, QMessageBox::Ok, BoxParent());
     new TDeafAtFirst(Box, DeafFor);
-    QPushButton* Second = Box.addButton(Other, QMessageBox::AcceptRole);
+    std::vector<QPushButton*> Buttons;
+    for (const QString& Other : Others)
+        Buttons.push_back(Box.addButton(Other, QMessageBox::AcceptRole));
     Box.setDefaultButton(QMessageBox::Ok);
     Box.setEscapeButton(QMessageBox::Ok);
     Box.exec();
-    return Box.clickedButton() == Second;
+    const auto Chosen = std::find(Buttons.begin(), Buttons.end(), Box.clickedButton());
+    return Chosen == Buttons.end() ? 0 : 1 + int(Chosen - Buttons.begin());
 }
 
 bool Confirm(const QString& Question, QWidget* Over)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -18,6 +19,9 @@ void ShowMessage(const QString& Text);
 // box takes no key, click or closing: what arrives then was meant for what
 // came before it. A key held down never repeats into it.
 bool ShowMessageOr(const QString& Text, const QString& Other, int32_t DeafFor = 0);
+// The same with more choices beside OK: 0 for OK (or Esc, or closing the
+// box), else 1 + the index in Others of the one chosen.
+int ShowMessageChoice(const QString& Text, const QStringList& Others, int32_t DeafFor = 0);
 
 // A modal box that asks Question; true when the answer is yes.
 bool Confirm(const QString& Question, QWidget* Over = nullptr);

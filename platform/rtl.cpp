@@ -159,6 +159,24 @@ int32_t Random(int32_t Range)
     return std::uniform_int_distribution<int32_t>(0, Range - 1)(Generator());
 }
 
+struct TGenerator::TState {
+    TMersenneTwister Engine;
+};
+
+TGenerator::TGenerator() : state_(std::make_unique<TState>()) {}
+
+TGenerator::~TGenerator() = default;
+
+bool TGenerator::SetState(const std::string& State)
+{
+    return state_->Engine.FromText(State);
+}
+
+int32_t TGenerator::Random(int32_t Range)
+{
+    return std::uniform_int_distribution<int32_t>(0, Range - 1)(state_->Engine);
+}
+
 std::string RandomState()
 {
     return Generator().Text();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 // A uniform integer 0 ... Range - 1 (Range > 0).
@@ -26,6 +27,22 @@ void RandomizeFrom(uint32_t Seed);
 // (all zeros, which would give zeros for ever).
 std::string RandomState();
 bool SetRandomState(const std::string& State);
+// A generator of its own, number for number the one Random draws from, for
+// looking at a kept game's stones without touching the game's.
+class TGenerator {
+public:
+    TGenerator();
+    ~TGenerator();
+    TGenerator(const TGenerator&) = delete;
+    TGenerator& operator=(const TGenerator&) = delete;
+    // As SetRandomState, Random.
+    bool SetState(const std::string& State);
+    int32_t Random(int32_t Range);
+
+private:
+    struct TState;
+    std::unique_ptr<TState> state_;
+};
 // Milliseconds since an arbitrary start, advancing in steps of the system timer.
 uint64_t GetTickCount64();
 

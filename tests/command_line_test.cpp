@@ -1,18 +1,21 @@
 // The program's command line: bad arguments are named on one line, exit
 // code 2 and no window; help and version.
+#include "support.h"
+
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct TRun {
+struct TRanWith {
     int ExitCode = -1;
     QString Out, Err;
 };
 
 // The program, with no display to open a window on: one that tried would
 // fail quite differently.
-TRun Run(const QStringList& Arguments)
+TRanWith Run(const QStringList& Arguments)
 {
     QProcess Game;
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
@@ -21,7 +24,7 @@ TRun Run(const QStringList& Arguments)
     Env.insert("QT_QPA_PLATFORM", "xcb");
     Game.setProcessEnvironment(Env);
     Game.start(GAME_PROGRAM, Arguments);
-    TRun R;
+    TRanWith R;
     if (!Game.waitForFinished(10000) || Game.exitStatus() != QProcess::NormalExit)
         return R;
     R.ExitCode = Game.exitCode();
@@ -36,11 +39,56 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aKeptGameIsReviewedOnTheTerminal()
+    {
+        QTemporaryDir Dir;
+        const QString File = Dir.filePath("game.kamene");
+        TRecord Game = RealRecord(9, 24);
+        Game.Players[1] = "hard";
+        QFile Out(File);
+        QVERIFY(Out.open(QIODevice::WriteOnly));
+        Out.write(QByteArray::fromStdString(RecordText(Game)));
+        Out.close();
+        // For a player: who played, and each player's figures.
+        const TRanWith Text = Run({"--review", File});
+        QCOMPARE(Text.ExitCode, 0);
+        QCOMPARE(Text.Err, QString());
+        QVERIFY2(Text.Out.startsWith("Player1 (Person) against Player2 (Computer – hard); unfinished, turns: 24.")
+                     || Text.Out.startsWith("Hráč1 (Človek) proti Hráč2 (Počítač – ťažký); nedohraná, ťahov: 24."),
+                 qPrintable(Text.Out));
+        QCOMPARE(Text.Out.count("ťahy ako najlepší: ") + Text.Out.count("pushes as good as the best: "), 2);
+        // For scripts: a header, then a line a turn of eight fields.
+        const TRanWith Tsv = Run({"--review", File, "--tsv"});
+        QCOMPARE(Tsv.ExitCode, 0);
+        const QStringList Lines = Tsv.Out.trimmed().split('\n');
+        QCOMPARE(Lines.size(), 25);
+        QCOMPARE(Lines[0], QString("turn\tplayer\tkind\tslot\tbest\tchance\tbest_chance\tlost"));
+        for (int K = 1; K < Lines.size(); ++K) {
+            const QStringList F = Lines[K].split('\t');
+            QCOMPARE(F.size(), 8);
+            QCOMPARE(F[0].toInt(), K);
+            QCOMPARE(F[1].toInt(), Game.Turns[size_t(K - 1)].Who);
+            QCOMPARE(F[2].toInt(), Game.Turns[size_t(K - 1)].Kind);
+            QCOMPARE(F[3].toInt(), Game.Turns[size_t(K - 1)].Slot);
+            QVERIFY(F[4].toInt() >= 0 && F[4].toInt() < SLOTS);
+            QCOMPARE(F[7].toDouble(), F[6].toDouble() - F[5].toDouble());
+            QVERIFY(F[7].toDouble() >= 0 && (F[3] != F[4] || F[7] == "0.0"));
+        }
+        // A record the game would refuse: its file and line, and exit code 2.
+        QVERIFY(Out.open(QIODevice::WriteOnly));
+        Out.write(QByteArray::fromStdString(RecordText(Game)).replace("turn 2 ", "turn 1 "));
+        Out.close();
+        const TRanWith Refused = Run({"--review", File});
+        QCOMPARE(Refused.ExitCode, 2);
+        QCOMPARE(Refused.Out, QString());
+        QCOMPARE(Refused.Err, "kamene: " + File + ": line 9: player 1 is not on the move\n");
+    }
+
     void aBadArgumentIsNamedAndEndsTheProgram_data()
     {
         QTest::addColumn<QStringList>("Arguments");
         QTest::addColumn<QString>("Message");
-        const QString Options = "the options are --player1 KIND, --player2 KIND, --seed N, --help and --version";
+        const QString Options = "the options are --player1 KIND, --player2 KIND, --seed N, --review FILE, --tsv, --help and --version";
         QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "unknown option '--colour'; " + Options;
         QTest::newRow("unknown short option") << QStringList{"-x"} << "unknown option '-x'; " + Options;
         QTest::newRow("an argument that is no option") << QStringList{"hard"} << "unexpected argument 'hard'; " + Options;
@@ -58,6 +106,8 @@ private slots:
         QTest::newRow("seed missing") << QStringList{"--player2", "hard", "--seed"}
                                       << "--seed needs a value: a whole number from 0 to 4294967295";
         QTest::newRow("one dash for two") << QStringList{"-seed", "5"} << "unknown option '-seed'; " + Options;
+        QTest::newRow("a review of no file") << QStringList{"--review"} << "--review needs a value: a file";
+        QTest::newRow("tab-separated without a review") << QStringList{"--tsv"} << "--tsv goes with --review FILE";
         QTest::newRow("seed twice") << QStringList{"--seed", "1", "--seed=1"} << "--seed given twice";
         QTest::newRow("a side twice") << QStringList{"--player1", "easy", "--player2", "hard", "--player1=hard"}
                                       << "--player1 given twice";
@@ -71,7 +121,7 @@ private slots:
     {
         QFETCH(QStringList, Arguments);
         QFETCH(QString, Message);
-        const TRun R = Run(Arguments);
+        const TRanWith R = Run(Arguments);
         QCOMPARE(R.ExitCode, 2);
         QCOMPARE(R.Err, "kamene: " + Message + "\n");
         QCOMPARE(R.Out, QString());
@@ -107,7 +157,7 @@ private slots:
     void withNoDisplayItSaysSoInOneLine()
     {
         QFETCH(QStringList, Arguments);
-        const TRun R = Run(Arguments);
+        const TRanWith R = Run(Arguments);
         QCOMPARE(R.ExitCode, 1);
         QCOMPARE(R.Err, QString("kamene: cannot show the game: no display could be opened (DISPLAY is not set, "
                                 "WAYLAND_DISPLAY is not set)\n"));
@@ -115,13 +165,13 @@ private slots:
 
     void helpAndVersionNeedNoWindow()
     {
-        const TRun Help = Run({"--help"});
+        const TRanWith Help = Run({"--help"});
         QCOMPARE(Help.ExitCode, 0);
         QVERIFY(Help.Out.startsWith("Usage: kamene [options]\n"));
         for (const char* Option : {"--player1 KIND", "--player2 KIND", "--seed N", "--version"})
             QVERIFY2(Help.Out.contains(Option), Option);
         QCOMPARE(Run({"-h"}).Out, Help.Out);
-        const TRun Version = Run({"--version"});
+        const TRanWith Version = Run({"--version"});
         QCOMPARE(Version.ExitCode, 0);
         QCOMPARE(Version.Out, QString("kamene %1\n").arg(KAMENE_VERSION));
         QCOMPARE(Version.Err, QString());

@@ -16,21 +16,21 @@ private slots:
             "names: Hráč1 | Hráč2",
             "two computers: Počítač1 | Počítač2",
             "against the computer: Hráč1 | Počítač",
-            "menu: Nová hra\tCtrl+N | Späť ťah\tCtrl+Z | Hráč1 | Hráč2 | Poradiť ťah\tH | Zvuk | Rýchlosť | Celá obrazovka\tF11 | Výsledky | Ako hrať\tF1 | Koniec\tCtrl+Q",
+            "menu: Nová hra\tCtrl+N | Späť ťah\tCtrl+Z | Hráč1 | Hráč2 | Poradiť ťah\tH | Zvuk | Rýchlosť | Celá obrazovka\tF11 | Výsledky | Záznamy hier… | Ako hrať\tF1 | Koniec\tCtrl+Q",
             "levels: Človek | Počítač – ľahký | Počítač – stredný | Počítač – ťažký | Počítač – expert",
             "windows: Ako hrať | Výsledky",
             "buttons: &Áno | &Nie | Zrušiť | Zavrieť | Prerušiť",
-            "winner: Vyhral Hráč1 !!! | &Nová hra | OK",
+            "winner: Vyhral Hráč1 !!! | &Nová hra | &Prehľad hry | OK",
         };
         const QStringList English{
             "names: Player1 | Player2",
             "two computers: Computer1 | Computer2",
             "against the computer: Player1 | Computer",
-            "menu: New game\tCtrl+N | Undo move\tCtrl+Z | Player1 | Player2 | Hint\tH | Sound | Speed | Full screen\tF11 | Results | How to play\tF1 | Quit\tCtrl+Q",
+            "menu: New game\tCtrl+N | Undo move\tCtrl+Z | Player1 | Player2 | Hint\tH | Sound | Speed | Full screen\tF11 | Results | Game records… | How to play\tF1 | Quit\tCtrl+Q",
             "levels: Person | Computer – easy | Computer – normal | Computer – hard | Computer – expert",
             "windows: How to play | Results",
             "buttons: &Yes | &No | Cancel | Close | Abort",
-            "winner: Player1 wins !!! | &New game | OK",
+            "winner: Player1 wins !!! | &Game review | &New game | OK",
         };
         QTest::newRow("no language set") << "C" << "" << Slovak;
         QTest::newRow("POSIX") << "POSIX" << "" << Slovak;
@@ -41,21 +41,21 @@ private slots:
             "names: Hráč1 | Hráč2",
             "two computers: Počítač1 | Počítač2",
             "against the computer: Hráč1 | Počítač",
-            "menu: Nová hra\tCtrl+N | Vrátit tah\tCtrl+Z | Hráč1 | Hráč2 | Poradit tah\tH | Zvuk | Rychlost | Celá obrazovka\tF11 | Výsledky | Jak hrát\tF1 | Konec\tCtrl+Q",
+            "menu: Nová hra\tCtrl+N | Vrátit tah\tCtrl+Z | Hráč1 | Hráč2 | Poradit tah\tH | Zvuk | Rychlost | Celá obrazovka\tF11 | Výsledky | Záznamy her… | Jak hrát\tF1 | Konec\tCtrl+Q",
             "levels: Člověk | Počítač – lehký | Počítač – střední | Počítač – těžký | Počítač – expert",
             "windows: Jak hrát | Výsledky",
             "buttons: &Ano | &Ne | Zrušit | Zavřít | Zrušit",
-            "winner: Vyhrál Hráč1 !!! | &Nová hra | OK",
+            "winner: Vyhrál Hráč1 !!! | &Nová hra | &Přehled hry | OK",
         };
         const QStringList German{
             "names: Spieler1 | Spieler2",
             "two computers: Computer1 | Computer2",
             "against the computer: Spieler1 | Computer",
-            "menu: Neues Spiel\tCtrl+N | Zug zurücknehmen\tCtrl+Z | Spieler1 | Spieler2 | Tipp\tH | Ton | Tempo | Vollbild\tF11 | Ergebnisse | Spielregeln\tF1 | Beenden\tCtrl+Q",
+            "menu: Neues Spiel\tCtrl+N | Zug zurücknehmen\tCtrl+Z | Spieler1 | Spieler2 | Tipp\tH | Ton | Tempo | Vollbild\tF11 | Ergebnisse | Spielaufzeichnungen… | Spielregeln\tF1 | Beenden\tCtrl+Q",
             "levels: Mensch | Computer – leicht | Computer – mittel | Computer – schwer | Computer – Experte",
             "windows: Spielregeln | Ergebnisse",
             "buttons: &Ja | &Nein | Abbrechen | Schließen | Abbrechen",
-            "winner: Spieler1 gewinnt !!! | &Neues Spiel | OK",
+            "winner: Spieler1 gewinnt !!! | &Neues Spiel | &Spielanalyse | OK",
         };
         QTest::newRow("German") << "de_DE.UTF-8" << "" << German;
         // The desktop's list of languages comes first.

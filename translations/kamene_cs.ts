@@ -11,6 +11,29 @@
         <source>&amp;Nová hra</source>
         <translation>&amp;Nová hra</translation>
     </message>
+    <message>
+        <source>&amp;Prehľad hry</source>
+        <translation>&amp;Přehled hry</translation>
+    </message>
+</context>
+<context>
+    <name>Games</name>
+    <message>
+        <source>Záznamy hier</source>
+        <translation>Záznamy her</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>%1: nedá sa prečítať (%2)</source>
+        <translation>%1: nelze přečíst (%2)</translation>
+    </message>
+    <message>
+        <source>Zatiaľ sa nehrala žiadna hra.</source>
+        <translation>Zatím se nehrála žádná hra.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -81,6 +104,10 @@
     <message>
         <source>Celá obrazovka</source>
         <translation>Celá obrazovka</translation>
+    </message>
+    <message>
+        <source>Záznamy hier…</source>
+        <translation>Záznamy her…</translation>
     </message>
 </context>
 <context>
@@ -209,6 +236,81 @@
     </message>
 </context>
 <context>
+    <name>Replay</name>
+    <message>
+        <source>Prehľad hry</source>
+        <translation>Přehled hry</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Deska</translation>
+    </message>
+    <message>
+        <source>Vedenie a šanca hráča 1 na výhru</source>
+        <translation>Vedení a šance hráče 1 na výhru</translation>
+    </message>
+    <message>
+        <source>Na začiatok</source>
+        <translation>Na začátek</translation>
+    </message>
+    <message>
+        <source>Ťah späť</source>
+        <translation>Tah zpět</translation>
+    </message>
+    <message>
+        <source>Ťah vpred</source>
+        <translation>Tah vpřed</translation>
+    </message>
+    <message>
+        <source>Na koniec</source>
+        <translation>Na konec</translation>
+    </message>
+    <message>
+        <source>Ďalšia chyba</source>
+        <translation>Další chyba</translation>
+    </message>
+    <message>
+        <source>Prehrať</source>
+        <translation>Přehrát</translation>
+    </message>
+    <message>
+        <source>Ukáž lepší ťah</source>
+        <translation>Ukaž lepší tah</translation>
+    </message>
+    <message>
+        <source>Hrať odtiaľto</source>
+        <translation>Hrát odsud</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Ťah %1 z %2 — %3: %4, %5: %6</source>
+        <translation>Tah %1 z %2 — %3: %4, %5: %6</translation>
+    </message>
+    <message>
+        <source>%1 %2; posudzuje sa…</source>
+        <translation>%1 %2; posuzuje se…</translation>
+    </message>
+    <message>
+        <source>hrubá chyba</source>
+        <translation>hrubá chyba</translation>
+    </message>
+    <message>
+        <source>chyba</source>
+        <translation>chyba</translation>
+    </message>
+    <message>
+        <source>najlepší ťah</source>
+        <translation>nejlepší tah</translation>
+    </message>
+    <message>
+        <source>Posúdené ťahy: %1 z %2</source>
+        <translation>Posouzené tahy: %1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>Results</name>
     <message>
         <source>ľahký</source>
@@ -284,6 +386,45 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>%1 proti %2; %3.</source>
+        <translation>%1 proti %2; %3.</translation>
+    </message>
+    <message>
+        <source>Ťah %1: %2 %3 — šanca %4 % → %5 %</source>
+        <translation>Tah %1: %2 %3 — šance %4 % → %5 %</translation>
+    </message>
+    <message>
+        <source> (lepšie: %1)</source>
+        <translation> (lépe: %1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ťahy ako najlepší: %1 z %2; chyby: %3; hrubé chyby: %4</source>
+        <translation>tahy jako nejlepší: %1 z %2; chyby: %3; hrubé chyby: %4</translation>
+    </message>
+    <message>
+        <source>ťahov: %1</source>
+        <translation>tahů: %1</translation>
+    </message>
+    <message>
+        <source>nedohraná, %1</source>
+        <translation>nedohraná, %1</translation>
+    </message>
+    <message>
+        <source>vyhral %1, %2</source>
+        <translation>vyhrál %1, %2</translation>
+    </message>
+    <message>
+        <source>Ani jeden ťah nestratil 5 bodov šance: rozhodli kamene.</source>
+        <translation>Žádný tah neztratil 5 bodů šance: rozhodly kameny.</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <source>&lt;b&gt;Cieľ.&lt;/b&gt; Hráči sa striedajú na ťahu. Kto prvý vedie o 300 bodov, vyhráva.</source>
@@ -340,6 +481,61 @@
     <message>
         <source>&lt;b&gt;Okno.&lt;/b&gt; Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí.</source>
         <translation>&lt;b&gt;Okno.&lt;/b&gt; Okno lze zvětšit tažením za okraj nebo maximalizací; hra je celé vyplní. F11 nebo Ctrl+Shift+F přepne na celou obrazovku a zpět, Esc celou obrazovku opustí. Ctrl+Q (nebo „Konec“ v nabídce) hru ukončí.</translation>
+    </message>
+</context>
+<context>
+    <name>Stones</name>
+    <message>
+        <source>sivý kamienok</source>
+        <translation>šedý oblázek</translation>
+    </message>
+    <message>
+        <source>zelený trojuholník</source>
+        <translation>zelený trojúhelník</translation>
+    </message>
+    <message>
+        <source>modrý štvorec</source>
+        <translation>modrý čtverec</translation>
+    </message>
+    <message>
+        <source>jantárový šesťuholník</source>
+        <translation>jantarový šestiúhelník</translation>
+    </message>
+    <message>
+        <source>fialový kosoštvorec</source>
+        <translation>fialový kosočtverec</translation>
+    </message>
+    <message>
+        <source>rubínová hviezda</source>
+        <translation>rubínová hvězda</translation>
+    </message>
+    <message>
+        <source>zlatý briliant</source>
+        <translation>zlatý briliant</translation>
+    </message>
+    <message>
+        <source>zľava do riadku %1</source>
+        <translation>zleva do řádku %1</translation>
+    </message>
+    <message>
+        <source>zhora do stĺpca %1</source>
+        <translation>shora do sloupce %1</translation>
+    </message>
+    <message>
+        <source>sprava do riadku %1</source>
+        <translation>zprava do řádku %1</translation>
+    </message>
+    <message>
+        <source>vľavo od riadku %1</source>
+        <translation>vlevo od řádku %1</translation>
+    </message>
+    <message>
+        <source>nad stĺpcom %1</source>
+        <translation>nad sloupcem %1</translation>
+    </message>
+    <message>
+        <source>vpravo od riadku %1</source>
+        <translation>vpravo od řádku %1</translation>
     </message>
 </context>
 <context>

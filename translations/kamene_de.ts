@@ -11,6 +11,29 @@
         <source>&amp;Nová hra</source>
         <translation>&amp;Neues Spiel</translation>
     </message>
+    <message>
+        <source>&amp;Prehľad hry</source>
+        <translation>&amp;Spielanalyse</translation>
+    </message>
+</context>
+<context>
+    <name>Games</name>
+    <message>
+        <source>Záznamy hier</source>
+        <translation>Spielaufzeichnungen</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1: nedá sa prečítať (%2)</source>
+        <translation>%1: nicht lesbar (%2)</translation>
+    </message>
+    <message>
+        <source>Zatiaľ sa nehrala žiadna hra.</source>
+        <translation>Noch wurde kein Spiel gespielt.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -81,6 +104,10 @@
     <message>
         <source>Celá obrazovka</source>
         <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Záznamy hier…</source>
+        <translation>Spielaufzeichnungen…</translation>
     </message>
 </context>
 <context>
@@ -209,6 +236,81 @@
     </message>
 </context>
 <context>
+    <name>Replay</name>
+    <message>
+        <source>Prehľad hry</source>
+        <translation>Spielanalyse</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Vedenie a šanca hráča 1 na výhru</source>
+        <translation>Vorsprung und Gewinnchance von Spieler 1</translation>
+    </message>
+    <message>
+        <source>Na začiatok</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>Ťah späť</source>
+        <translation>Einen Zug zurück</translation>
+    </message>
+    <message>
+        <source>Ťah vpred</source>
+        <translation>Einen Zug vor</translation>
+    </message>
+    <message>
+        <source>Na koniec</source>
+        <translation>Zum Ende</translation>
+    </message>
+    <message>
+        <source>Ďalšia chyba</source>
+        <translation>Nächster Fehler</translation>
+    </message>
+    <message>
+        <source>Prehrať</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Ukáž lepší ťah</source>
+        <translation>Besseren Zug zeigen</translation>
+    </message>
+    <message>
+        <source>Hrať odtiaľto</source>
+        <translation>Von hier weiterspielen</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Ťah %1 z %2 — %3: %4, %5: %6</source>
+        <translation>Zug %1 von %2 — %3: %4, %5: %6</translation>
+    </message>
+    <message>
+        <source>%1 %2; posudzuje sa…</source>
+        <translation>%1 %2; wird bewertet…</translation>
+    </message>
+    <message>
+        <source>hrubá chyba</source>
+        <translation>grober Fehler</translation>
+    </message>
+    <message>
+        <source>chyba</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>najlepší ťah</source>
+        <translation>der beste Zug</translation>
+    </message>
+    <message>
+        <source>Posúdené ťahy: %1 z %2</source>
+        <translation>Bewertete Züge: %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>Results</name>
     <message>
         <source>ľahký</source>
@@ -284,6 +386,45 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>%1 proti %2; %3.</source>
+        <translation>%1 gegen %2; %3.</translation>
+    </message>
+    <message>
+        <source>Ťah %1: %2 %3 — šanca %4 % → %5 %</source>
+        <translation>Zug %1: %2 %3 — Chance %4 % → %5 %</translation>
+    </message>
+    <message>
+        <source> (lepšie: %1)</source>
+        <translation> (besser: %1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ťahy ako najlepší: %1 z %2; chyby: %3; hrubé chyby: %4</source>
+        <translation>Züge so gut wie der beste: %1 von %2; Fehler: %3; grobe Fehler: %4</translation>
+    </message>
+    <message>
+        <source>ťahov: %1</source>
+        <translation>Züge: %1</translation>
+    </message>
+    <message>
+        <source>nedohraná, %1</source>
+        <translation>nicht zu Ende gespielt, %1</translation>
+    </message>
+    <message>
+        <source>vyhral %1, %2</source>
+        <translation>%1 hat gewonnen, %2</translation>
+    </message>
+    <message>
+        <source>Ani jeden ťah nestratil 5 bodov šance: rozhodli kamene.</source>
+        <translation>Kein Zug hat 5 Punkte Chance verschenkt: die Steine haben entschieden.</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <source>&lt;b&gt;Cieľ.&lt;/b&gt; Hráči sa striedajú na ťahu. Kto prvý vedie o 300 bodov, vyhráva.</source>
@@ -340,6 +481,61 @@
     <message>
         <source>&lt;b&gt;Okno.&lt;/b&gt; Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí.</source>
         <translation>&lt;b&gt;Das Fenster&lt;/b&gt; lässt sich durch Ziehen am Rand oder durch Maximieren vergrößern; das Spiel füllt es ganz aus. F11 oder Strg+Umschalt+F schaltet auf Vollbild und zurück, Esc verlässt das Vollbild. Strg+Q (oder „Beenden“ im Menü) beendet das Spiel.</translation>
+    </message>
+</context>
+<context>
+    <name>Stones</name>
+    <message>
+        <source>sivý kamienok</source>
+        <translation>grauer Kiesel</translation>
+    </message>
+    <message>
+        <source>zelený trojuholník</source>
+        <translation>grünes Dreieck</translation>
+    </message>
+    <message>
+        <source>modrý štvorec</source>
+        <translation>blaues Quadrat</translation>
+    </message>
+    <message>
+        <source>jantárový šesťuholník</source>
+        <translation>bernsteinfarbenes Sechseck</translation>
+    </message>
+    <message>
+        <source>fialový kosoštvorec</source>
+        <translation>violette Raute</translation>
+    </message>
+    <message>
+        <source>rubínová hviezda</source>
+        <translation>Rubinstern</translation>
+    </message>
+    <message>
+        <source>zlatý briliant</source>
+        <translation>goldener Brillant</translation>
+    </message>
+    <message>
+        <source>zľava do riadku %1</source>
+        <translation>von links in Reihe %1</translation>
+    </message>
+    <message>
+        <source>zhora do stĺpca %1</source>
+        <translation>von oben in Spalte %1</translation>
+    </message>
+    <message>
+        <source>sprava do riadku %1</source>
+        <translation>von rechts in Reihe %1</translation>
+    </message>
+    <message>
+        <source>vľavo od riadku %1</source>
+        <translation>links von Reihe %1</translation>
+    </message>
+    <message>
+        <source>nad stĺpcom %1</source>
+        <translation>über Spalte %1</translation>
+    </message>
+    <message>
+        <source>vpravo od riadku %1</source>
+        <translation>rechts von Reihe %1</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,29 @@
         <source>&amp;Nová hra</source>
         <translation>&amp;New game</translation>
     </message>
+    <message>
+        <source>&amp;Prehľad hry</source>
+        <translation>&amp;Game review</translation>
+    </message>
+</context>
+<context>
+    <name>Games</name>
+    <message>
+        <source>Záznamy hier</source>
+        <translation>Game records</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1: nedá sa prečítať (%2)</source>
+        <translation>%1: cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>Zatiaľ sa nehrala žiadna hra.</source>
+        <translation>No game has been played yet.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -81,6 +104,10 @@
     <message>
         <source>Celá obrazovka</source>
         <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Záznamy hier…</source>
+        <translation>Game records…</translation>
     </message>
 </context>
 <context>
@@ -209,6 +236,81 @@
     </message>
 </context>
 <context>
+    <name>Replay</name>
+    <message>
+        <source>Prehľad hry</source>
+        <translation>Game review</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Vedenie a šanca hráča 1 na výhru</source>
+        <translation>The lead and player 1's chance of winning</translation>
+    </message>
+    <message>
+        <source>Na začiatok</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>Ťah späť</source>
+        <translation>One turn back</translation>
+    </message>
+    <message>
+        <source>Ťah vpred</source>
+        <translation>One turn on</translation>
+    </message>
+    <message>
+        <source>Na koniec</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>Ďalšia chyba</source>
+        <translation>Next mistake</translation>
+    </message>
+    <message>
+        <source>Prehrať</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Ukáž lepší ťah</source>
+        <translation>Show a better push</translation>
+    </message>
+    <message>
+        <source>Hrať odtiaľto</source>
+        <translation>Play from here</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ťah %1 z %2 — %3: %4, %5: %6</source>
+        <translation>Turn %1 of %2 — %3: %4, %5: %6</translation>
+    </message>
+    <message>
+        <source>%1 %2; posudzuje sa…</source>
+        <translation>%1 %2; being judged…</translation>
+    </message>
+    <message>
+        <source>hrubá chyba</source>
+        <translation>blunder</translation>
+    </message>
+    <message>
+        <source>chyba</source>
+        <translation>mistake</translation>
+    </message>
+    <message>
+        <source>najlepší ťah</source>
+        <translation>the best push</translation>
+    </message>
+    <message>
+        <source>Posúdené ťahy: %1 z %2</source>
+        <translation>Pushes judged: %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>Results</name>
     <message>
         <source>ľahký</source>
@@ -284,6 +386,45 @@
     </message>
 </context>
 <context>
+    <name>Review</name>
+    <message>
+        <source>%1 proti %2; %3.</source>
+        <translation>%1 against %2; %3.</translation>
+    </message>
+    <message>
+        <source>Ťah %1: %2 %3 — šanca %4 % → %5 %</source>
+        <translation>Turn %1: %2 %3 — chance %4 % → %5 %</translation>
+    </message>
+    <message>
+        <source> (lepšie: %1)</source>
+        <translation> (better: %1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ťahy ako najlepší: %1 z %2; chyby: %3; hrubé chyby: %4</source>
+        <translation>pushes as good as the best: %1 of %2; mistakes: %3; blunders: %4</translation>
+    </message>
+    <message>
+        <source>ťahov: %1</source>
+        <translation>turns: %1</translation>
+    </message>
+    <message>
+        <source>nedohraná, %1</source>
+        <translation>unfinished, %1</translation>
+    </message>
+    <message>
+        <source>vyhral %1, %2</source>
+        <translation>%1 won, %2</translation>
+    </message>
+    <message>
+        <source>Ani jeden ťah nestratil 5 bodov šance: rozhodli kamene.</source>
+        <translation>No push gave away 5 points of chance: the stones decided.</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <source>&lt;b&gt;Cieľ.&lt;/b&gt; Hráči sa striedajú na ťahu. Kto prvý vedie o 300 bodov, vyhráva.</source>
@@ -340,6 +481,61 @@
     <message>
         <source>&lt;b&gt;Okno.&lt;/b&gt; Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí.</source>
         <translation>&lt;b&gt;The window&lt;/b&gt; can be made larger by dragging its edge or by maximising it; the game fills it. F11 or Ctrl+Shift+F switches to full screen and back, Esc leaves full screen. Ctrl+Q (or “Quit” in the menu) ends the game.</translation>
+    </message>
+</context>
+<context>
+    <name>Stones</name>
+    <message>
+        <source>sivý kamienok</source>
+        <translation>grey pebble</translation>
+    </message>
+    <message>
+        <source>zelený trojuholník</source>
+        <translation>green triangle</translation>
+    </message>
+    <message>
+        <source>modrý štvorec</source>
+        <translation>blue square</translation>
+    </message>
+    <message>
+        <source>jantárový šesťuholník</source>
+        <translation>amber hexagon</translation>
+    </message>
+    <message>
+        <source>fialový kosoštvorec</source>
+        <translation>violet diamond</translation>
+    </message>
+    <message>
+        <source>rubínová hviezda</source>
+        <translation>ruby star</translation>
+    </message>
+    <message>
+        <source>zlatý briliant</source>
+        <translation>golden brilliant</translation>
+    </message>
+    <message>
+        <source>zľava do riadku %1</source>
+        <translation>from the left into row %1</translation>
+    </message>
+    <message>
+        <source>zhora do stĺpca %1</source>
+        <translation>from the top into column %1</translation>
+    </message>
+    <message>
+        <source>sprava do riadku %1</source>
+        <translation>from the right into row %1</translation>
+    </message>
+    <message>
+        <source>vľavo od riadku %1</source>
+        <translation>left of row %1</translation>
+    </message>
+    <message>
+        <source>nad stĺpcom %1</source>
+        <translation>above column %1</translation>
+    </message>
+    <message>
+        <source>vpravo od riadku %1</source>
+        <translation>right of row %1</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* PROGRAM = "kamene";
 constexpr const char* KINDS_TEXT = "human, easy, normal, hard or expert";
 constexpr const char* SEED_TEXT = "a whole number from 0 to 4294967295";
-constexpr const char* OPTIONS_TEXT = "--player1 KIND, --player2 KIND, --seed N, --help and --version";
+constexpr const char* OPTIONS_TEXT = "--player1 KIND, --player2 KIND, --seed N, --review FILE, --tsv, --help and --version";
 // What of an argument an error repeats.
 constexpr int QUOTED_AT_MOST = 40;
 
@@ -27,6 +27,11 @@ side may be played by the computer.
   --seed N         a new game, and the same seed and the same moves give
                    the same games: the opening board, every stone and every
                    choice of the computer (N: 0 to 4294967295)
+  --review FILE    prints the review of the game kept in FILE (a record
+                   in ~/.local/share/kamene): each player's figures and
+                   costliest moves as the expert judges them; then ends
+  --tsv            with --review, one tab-separated line a turn instead:
+                   turn player kind slot best chance best_chance lost
   -h, --help       this text
   --version        the program's version
 
@@ -108,10 +113,15 @@ std::optional<int> ReadCommandLine(int Argc, char** Argv, TGameSettings& Setting
             Version = true;
             continue;
         }
+        if (Argument == QLatin1String("--tsv")) {
+            Settings.Tsv = true;
+            continue;
+        }
         // Ours take their value after '=' or as the next argument.
         const QString Long = Argument.section(QLatin1Char('='), 0, 0);
         const bool Player = Long == QLatin1String("--player1") || Long == QLatin1String("--player2");
-        if (!Player && Long != QLatin1String("--seed"))
+        const bool Review = Long == QLatin1String("--review");
+        if (!Player && !Review && Long != QLatin1String("--seed"))
             return Bad(QStringLiteral("unknown option %1; the options are %2")
                            .arg(Quoted(Long), OPTIONS_TEXT));
         QString Value;
@@ -120,8 +130,12 @@ std::optional<int> ReadCommandLine(int Argc, char** Argv, TGameSettings& Setting
         else if (++K < Arguments.size())
             Value = Arguments[K];
         else
-            return Bad(QStringLiteral("%1 needs a value: %2").arg(Long, Player ? KINDS_TEXT : SEED_TEXT));
-        if (Player) {
+            return Bad(QStringLiteral("%1 needs a value: %2").arg(Long, Player ? KINDS_TEXT : Review ? "a file" : SEED_TEXT));
+        if (Review) {
+            if (Settings.Review)
+                return Bad(QStringLiteral("--review given twice"));
+            Settings.Review = Value;
+        } else if (Player) {
             const int Side = Long.endsWith(QLatin1Char('1')) ? 0 : 1;
             if (Settings.Named[Side])
                 return Bad(QStringLiteral("%1 given twice").arg(Long));
@@ -141,6 +155,8 @@ std::optional<int> ReadCommandLine(int Argc, char** Argv, TGameSettings& Setting
             Settings.Seed = uint32_t(N);
         }
     }
+    if (Settings.Tsv && !Settings.Review)
+        return Bad(QStringLiteral("--tsv goes with --review FILE"));
     if (Help) {
         std::fputs(HELP, stdout);
         return 0;

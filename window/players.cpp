@@ -12,6 +12,17 @@ QString PlayerName(const TPlayers& Players, int Side)
     return QCoreApplication::translate("Players", "Počítač");
 }
 
+QString PlayerChoice(TPlayer P)
+{
+    switch (P) {
+    case TPlayer::Easy: return QCoreApplication::translate("Menu", "Počítač – ľahký");
+    case TPlayer::Normal: return QCoreApplication::translate("Menu", "Počítač – stredný");
+    case TPlayer::Hard: return QCoreApplication::translate("Menu", "Počítač – ťažký");
+    case TPlayer::Expert: return QCoreApplication::translate("Menu", "Počítač – expert");
+    default: return QCoreApplication::translate("Menu", "Človek");
+    }
+}
+
 QString PlayerWord(TPlayer P)
 {
     const std::string_view Word = WordOf(P);

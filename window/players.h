@@ -13,6 +13,9 @@
 QString PlayerWord(TPlayer P);
 std::optional<TPlayer> PlayerNamed(const QString& Word);
 
+// What the menu calls each kind of player: "Človek", "Počítač – ľahký", ...
+QString PlayerChoice(TPlayer P);
+
 // The name on side Side's banner and in the winner's message: "Hráč1" and
 // "Hráč2" for people, "Počítač" for the computer, "Počítač1" and "Počítač2"
 // when it plays both sides.
@@ -30,4 +33,8 @@ struct TGameSettings {
     int32_t Pace = 400;
     // The window's size and state as it was closed; empty for none.
     QByteArray Geometry;
+    // Not to play but to print the review of the kept game's record in this
+    // file (as tab-separated lines with Tsv).
+    std::optional<QString> Review;
+    bool Tsv = false;
 };

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace {
 
 constexpr const char* SUFFIX = ".kamene";
@@ -103,6 +105,45 @@ std::optional<TMatch::TGoingOn> TRecorder::GoingOn(const TMatch& Match)
     return On;
 }
 
+QStringList TRecorder::KeptFiles()
+{
+    QStringList Files;
+    const QString Current = CurrentFile(), Games = GamesFolder();
+    if (Current.isEmpty())
+        return Files;
+    if (LookAt(Current, MOST_BYTES).Kind == TKeptLook::File)
+        Files << Current;
+    // Named by when they ended: the latest last.
+    QStringList Ended = QDir(Games).entryList({QStringLiteral("*") + QLatin1String(SUFFIX)}, QDir::Files, QDir::Name);
+    for (auto It = Ended.crbegin(); It != Ended.crend(); ++It)
+        Files << Games + QLatin1Char('/') + *It;
+    return Files;
+}
+
+std::optional<TRecord> TRecorder::ReadFile(const QString& Path, QString& Why)
+{
+    QByteArray Bytes;
+    if (const TKeptLook Look = ReadKept(Path, Bytes, MOST_BYTES); Look.Kind != TKeptLook::File) {
+        Why = Look.Kind == TKeptLook::Absent ? QStringLiteral("it is not there") : Look.Why;
+        return std::nullopt;
+    }
+    TRecord R;
+    std::string Error;
+    if (!ReadRecord(std::string_view(Bytes.constData(), size_t(Bytes.size())), R, Error)) {
+        Why = QString::fromStdString(Error);
+        return std::nullopt;
+    }
+    auto Own = std::make_shared<TGenerator>();
+    const TMatch Checking({{}, [Own](const std::string& S) { return Own->SetState(S); }, [Own] { return Own->Random(KINDS); }},
+                          {});
+    size_t Line = 0;
+    if (!Checking.Check(R, Error, Line)) {
+        Why = QStringLiteral("line %1: %2").arg(Line).arg(QString::fromStdString(Error));
+        return std::nullopt;
+    }
+    return R;
+}
+
 void TRecorder::SetAside(const QString& Why, size_t Line)
 {
     const QString Path = CurrentFile(), Aside = Path + QStringLiteral(".damaged");
@@ -123,11 +164,8 @@ void TRecorder::Begin(const TRecord& Opening)
     record_ = Opening;
     begun_ = true;
     written_ = false;
-    // The game it replaces leaves nothing to go on with.
-    const QString Path = CurrentFile();
-    if (keeping_ && Keeps() && !Path.isEmpty() && LookAt(Path, MOST_BYTES).Kind == TKeptLook::File
-        && !QFile::remove(Path))
-        Failed(Path, QStringLiteral("the record of the game before cannot be removed"));
+    // The game it replaces leaves nothing to go on with, but is kept.
+    File();
 }
 
 void TRecorder::Turn(const TRecordTurn& T)

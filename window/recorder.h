@@ -42,8 +42,9 @@ public:
     // names its line, 0 for none) is set aside as a damaged one is.
     void SetAside(const QString& Why, size_t Line = 0);
 
-    // A new game begins; its record replaces the unfinished one's, which
-    // is gone at once. Nothing is written before its first turn ends.
+    // A new game begins; the unfinished one before it joins the kept games,
+    // unfinished, so that it can still be replayed. Nothing is written
+    // before the new game's first turn ends.
     void Begin(const TRecord& Opening);
     // The game goes on from R, as it is kept already.
     void GoOn(const TRecord& R)
@@ -76,6 +77,14 @@ public:
     // Where the game in progress is kept; empty where nothing can be.
     static QString CurrentFile();
     static QString GamesFolder();
+    // The kept games' records: the unfinished one first, then the others,
+    // the latest first.
+    static QStringList KeptFiles();
+    // The record in the file at Path, read and checked as the game checks
+    // an unfinished one (its stones drawn again by a generator of its own,
+    // the game's left as it is); nothing, and Why (naming the line), for
+    // one the game would refuse.
+    static std::optional<TRecord> ReadFile(const QString& Path, QString& Why);
 
 private:
     void Write();

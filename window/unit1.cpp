@@ -125,26 +125,8 @@ void TForm1::FormDensityChange(QObject*)
 
 void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)
 {
-    const bool Ctrl = Shift & Qt::ControlModifier;
-    if (Ctrl && Key == Qt::Key_N)
-        return NewGame();
-    if (Key == Qt::Key_F1)
-        return ShowRules();
-    if (Ctrl && Key == Qt::Key_Q)
-        return Quit();
-    if (Ctrl && Key == Qt::Key_Z)
-        return TakeBack();
-    if (Key == Qt::Key_F11 || (Key == Qt::Key_F && Ctrl && (Shift & Qt::ShiftModifier)))
-        return FullScreen();
-    // As in any full-screen window, Esc leaves it.
-    if (Key == Qt::Key_Escape) {
-        if (isFullScreen())
-            FullScreen();
+    if (CommandKey(*this, Key, Shift))
         return;
-    }
-    // The desktop's keys for a menu: it opens at the stone in hand.
-    if (Key == Qt::Key_Menu || (Key == Qt::Key_F10 && (Shift & Qt::ShiftModifier)))
-        return Image1ContextPopup(Sender, Image2->mapToGlobal(QPoint(Image2->width() / 2, Image2->height() / 2)));
     // Keys of play act exactly when the mouse would: not while a push runs,
     // nor on the computer's turn.
     if (!HRA1 || Timer1->Enabled() || ComputerOnMove())
@@ -188,11 +170,6 @@ void TForm1::Image1MouseMove(QObject*, Qt::KeyboardModifiers, int32_t X, int32_t
     HRA1->POHNIKAMEN(X, Y);
 }
 
-void TForm1::Image2Click(QObject* Sender)
-{
-    Image1Click(Sender);
-}
-
 void TForm1::Timer1Timer(QObject*)
 {
     if (!HRA1)
@@ -208,9 +185,12 @@ void TForm1::Timer1Timer(QObject*)
         // Clicks and keys made while this push was on show belong to it; held
         // back by the pauses, they must not play the next player's turn.
         DropInputMadeUntilNow();
+        const TRecord Played = match_.Record();
         if (!HRA1->NOVYTAH())
             match_.AskNewGame();
         TurnPassed();
+        if (HRA1->ReviewAsked())
+            ShowReplay(Played);
     }
 }
 
@@ -256,8 +236,8 @@ void TForm1::TurnPassed()
     if (Next == TMatch::TNext::NewGame)
         return StartNewGame();
     ShowNames();
-    if (pendingPace_)
-        ApplyPace(pendingPace_);
+    if (const int32_t Pace = match_.TakePace())
+        ApplyPace(Pace);
     if (Next == TMatch::TNext::TakeBack)
         ApplyTakeBack();
     else if (ComputerOnMove())
@@ -271,9 +251,9 @@ void TForm1::BeginComputerTurn()
 
 void TForm1::Hint()
 {
-    if (!HRA1 || Timer1->Enabled() || ComputerOnMove())
+    if (!CanHint())
         return;
-    computer_->Hint(match_.Quiet().Turns(), [this] { return !Timer1->Enabled() && !ComputerOnMove(); });
+    computer_->Hint(match_.Quiet().Turns(), [this] { return CanHint(); });
 }
 
 // ---------------------------------------------------------------- games
@@ -293,8 +273,8 @@ void TForm1::StartNewGame()
     computer_->Stop();
     // Answers still to come belong to the game before.
     computer_->Forget();
-    if (pendingPace_)
-        ApplyPace(pendingPace_);
+    if (const int32_t Pace = match_.TakePace())
+        ApplyPace(Pace);
     HRA1->NewGame();
     BeginGame();
     ShowNames();
@@ -354,6 +334,43 @@ void TForm1::ShowRules()
     RulesWindow->ShowOver();
 }
 
+void TForm1::ShowGames()
+{
+    if (!GamesWindow)
+        GamesWindow = new TGamesWindow(this, [this](const TRecord& R) { ShowReplay(R); });
+    GamesWindow->Refresh();
+    GamesWindow->ShowOver();
+}
+
+void TForm1::ShowReplay(const TRecord& R)
+{
+    if (!HRA1)
+        return;
+    if (!ReplayWindow)
+        ReplayWindow = new TReplayWindow(this, *HRA1, [this](const TRecord& Game, size_t Turns) { PlayFrom(Game, Turns); });
+    ReplayWindow->Open(R);
+}
+
+void TForm1::PlayFrom(const TRecord& R, size_t Turns)
+{
+    std::string Why;
+    size_t Line = 0;
+    const std::optional<TMatch::TGoingOn> On = HRA1 && !Timer1->Enabled() ? match_.From(R, Turns, Why, Line) : std::nullopt;
+    if (!On)
+        return;
+    computer_->StopCue();
+    computer_->Stop();
+    computer_->Forget();
+    // The game on the board is kept among the games, this one begun anew.
+    recorder_.Begin(On->Record);
+    match_.GoOn(*On);
+    recorder_.Rewrite(On->Record);
+    HRA1->Restore(On->Position, On->Stone, On->Record.Turns.empty());
+    ShowNames();
+    if (ComputerOnMove())
+        BeginComputerTurn();
+}
+
 void TForm1::SetSound(bool On)
 {
     SetSoundOn(On);
@@ -365,37 +382,22 @@ void TForm1::SetSound(bool On)
 void TForm1::SetPace(int32_t Milliseconds)
 {
     KeepPace(Milliseconds);
-    if (Timer1->Enabled()) {
-        pendingPace_ = Milliseconds;
-        return;
-    }
-    ApplyPace(Milliseconds);
+    if (match_.AskPace(Milliseconds))
+        ApplyPace(Milliseconds);
 }
 
 int32_t TForm1::PaceNext() const
 {
-    return pendingPace_ ? pendingPace_ : HRA1 ? HRA1->Pace() : PAUSE;
+    return match_.PendingPace() ? match_.PendingPace() : HRA1 ? HRA1->Pace() : PAUSE;
 }
 
 void TForm1::ApplyPace(int32_t Milliseconds)
 {
-    pendingPace_ = 0;
     if (!HRA1)
         return;
     // The step timer and every pause alike.
     HRA1->SetPace(Milliseconds);
     Timer1->SetInterval(Milliseconds);
-}
-
-void TForm1::FullScreen()
-{
-    ToggleFullScreen();
-}
-
-void TForm1::Quit()
-{
-    // As closing the window does.
-    close();
 }
 
 void TForm1::Image1ContextPopup(QObject*, const QPoint& Global)
@@ -412,14 +414,16 @@ void TForm1::Image1ContextPopup(QObject*, const QPoint& Global)
 
 void TForm1::PopupMenu1Popup(QObject*)
 {
-    if (!menu_)
-        return;
-    TGameMenu::TState Now;
-    Now.Players = PlayersNext();
-    Now.CanHint = HRA1 && !Timer1->Enabled() && !ComputerOnMove();
-    Now.CanTakeBack = HRA1 && match_.CanTakeBack();
-    Now.Sound = SoundOn();
-    Now.FullScreen = isFullScreen();
-    Now.Pace = PaceNext();
-    menu_->Update(Now);
+    if (menu_)
+        menu_->Update(*this);
+}
+
+bool TForm1::CanHint() const
+{
+    return HRA1 && !Timer1->Enabled() && !ComputerOnMove();
+}
+
+bool TForm1::CanTakeBack() const
+{
+    return HRA1 && match_.CanTakeBack();
 }

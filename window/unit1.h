@@ -12,7 +12,9 @@
 #include "window/computerturn.h"
 #include "window/kept.h"
 #include "window/players.h"
+#include "window/gameswindow.h"
 #include "window/recorder.h"
+#include "window/replaywindow.h"
 #include "window/resultswindow.h"
 #include "window/ruleswindow.h"
 #include "window/startup.h"
@@ -39,6 +41,8 @@ public:
     // Made when first opened.
     TResultsWindow* ResultsWindow = nullptr;
     TRulesWindow* RulesWindow = nullptr;
+    TGamesWindow* GamesWindow = nullptr;
+    TReplayWindow* ReplayWindow = nullptr;
 
     void FormCreate(QObject* Sender);
     void FormDensityChange(QObject* Sender);
@@ -47,7 +51,8 @@ public:
     void Image1Click(QObject* Sender);
     void Image1ContextPopup(QObject* Sender, const QPoint& Global);
     void Image1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int32_t X, int32_t Y);
-    void Image2Click(QObject* Sender);
+    // A click on the stone picture is a click on the board.
+    void Image2Click(QObject* Sender) { Image1Click(Sender); }
     void PopupMenu1Popup(QObject* Sender);
     void Timer1Timer(QObject* Sender);
 
@@ -61,16 +66,26 @@ public:
     // pointer would; does nothing while a push is on show or the computer
     // is on the move.
     void Hint();
+    // Whether a hint, or taking a move back, can be asked for now.
+    bool CanHint() const;
+    bool CanTakeBack() const;
     // A new game with the same players; while a push is on show, once its
     // turn has passed, instead of the next turn.
     void NewGame();
     bool NewGamePending() const { return match_.NewGamePending(); }
     void ShowResults();
     void ShowRules();
+    // The kept games, and the replay and review of one.
+    void ShowGames();
+    void ShowReplay(const TRecord& R);
+    // Goes on with R's game from its turn Turns (from 0), with the same
+    // stones, as a game with a move taken back (it does not count); the game
+    // before is kept among the games.
+    void PlayFrom(const TRecord& R, size_t Turns);
     // Ends the program as closing the window does.
-    void Quit();
+    void Quit() { close(); }
     // Full screen, or back to the size before.
-    void FullScreen();
+    void FullScreen() { ToggleFullScreen(); }
     // Takes the last push back (against the computer, back to the person's
     // turn before the computer's push); while a push is on show, once its
     // turn has passed. Nothing on the opening board, nor when two computers
@@ -108,8 +123,6 @@ private:
     std::unique_ptr<TGameMenu> menu_;
     bool geometryKept_ = false;
     int haltHook_ = 0;
-    // A pace asked for during a push, or 0.
-    int32_t pendingPace_ = 0;
     bool countFailed_ = false;
 };
 

@@ -1,0 +1,140 @@
+#include "game/review.h"
+
+#include "game/computer.h"
+
+#include <algorithm>
+
+namespace {
+
+// The expert's worth (-1 ... 1) as a chance of winning (0 ... 1).
+double ChanceOf(double Worth)
+{
+    return (1 + Worth) / 2;
+}
+
+} // namespace
+
+TTurnReview ReviewTurn(const TRecord& R, size_t K, const TPosition& Before)
+{
+    TTurnReview T;
+    const TRecordTurn& Turn = R.Turns[K];
+    T.Turn = K;
+    T.Player = Turn.Who;
+    T.Before = Before;
+    T.Kind = Turn.Kind;
+    T.Slot = Turn.Slot;
+    const TExpertJudgement J = ExpertJudges(Before, Turn.Kind, Turn.Slot);
+    T.Best = J.BestSlot;
+    T.Chance = ChanceOf(J.Played);
+    T.BestChance = ChanceOf(J.Best);
+    return T;
+}
+
+std::vector<TPosition> PositionsBefore(const TRecord& R)
+{
+    std::vector<TPosition> Out;
+    Out.reserve(R.Turns.size());
+    TPosition P = R.Opening;
+    for (const TRecordTurn& T : R.Turns) {
+        Out.push_back(P);
+        PlayTurn(P, T.Slot, T.Kind);
+    }
+    return Out;
+}
+
+TPlayerReview Summary(const std::vector<TTurnReview>& Turns, int32_t Player)
+{
+    TPlayerReview S;
+    std::vector<const TTurnReview*> Costly;
+    for (const TTurnReview& T : Turns) {
+        if (T.Player != Player)
+            continue;
+        ++S.Moves;
+        S.Best += T.Lost() <= 0;
+        S.Mistakes += T.Mark() == TTurnReview::TMark::Mistake;
+        S.Blunders += T.Mark() == TTurnReview::TMark::Blunder;
+        if (T.Mark() != TTurnReview::TMark::None)
+            Costly.push_back(&T);
+    }
+    // The costliest first; of two as costly, the earlier.
+    std::stable_sort(Costly.begin(), Costly.end(), [](const TTurnReview* A, const TTurnReview* B) { return A->Lost() > B->Lost(); });
+    for (size_t K = 0; K < std::min<size_t>(3, Costly.size()); ++K)
+        S.Costliest.push_back(Costly[K]->Turn);
+    return S;
+}
+
+unsigned TReview::Workers(unsigned Cores)
+{
+    return std::clamp(Cores > 1 ? Cores - 1 : 1u, 1u, 4u);
+}
+
+TReview::TReview(const TRecord& R, unsigned Threads, std::function<void(const TTurnReview&)> Found)
+    : record_(R), before_(PositionsBefore(R)), found_(std::move(Found)), taken_(R.Turns.size(), false),
+      left_(R.Turns.size())
+{
+    for (unsigned K = 0; K < std::max(Threads, 1u) && K < R.Turns.size(); ++K)
+        workers_.emplace_back([this] { Work(); });
+}
+
+TReview::~TReview()
+{
+    Cancel();
+    for (std::thread& W : workers_)
+        W.join();
+}
+
+void TReview::Prefer(size_t K)
+{
+    const std::lock_guard<std::mutex> Hold(lock_);
+    next_ = std::min(K, taken_.size());
+}
+
+void TReview::Cancel()
+{
+    cancelled_ = true;
+    done_.notify_all();
+}
+
+void TReview::Wait()
+{
+    std::unique_lock<std::mutex> Hold(lock_);
+    done_.wait(Hold, [this] { return left_ == 0 || cancelled_; });
+}
+
+void TReview::Work()
+{
+    for (;;) {
+        size_t K = 0;
+        {
+            const std::lock_guard<std::mutex> Hold(lock_);
+            // The turn asked for, or the first after it not yet taken; then
+            // the first before it.
+            const auto Free = std::find(taken_.begin() + std::ptrdiff_t(next_), taken_.end(), false);
+            const auto Any = Free != taken_.end() ? Free : std::find(taken_.begin(), taken_.end(), false);
+            if (cancelled_ || Any == taken_.end())
+                return;
+            K = size_t(Any - taken_.begin());
+            taken_[K] = true;
+        }
+        const TTurnReview T = ReviewTurn(record_, K, before_[K]);
+        if (cancelled_)
+            return;
+        if (found_)
+            found_(T);
+        const std::lock_guard<std::mutex> Hold(lock_);
+        if (--left_ == 0)
+            done_.notify_all();
+    }
+}
+
+std::vector<TTurnReview> TReview::All(const TRecord& R, unsigned Threads)
+{
+    std::vector<TTurnReview> Out(R.Turns.size());
+    std::mutex Lock;
+    TReview Review(R, Threads, [&](const TTurnReview& T) {
+        const std::lock_guard<std::mutex> Hold(Lock);
+        Out[T.Turn] = T;
+    });
+    Review.Wait();
+    return Out;
+}

@@ -1,0 +1,95 @@
+// The review of a kept game with the expert's eye: for every turn, the
+// position before its push, the push made and the expert's best, the
+// mover's chance of winning after each as the expert values it, and the
+// chance that the push gave away. Pushes that give away much are marked;
+// each player's figures and costliest moves follow. Reviews every turn on
+// worker threads, the turn asked for first.
+#pragma once
+
+#include "game/record.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A push that gives away this much of the mover's chance (0 ... 1) is a
+// mistake, and this much a blunder.
+constexpr double MISTAKE = 0.05;
+constexpr double BLUNDER = 0.10;
+
+struct TTurnReview {
+    // Turn (from 0) and who pushed, 1 or 2.
+    size_t Turn = 0;
+    int32_t Player = 1;
+    TPosition Before;
+    int32_t Kind = 0, Slot = 0;
+    // The expert's best push: Slot itself where that is as good.
+    int32_t Best = 0;
+    // The mover's chance of winning (0 ... 1) after the push made, after
+    // the best.
+    double Chance = 0, BestChance = 0;
+
+    double Lost() const { return BestChance - Chance; }
+    enum class TMark { None, Mistake, Blunder };
+    TMark Mark() const { return Lost() >= BLUNDER ? TMark::Blunder : Lost() >= MISTAKE ? TMark::Mistake : TMark::None; }
+};
+
+// Turn K of R, whose position before it is Before.
+TTurnReview ReviewTurn(const TRecord& R, size_t K, const TPosition& Before);
+// The position before each turn of R.
+std::vector<TPosition> PositionsBefore(const TRecord& R);
+
+// One player's figures over a reviewed game.
+struct TPlayerReview {
+    int32_t Moves = 0;
+    // As good as the best push, of all.
+    int32_t Best = 0;
+    int32_t Mistakes = 0, Blunders = 0;
+    // The turns of the costliest pushes, most first: at most three, each a
+    // mistake at least. None: the stones decided.
+    std::vector<size_t> Costliest;
+};
+TPlayerReview Summary(const std::vector<TTurnReview>& Turns, int32_t Player);
+
+// Reviews every turn of a record on worker threads: each result is told as
+// it is found (on the worker's thread), the turn asked for first and then
+// those after it. Ends, and waits for its workers, when destroyed.
+class TReview {
+public:
+    // Worker threads for Cores cores: up to 4, never more than the cores
+    // less one, at least one.
+    static unsigned Workers(unsigned Cores);
+
+    TReview(const TRecord& R, unsigned Threads, std::function<void(const TTurnReview&)> Found);
+    ~TReview();
+    TReview(const TReview&) = delete;
+    TReview& operator=(const TReview&) = delete;
+
+    // Turn K (and then those after it) comes next.
+    void Prefer(size_t K);
+    // No more is looked at; what is under way ends soon.
+    void Cancel();
+    // Waits until every turn is reviewed (or the review cancelled).
+    void Wait();
+
+    // The whole review at once, in order.
+    static std::vector<TTurnReview> All(const TRecord& R, unsigned Threads);
+
+private:
+    void Work();
+
+    const TRecord record_;
+    const std::vector<TPosition> before_;
+    std::function<void(const TTurnReview&)> found_;
+    std::mutex lock_;
+    std::condition_variable done_;
+    std::vector<bool> taken_;
+    size_t next_ = 0;
+    size_t left_ = 0;
+    std::atomic<bool> cancelled_{false};
+    std::vector<std::thread> workers_;
+};

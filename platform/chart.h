@@ -1,0 +1,44 @@
+// The chart: two lines over the turns of a game, one against the left axis
+// (in points, round zero) and one against the right (0 ... 100 %), with
+// marked turns and the turn on view; a click picks a turn.
+#pragma once
+
+#include "platform/events.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class TChart : public QWidget {
+public:
+    explicit TChart(QWidget* Parent = nullptr);
+
+    // The points line, a value a turn; the per cent line, a value or none
+    // (not yet known) a turn.
+    void SetPoints(std::vector<int32_t> Values);
+    void SetPercent(size_t Turn, double Percent);
+    // Turn is marked in Colour.
+    void Mark(size_t Turn, const QColor& Colour);
+    void SetCurrent(size_t Turn);
+    // A click on the chart picks the turn under the pointer.
+    void SetOnPick(std::function<void(size_t Turn)> Handler) { onPick_ = std::move(Handler); }
+
+    QSize sizeHint() const override { return {640, 150}; }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+
+private:
+    double XOf(size_t Turn) const;
+
+    std::vector<int32_t> points_;
+    std::vector<std::optional<double>> percent_;
+    std::vector<std::pair<size_t, QColor>> marks_;
+    size_t current_ = 0;
+    std::function<void(size_t)> onPick_;
+};

@@ -1,0 +1,157 @@
+// The review of kept games with the expert's eye: the expert's own pushes
+// give nothing away, a costly push planted in a game is found and ranked
+// first, pushes as good as the best are never marked, and every turn is
+// reviewed on worker threads as at once.
+#include "support.h"
+
+#include "game/computer.h"
+#include "game/review.h"
+
+#include <QtTest>
+
+namespace {
+
+// A game of Levels (player 1's, player 2's) from Seed, as its record; at
+// turn Plant (if any), player 1 pushes from Slot instead.
+TRecord Played(TLevel One, TLevel Two, uint64_t Seed, int32_t Turns, int32_t Plant = -1, int32_t PlantSlot = 0)
+{
+    TChoiceRandom Stones(Seed), Choices[2] = {TChoiceRandom(Seed + 1), TChoiceRandom(Seed + 2)};
+    TRecord R;
+    R.Date = "2026-12-21T16:40:05Z";
+    R.Players[0] = "expert";
+    R.Players[1] = "hard";
+    FillFresh(R.Opening, Stones);
+    R.FirstStone = int32_t(Stones.Below(KINDS));
+    TPosition P = R.Opening;
+    int32_t Kind = R.FirstStone;
+    for (int32_t T = 0; T < Turns && !WinningLead(P); ++T) {
+        const int Side = P.PRVY ? 0 : 1;
+        const int32_t Slot = T == Plant ? PlantSlot : ChooseSlot(P, Kind, Side == 0 ? One : Two, Choices[Side]);
+        const int32_t Before = P.MoverScore();
+        PlayTurn(P, Slot, Kind);
+        R.Turns.push_back({Side + 1, Kind, Slot, P.OtherScore() - Before});
+        Kind = int32_t(Stones.Below(KINDS));
+    }
+    return R;
+}
+
+// Player 1's push at turn K (even) of Game that gives away most, and how much.
+std::pair<int32_t, double> CostliestPush(const TRecord& Game, size_t K)
+{
+    const TPosition Before = PositionsBefore(Game)[K];
+    int32_t Worst = 0;
+    double Best = -2, Low = 2;
+    for (int32_t Slot = 0; Slot < SLOTS; ++Slot) {
+        const double W = ExpertWorth(Before, Game.Turns[K].Kind, Slot);
+        Best = std::max(Best, W);
+        if (W < Low) {
+            Low = W;
+            Worst = Slot;
+        }
+    }
+    return {Worst, (Best - Low) / 2};
+}
+
+} // namespace
+
+class ReviewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theExpertsOwnPushesGiveNothingAway()
+    {
+        const TRecord Game = Played(TLevel::Expert, TLevel::Easy, 11, 40);
+        const std::vector<TTurnReview> Review = TReview::All(Game, 4);
+        QCOMPARE(Review.size(), Game.Turns.size());
+        for (const TTurnReview& T : Review) {
+            QCOMPARE(T.Turn, size_t(&T - Review.data()));
+            QCOMPARE(T.Player, Game.Turns[T.Turn].Who);
+            QVERIFY(T.Chance >= 0 && T.Chance <= 1 && T.BestChance >= T.Chance);
+            if (T.Player != 1)
+                continue;
+            QVERIFY2(T.Lost() == 0, qPrintable(QString("turn %1 gives away %2").arg(T.Turn + 1).arg(T.Lost())));
+            QCOMPARE(T.Best, T.Slot);
+            QVERIFY(T.Mark() == TTurnReview::TMark::None);
+        }
+        const TPlayerReview Expert = Summary(Review, 1);
+        QCOMPARE(Expert.Best, Expert.Moves);
+        QVERIFY(Expert.Costliest.empty());
+        // The weaker side gives away more.
+        const TPlayerReview Easy = Summary(Review, 2);
+        QVERIFY(Easy.Best < Easy.Moves);
+    }
+
+    void aCostlyPushPlantedInAGameIsFoundAndRankedFirst()
+    {
+        const TRecord Plain = Played(TLevel::Expert, TLevel::Hard, 5, 30);
+        // The costliest push player 1 could have made at turn 9, made there.
+        const auto [Slot, Cost] = CostliestPush(Plain, 8);
+        QVERIFY2(Cost >= BLUNDER, qPrintable(QString::number(Cost)));
+        const TRecord Game = Played(TLevel::Expert, TLevel::Hard, 5, 30, 8, Slot);
+        const std::vector<TTurnReview> Review = TReview::All(Game, 2);
+        const TTurnReview& Planted = Review[8];
+        QCOMPARE(Planted.Slot, Slot);
+        QVERIFY(Planted.Best != Slot);
+        QVERIFY(Planted.Mark() == TTurnReview::TMark::Blunder);
+        QVERIFY(std::abs(Planted.Lost() - Cost) < 1e-9);
+        const TPlayerReview Expert = Summary(Review, 1);
+        QCOMPARE(Expert.Blunders, 1);
+        QCOMPARE(Expert.Costliest, std::vector<size_t>{8});
+    }
+
+    void aPushAsGoodAsTheBestIsNeverMarked()
+    {
+        // Column 0 is empty: from the left into the bottom row and from the
+        // top into column 0, the stone lands in the same cell.
+        TRecord Game;
+        Game.Players[0] = "human";
+        Game.Players[1] = "human";
+        Game.Opening = PositionOf({".1234", ".2340", ".3401", ".4012", ".0123"});
+        Game.FirstStone = 5;
+        for (const int32_t Slot : {0, 5}) {
+            Game.Turns = {{1, 5, Slot, 0}};
+            const TTurnReview T = ReviewTurn(Game, 0, Game.Opening);
+            const double Other = (1 + ExpertWorth(Game.Opening, 5, Slot == 0 ? 5 : 0)) / 2;
+            QCOMPARE(T.Chance, Other);
+            if (T.Chance == T.BestChance) {
+                QCOMPARE(T.Best, Slot);
+                QCOMPARE(T.Lost(), 0.0);
+                QVERIFY(T.Mark() == TTurnReview::TMark::None);
+            }
+        }
+    }
+
+    void theTurnAskedForComesFirstAndACancelledReviewEnds()
+    {
+        const TRecord Game = Played(TLevel::Normal, TLevel::Normal, 7, 60);
+        std::vector<size_t> Order;
+        std::mutex Lock;
+        {
+            TReview Review(Game, 1, [&](const TTurnReview& T) {
+                const std::lock_guard<std::mutex> Hold(Lock);
+                Order.push_back(T.Turn);
+            });
+            Review.Prefer(40);
+            Review.Wait();
+        }
+        QCOMPARE(Order.size(), Game.Turns.size());
+        // A worker may have begun the first turn before it was asked.
+        QVERIFY(std::find(Order.begin(), Order.begin() + 2, size_t(40)) != Order.begin() + 2);
+        Order.clear();
+        {
+            TReview Review(Game, 2, [&](const TTurnReview& T) {
+                const std::lock_guard<std::mutex> Hold(Lock);
+                Order.push_back(T.Turn);
+            });
+            Review.Cancel();
+        }
+        QVERIFY(Order.size() < Game.Turns.size());
+        QCOMPARE(TReview::Workers(1), 1u);
+        QCOMPARE(TReview::Workers(2), 1u);
+        QCOMPARE(TReview::Workers(4), 3u);
+        QCOMPARE(TReview::Workers(16), 4u);
+    }
+};
+
+QTEST_MAIN(ReviewTest)
+#include "review_test.moc"

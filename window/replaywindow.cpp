@@ -1,0 +1,242 @@
+#include "window/replaywindow.h"
+
+#include "window/reviewtext.h"
+#include "window/words.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+
+namespace {
+
+QString Tr(const char* Text)
+{
+    return QCoreApplication::translate("Replay", Text);
+}
+
+// The players' colours, as their names are written.
+const QColor COLOURS[2] = {QColor(220, 0, 0), QColor(0, 150, 170)};
+
+} // namespace
+
+// Every drawing of one push as the game shows it, with the stone in hand.
+struct TRecordFrames {
+    std::vector<TReplayWindow::TFrame>& Frames;
+    TPosition& P;
+    int32_t Slot, Kind;
+    void Draw() { Frames.push_back({P, Slot, Kind}); }
+    void Pause() {}
+    void HideStone() { Slot = -1; }
+    void StoneTo(int32_t POZ) { Slot = POZ; }
+    void ShowStone(int32_t K) { Kind = K; }
+    void Scored() {}
+};
+
+TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<void(const TRecord&, size_t)> PlayFrom)
+    : TDialog(Owner, Tr(QT_TRANSLATE_NOOP("Replay", "Prehľad hry"))), game_(Game), playFrom_(std::move(PlayFrom))
+{
+    heading_ = AddText(QString());
+    board_ = new TBoardView();
+    board_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Doska")));
+    AddControl(board_);
+    scores_ = AddText(QString());
+    move_ = AddText(QString());
+    chart_ = new TChart();
+    chart_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Vedenie a šanca hráča 1 na výhru")));
+    chart_->SetOnPick([this](size_t T) { GoTo(T); });
+    AddControl(chart_);
+    figures_ = AddLinks(QString(), [this](const QString& Target) { GoTo(Target.toULongLong()); });
+    AddButton(QStringLiteral("|◀"), [this](QObject*) { GoTo(0); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Na začiatok")));
+    AddButton(QStringLiteral("◀"), [this](QObject*) { GoTo(turn_ ? turn_ - 1 : 0); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Ťah späť")));
+    AddButton(QStringLiteral("▶"), [this](QObject*) { GoTo(turn_ + 1); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Ťah vpred")));
+    AddButton(QStringLiteral("▶|"), [this](QObject*) { GoTo(record_.Turns.size()); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Na koniec")));
+    AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Ďalšia chyba")), [this](QObject*) { NextMistake(); });
+    AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Prehrať")), [this](QObject*) { Play(); });
+    AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Ukáž lepší ťah")), [this](QObject*) { ShowBetter(); });
+    AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Hrať odtiaľto")), [this](QObject*) {
+        if (playFrom_)
+            playFrom_(record_, turn_);
+        close();
+    });
+    AddCloseButton(Tr(QT_TRANSLATE_NOOP("Replay", "Zavrieť")));
+    SetOnKeyDown([this](QObject*, int K, Qt::KeyboardModifiers) { Key(K); });
+    // The review ends with the window; nothing of it runs on unseen.
+    SetOnClose([this](QObject*) {
+        player_->SetEnabled(false);
+        reviewer_.reset();
+    });
+    player_ = new TTimer(this);
+    player_->SetEnabled(false);
+    player_->SetOnTimer([this](QObject*) { PlayStep(); });
+}
+
+TReplayWindow::~TReplayWindow() = default;
+
+void TReplayWindow::Open(const TRecord& R, size_t Turn)
+{
+    const bool Same = RecordText(R) == RecordText(record_) && reviewer_;
+    record_ = R;
+    if (!Same) {
+        reviewer_.reset();
+        before_ = PositionsBefore(R);
+        review_.assign(R.Turns.size(), TTurnReview());
+        known_.assign(R.Turns.size(), false);
+        reviewed_ = 0;
+        std::vector<int32_t> Lead;
+        for (const TPosition& P : before_)
+            Lead.push_back(P.BODY1 - P.BODY2);
+        const TPosition End = Replay(R).Position;
+        Lead.push_back(End.BODY1 - End.BODY2);
+        chart_->SetPoints(std::move(Lead));
+        heading_->setText(QCoreApplication::translate("Review", "%1 proti %2; %3.").arg(SideText(R, 0), SideText(R, 1), OutcomeText(R)));
+        // The results come back to this window's own thread.
+        reviewer_ = std::make_unique<TReview>(R, TReview::Workers(unsigned(QThread::idealThreadCount())), [this](const TTurnReview& T) {
+            QMetaObject::invokeMethod(this, [this, T] { Found(T); }, Qt::QueuedConnection);
+        });
+    }
+    GoTo(Turn);
+    ShowFigures();
+    ShowOver();
+}
+
+void TReplayWindow::Found(const TTurnReview& T)
+{
+    if (T.Turn >= review_.size() || known_[T.Turn])
+        return;
+    review_[T.Turn] = T;
+    known_[T.Turn] = true;
+    ++reviewed_;
+    // Player 1's chance after the push made.
+    chart_->SetPercent(T.Turn + 1, 100 * (T.Player == 1 ? T.Chance : 1 - T.Chance));
+    if (T.Mark() != TTurnReview::TMark::None)
+        chart_->Mark(T.Turn + 1, COLOURS[T.Player - 1]);
+    if (T.Turn == turn_)
+        Show();
+    // The figures once all is known, or now and then meanwhile.
+    if (reviewed_ == review_.size() || reviewed_ % 16 == 0)
+        ShowFigures();
+}
+
+void TReplayWindow::GoTo(size_t Turn)
+{
+    turn_ = std::min(Turn, record_.Turns.size());
+    better_ = false;
+    frames_.clear();
+    if (reviewer_)
+        reviewer_->Prefer(turn_);
+    Show();
+}
+
+void TReplayWindow::Show()
+{
+    const size_t N = record_.Turns.size();
+    const TPosition P = turn_ < N ? before_[turn_] : Replay(record_).Position;
+    if (frames_.empty()) {
+        if (turn_ < N)
+            board_->Show(game_, P, record_.Turns[turn_].Kind, record_.Turns[turn_].Slot);
+        else
+            board_->Show(game_, P, -1, 0);
+    }
+    chart_->SetCurrent(turn_);
+    scores_->setText(Tr(QT_TRANSLATE_NOOP("Replay", "Ťah %1 z %2 — %3: %4, %5: %6"))
+                         .arg(std::min(turn_ + 1, N))
+                         .arg(N)
+                         .arg(QCoreApplication::translate("Players", "Hráč%1").arg(1))
+                         .arg(P.BODY1)
+                         .arg(QCoreApplication::translate("Players", "Hráč%1").arg(2))
+                         .arg(P.BODY2));
+    if (turn_ >= N) {
+        move_->setText(OutcomeText(record_));
+        return;
+    }
+    if (!known_[turn_]) {
+        move_->setText(Tr(QT_TRANSLATE_NOOP("Replay", "%1 %2; posudzuje sa…"))
+                           .arg(StoneName(record_.Turns[turn_].Kind), PushName(record_.Turns[turn_].Slot)));
+        return;
+    }
+    const TTurnReview& T = review_[turn_];
+    QString Text = MoveText(T, better_);
+    if (T.Mark() == TTurnReview::TMark::Blunder)
+        Text += QStringLiteral(" — ") + Tr(QT_TRANSLATE_NOOP("Replay", "hrubá chyba"));
+    else if (T.Mark() == TTurnReview::TMark::Mistake)
+        Text += QStringLiteral(" — ") + Tr(QT_TRANSLATE_NOOP("Replay", "chyba"));
+    else if (T.Lost() <= 0)
+        Text += QStringLiteral(" — ") + Tr(QT_TRANSLATE_NOOP("Replay", "najlepší ťah"));
+    move_->setText(Text);
+}
+
+void TReplayWindow::ShowFigures()
+{
+    QString Html;
+    for (int32_t Player = 1; Player <= 2; ++Player) {
+        const TPlayerReview S = Summary(review_, Player);
+        Html += QStringLiteral("<p><b>%1</b>: %2").arg(SideText(record_, Player - 1).toHtmlEscaped(), FiguresText(S).toHtmlEscaped());
+        if (reviewed_ == review_.size() && S.Costliest.empty())
+            Html += QStringLiteral("<br>") + StonesDecidedText().toHtmlEscaped();
+        for (const size_t K : S.Costliest)
+            Html += QStringLiteral("<br><a href=\"%1\">%2</a>").arg(K).arg(MoveText(review_[K], false).toHtmlEscaped());
+        Html += QStringLiteral("</p>");
+    }
+    if (reviewed_ < review_.size())
+        Html += QStringLiteral("<p>") + Tr(QT_TRANSLATE_NOOP("Replay", "Posúdené ťahy: %1 z %2")).arg(reviewed_).arg(review_.size()) + QStringLiteral("</p>");
+    figures_->setText(Html);
+}
+
+void TReplayWindow::NextMistake()
+{
+    for (size_t K = turn_ + 1; K < review_.size(); ++K)
+        if (known_[K] && review_[K].Mark() != TTurnReview::TMark::None)
+            return GoTo(K);
+}
+
+void TReplayWindow::ShowBetter()
+{
+    better_ = true;
+    Show();
+}
+
+void TReplayWindow::Play()
+{
+    if (player_->Enabled()) {
+        player_->SetEnabled(false);
+        frames_.clear();
+        return Show();
+    }
+    player_->SetInterval(game_.Pace());
+    player_->SetEnabled(true);
+}
+
+void TReplayWindow::PlayStep()
+{
+    if (turn_ >= record_.Turns.size()) {
+        player_->SetEnabled(false);
+        return;
+    }
+    if (frames_.empty()) {
+        // The push's drawings, each shown for a step, then the next turn.
+        TPosition P = before_[turn_];
+        const TRecordTurn& T = record_.Turns[turn_];
+        TRecordFrames Show{frames_, P, T.Slot, T.Kind};
+        PushAndResolve(P, T.Slot, T.Kind, Show);
+        frame_ = 0;
+    }
+    if (frame_ < frames_.size()) {
+        const TFrame& F = frames_[frame_++];
+        board_->Show(game_, F.Board, F.Slot < 0 ? -1 : F.Kind, std::max(F.Slot, 0));
+        return;
+    }
+    frames_.clear();
+    GoTo(turn_ + 1);
+}
+
+void TReplayWindow::Key(int K)
+{
+    switch (K) {
+    case Qt::Key_Home: GoTo(0); break;
+    case Qt::Key_End: GoTo(record_.Turns.size()); break;
+    case Qt::Key_Left: GoTo(turn_ ? turn_ - 1 : 0); break;
+    case Qt::Key_Right: GoTo(turn_ + 1); break;
+    default: break;
+    }
+}

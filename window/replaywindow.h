@@ -1,0 +1,76 @@
+// A kept game again, turn by turn, with the expert's review beside it: the
+// board before any push drawn as the game draws it, the scores, the stone
+// in hand at the slot it was pushed from; stepping through the turns (Home,
+// Left, Right, End), to the next marked push, or playing the pushes at the
+// game's pace; a chart of the lead and of player 1's chance of winning;
+// each player's figures and costliest pushes, which jump to their turn; the
+// expert's better push, shown when asked, so that a player can guess
+// first; and going on with the game from the turn on view.
+#pragma once
+
+#include "game/hraunit.h"
+#include "game/review.h"
+#include "platform/chart.h"
+#include "platform/dialog.h"
+#include "platform/timer.h"
+#include "window/boardview.h"
+
+#include <functional>
+#include <memory>
+
+class TReplayWindow : public TDialog {
+public:
+    // Game's pictures draw the board; PlayFrom goes on with a game from a
+    // turn (its record, the turns kept).
+    TReplayWindow(QWidget* Owner, const THra& Game, std::function<void(const TRecord&, size_t)> PlayFrom);
+    ~TReplayWindow() override;
+
+    // Shows R at Turn, and reviews it (anew if it is another game).
+    void Open(const TRecord& R, size_t Turn = 0);
+
+    // The turn on view: the position before turn Turn (from 0); the
+    // record's number of turns for the end.
+    size_t Turn() const { return turn_; }
+    void GoTo(size_t Turn);
+    // To the next marked push after the turn on view, if it is known yet.
+    void NextMistake();
+    // Plays the pushes from the turn on view on, at the game's pace, or stops.
+    void Play();
+    void ShowBetter();
+    const TBoardView& Board() const { return *board_; }
+    const TRecord& Record() const { return record_; }
+    // The review so far: turns reviewed, of all.
+    size_t Reviewed() const { return reviewed_; }
+
+    struct TFrame {
+        TPosition Board;
+        int32_t Slot = -1, Kind = 0;
+    };
+
+private:
+    void Found(const TTurnReview& T);
+    void Show();
+    void ShowFigures();
+    void PlayStep();
+    void Key(int Key);
+
+    const THra& game_;
+    std::function<void(const TRecord&, size_t)> playFrom_;
+    TRecord record_;
+    std::vector<TPosition> before_;
+    std::vector<TTurnReview> review_;
+    std::vector<bool> known_;
+    size_t reviewed_ = 0;
+    std::unique_ptr<TReview> reviewer_;
+    size_t turn_ = 0;
+    bool better_ = false;
+    TBoardView* board_;
+    TChart* chart_;
+    class QLabel *heading_, *scores_, *move_, *figures_;
+    TTimer* player_;
+    // The drawings of the push on show, each with the stone in hand as it
+    // stands then (its slot, -1 once it has gone in, and its kind), and the
+    // one on screen.
+    std::vector<TFrame> frames_;
+    size_t frame_ = 0;
+};

@@ -1,0 +1,121 @@
+#include "window/reviewtext.h"
+
+#include "platform/rtl.h"
+#include "window/players.h"
+#include "window/recorder.h"
+#include "window/startup.h"
+#include "window/words.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+// A chance (0 ... 1) in whole per cent, as players read it.
+QString Percent(double Chance)
+{
+    return QString::number(std::lround(Chance * 100));
+}
+
+// In per cent with one decimal, as scripts read it.
+double Tenths(double Chance)
+{
+    return std::round(Chance * 1000) / 10;
+}
+
+void Print(const QString& Line)
+{
+    const QByteArray Text = Line.toUtf8() + '\n';
+    std::fwrite(Text.constData(), 1, size_t(Text.size()), stdout);
+}
+
+} // namespace
+
+QString MoveText(const TTurnReview& T, bool Better)
+{
+    QString Text = QCoreApplication::translate("Review", "Ťah %1: %2 %3 — šanca %4 % → %5 %")
+                       .arg(T.Turn + 1)
+                       .arg(StoneName(T.Kind), PushName(T.Slot), Percent(T.BestChance), Percent(T.Chance));
+    if (Better && T.Best != T.Slot)
+        Text += QCoreApplication::translate("Review", " (lepšie: %1)").arg(PushName(T.Best));
+    return Text;
+}
+
+QString SideText(const TRecord& R, int Side)
+{
+    TPlayers P;
+    for (int K = 0; K < 2; ++K)
+        P.Side[K] = PlayerOfWord(R.Players[K]).value_or(TPlayer::Human);
+    return QCoreApplication::translate("Review", "%1 (%2)")
+        .arg(QCoreApplication::translate("Players", "Hráč%1").arg(Side + 1), PlayerChoice(P.Side[Side]));
+}
+
+QString FiguresText(const TPlayerReview& S)
+{
+    return QCoreApplication::translate("Review", "ťahy ako najlepší: %1 z %2; chyby: %3; hrubé chyby: %4")
+        .arg(S.Best)
+        .arg(S.Moves)
+        .arg(S.Mistakes)
+        .arg(S.Blunders);
+}
+
+QString StonesDecidedText()
+{
+    return QCoreApplication::translate("Review", "Ani jeden ťah nestratil 5 bodov šance: rozhodli kamene.");
+}
+
+QString OutcomeText(const TRecord& R)
+{
+    const QString Turns = QCoreApplication::translate("Review", "ťahov: %1").arg(R.Turns.size());
+    if (!R.Won)
+        return QCoreApplication::translate("Review", "nedohraná, %1").arg(Turns);
+    return QCoreApplication::translate("Review", "vyhral %1, %2")
+        .arg(QCoreApplication::translate("Players", "Hráč%1").arg(R.Won), Turns);
+}
+
+int PrintReview(const QString& File, bool Tsv)
+{
+    QString Why;
+    const std::optional<TRecord> R = TRecorder::ReadFile(File, Why);
+    if (!R) {
+        SayOnTerminal(QStringLiteral("%1: %2").arg(File, Why));
+        return 2;
+    }
+    const std::vector<TTurnReview> Turns = TReview::All(*R, TReview::Workers(std::thread::hardware_concurrency()));
+    if (Tsv) {
+        Print(QStringLiteral("turn\tplayer\tkind\tslot\tbest\tchance\tbest_chance\tlost"));
+        for (const TTurnReview& T : Turns)
+            Print(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8")
+                      .arg(T.Turn + 1)
+                      .arg(T.Player)
+                      .arg(T.Kind)
+                      .arg(T.Slot)
+                      .arg(T.Best)
+                      .arg(Tenths(T.Chance), 0, 'f', 1)
+                      .arg(Tenths(T.BestChance), 0, 'f', 1)
+                      .arg(Tenths(T.BestChance) - Tenths(T.Chance), 0, 'f', 1));
+        return 0;
+    }
+    Print(QCoreApplication::translate("Review", "%1 proti %2; %3.").arg(SideText(*R, 0), SideText(*R, 1), OutcomeText(*R)));
+    for (int32_t Player = 1; Player <= 2; ++Player) {
+        const TPlayerReview S = Summary(Turns, Player);
+        Print(QString());
+        Print(QStringLiteral("%1: %2").arg(SideText(*R, Player - 1), FiguresText(S)));
+        if (S.Costliest.empty())
+            Print(QStringLiteral("  ") + StonesDecidedText());
+        for (const size_t K : S.Costliest)
+            Print(QStringLiteral("  ") + MoveText(Turns[K], true));
+    }
+    return 0;
+}
+
+int ReviewOnTerminal(int& Argc, char** Argv, const TGameSettings& Settings)
+{
+    QCoreApplication Application(Argc, Argv);
+    SetProgramName("kamene");
+    SpeakDesktopLanguage();
+    return PrintReview(*Settings.Review, Settings.Tsv);
+}
