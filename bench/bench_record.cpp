@@ -5,6 +5,8 @@
 //     bench_record [Google Benchmark flags]
 //     bench_record --write-record PATH TURNS   writes an unfinished game of
 //                                              TURNS turns to PATH
+#include "bench_records.h"
+
 #include "game/record.h"
 #include "platform/keptfile.h"
 
@@ -14,47 +16,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <random>
-#include <sstream>
 
 namespace {
-
-// An unfinished game of Turns turns, its stones drawn as the program draws
-// them (so that the program can go on with it): random pushes, none of them
-// a win.
-TRecord Unfinished(int32_t Turns)
-{
-    TChoiceRandom Board(2026), Choices(7);
-    TRecord R;
-    R.Date = "2026-12-21T17:05:00Z";
-    R.Players[0] = R.Players[1] = "human";
-    FillFresh(R.Opening, Board);
-    std::mt19937 Stones(12345);
-    const auto Draw = [&] { return std::uniform_int_distribution<int32_t>(0, KINDS - 1)(Stones); };
-    R.FirstStone = Draw();
-    std::ostringstream State;
-    State << Stones;
-    R.Generator = State.str();
-    TPosition P = R.Opening;
-    int32_t Kind = R.FirstStone;
-    for (int32_t T = 0; T < Turns; ++T) {
-        TPosition Q;
-        int32_t Slot = 0;
-        for (int Try = 0; Try < 100; ++Try) {
-            Slot = int32_t(Choices.Below(SLOTS));
-            Q = P;
-            TNoShow Nothing;
-            PushAndResolve(Q, Slot, Kind, Nothing);
-            if (!WinningLead(Q))
-                break;
-        }
-        R.Turns.push_back({P.PRVY ? 1 : 2, Kind, Slot, Q.MoverScore() - P.MoverScore()});
-        PassTurn(Q);
-        P = Q;
-        Kind = Draw();
-    }
-    return R;
-}
 
 void BM_ReadRecord(benchmark::State& State)
 {
@@ -81,11 +44,11 @@ void BM_AppendTurnLine(benchmark::State& State)
     QString Why;
     int32_t Lines = 0;
     for (auto _ : State) {
-        // A record stays within what a kept file may hold.
-        if (++Lines == 4000) {
+        // A record begun afresh now and then, as a game is.
+        if (Lines++ % 4000 == 0) {
             State.PauseTiming();
-            QFile::remove(Path);
-            Lines = 0;
+            if (!WriteKept(Path, QByteArray::fromStdString(HeaderText(Unfinished(0))), Why))
+                State.SkipWithError(Why.toUtf8().constData());
             State.ResumeTiming();
         }
         if (!AppendKept(Path, Line, Why)) {

@@ -335,6 +335,20 @@ def main():
             r["BM_ReadRecord"]["real_time"], "ms", target=5)
         add("Writing a turn's line to the record as the turn ends", "offscreen",
             r["BM_AppendTurnLine"]["real_time"], "µs", target=1000)
+        # The review of a kept game, each measure in a process of its own
+        # (so that each peak of memory is its own).
+        for turns, threads in ((200, 4), (200, 1), (1000, 4), (1000, 1)):
+            v = json.loads(subprocess.run([os.path.join(BENCH, "bench_review"), "--benchmark_format=json",
+                                           f"--benchmark_filter=BM_Review/{turns}/{threads}/"], check=True,
+                                          capture_output=True, text=True).stdout)["benchmarks"][0]
+            add(f"Review of a {turns}-turn record, every turn, on {threads} worker thread{'s' if threads > 1 else ''}",
+                "offscreen", v["real_time"] / 1000, "s", target=2 if (turns, threads) == (200, 4) else None)
+            if (turns, threads) == (1000, 4):
+                add("  memory that review adds at its peak", "offscreen", v["added_mib"], "MiB", target=20)
+        f = gbench("bench_review", "offscreen", display, "--benchmark_filter=FirstResult")["BM_FirstResult"]
+        add("The turn on view's review, from the review's start, median of 29 turns of a 200-turn game", "offscreen",
+            f["median_ms"] / 1000, "s", target=0.2)
+        add("  worst of those", "offscreen", f["worst_ms"] / 1000, "s", target=0.2)
         # Choosing the language and loading its translations, the program's and Qt's.
         for lang in ("C", "de_DE.UTF-8"):
             out = os.path.join(tempfile.mkdtemp(), "callgrind.out")

@@ -465,6 +465,7 @@ void THra::CLICK()
 
 bool THra::NOVYTAH()
 {
+    reviewAsked_ = false;
     NASTAVKAMEN(14);
     const int32_t RAN = Random(KINDS);
     KAMEN->PREKRESLI(RAN, BMP[RAN].get());

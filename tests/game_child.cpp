@@ -32,6 +32,9 @@
 //       off, as kept), pushes, prints "loaded 0" (nothing of sound loaded)
 //       or "loaded 1", waits for a line on its input, switches sound on in
 //       the menu, pushes a moment later and prints "loaded ..." again;
+//   game_child replay OUT.png            shows the replay of a game between a
+//       person and the normal level, reviewed, at its costliest push with the
+//       better one shown, and saves the window's picture (the README's);
 //   game_child hold                      starts as the program does, prints
 //       "ready", waits for a line on its input, then wins a game against the
 //       hard level (counted where it is kept) and prints "played";
@@ -44,6 +47,7 @@
 
 #include "platform/rtl.h"
 #include "platform/sound.h"
+#include "game/review.h"
 #include "window/kept.h"
 
 #include <QAbstractButton>
@@ -243,6 +247,30 @@ int Quiet(int argc, char** argv)
     return 0;
 }
 
+int ReplayPicture(int argc, char** argv)
+{
+    QApplication App(argc, argv);
+    GameWindow W;
+    TForm1& F = W.Form();
+    // A game of some length, with a costly push in it.
+    TRecord Game;
+    for (uint32_t Seed = 12; Game.Turns.size() < 40; ++Seed)
+        Game = RealRecord(Seed, 40);
+    F.ShowReplay(Game);
+    TReplayWindow& R = *F.ReplayWindow;
+    if (WaitUntil([&] { return R.Reviewed() == Game.Turns.size(); }, 60000) < 0)
+        return 2;
+    const std::vector<TTurnReview> Review = TReview::All(Game, 2);
+    size_t Costliest = 0;
+    for (const TTurnReview& T : Review)
+        if (T.Lost() > Review[Costliest].Lost())
+            Costliest = T.Turn;
+    R.GoTo(Costliest);
+    R.ShowBetter();
+    QTest::qWait(200);
+    return R.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}
+
 int Hold(int argc, char** argv)
 {
     QApplication App(argc, argv);
@@ -383,6 +411,8 @@ int main(int argc, char** argv)
         return Sound(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "quiet") == 0)
         return Quiet(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "replay") == 0)
+        return ReplayPicture(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "hold") == 0)
         return Hold(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "texts") == 0)

@@ -482,6 +482,10 @@
         <source>&lt;b&gt;Okno.&lt;/b&gt; Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí.</source>
         <translation>&lt;b&gt;Okno.&lt;/b&gt; Okno lze zvětšit tažením za okraj nebo maximalizací; hra je celé vyplní. F11 nebo Ctrl+Shift+F přepne na celou obrazovku a zpět, Esc celou obrazovku opustí. Ctrl+Q (nebo „Konec“ v nabídce) hru ukončí.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom: ťah, ktorý stratí aspoň 5 bodov šance na výhru, je chyba, aspoň 10 hrubá chyba. „Ukáž lepší ťah“ ukáže, čo by zahral expert, a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
+        <translation>&lt;b&gt;Záznamy a přehled her.&lt;/b&gt; Každá hra se uchová. „Záznamy her…“ v nabídce je ukáže; hru lze projít tah po tahu (Home, šipky doleva a doprava, End), přehrát ji a nechat posoudit expertem: tah, který ztratí aspoň 5 bodů šance na výhru, je chyba, aspoň 10 hrubá chyba. „Ukaž lepší tah“ ukáže, co by zahrál expert, a „Hrát odsud“ pokračuje ve hře od zobrazeného tahu se stejnými kameny (do výsledků se nezapočítá).</translation>
+    </message>
 </context>
 <context>
     <name>Stones</name>

@@ -482,6 +482,10 @@
         <source>&lt;b&gt;Okno.&lt;/b&gt; Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí.</source>
         <translation>&lt;b&gt;Das Fenster&lt;/b&gt; lässt sich durch Ziehen am Rand oder durch Maximieren vergrößern; das Spiel füllt es ganz aus. F11 oder Strg+Umschalt+F schaltet auf Vollbild und zurück, Esc verlässt das Vollbild. Strg+Q (oder „Beenden“ im Menü) beendet das Spiel.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom: ťah, ktorý stratí aspoň 5 bodov šance na výhru, je chyba, aspoň 10 hrubá chyba. „Ukáž lepší ťah“ ukáže, čo by zahral expert, a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
+        <translation>&lt;b&gt;Spielaufzeichnungen und Analyse.&lt;/b&gt; Jedes Spiel wird aufbewahrt. „Spielaufzeichnungen…“ im Menü listet sie auf; ein Spiel lässt sich Zug für Zug durchgehen (Pos1, Pfeiltasten links und rechts, Ende), abspielen und vom Experten bewerten: ein Zug, der mindestens 5 Punkte Gewinnchance verschenkt, ist ein Fehler, mindestens 10 ein grober Fehler. „Besseren Zug zeigen“ zeigt, was der Experte gespielt hätte, und „Von hier weiterspielen“ setzt das Spiel ab dem gezeigten Zug mit denselben Steinen fort (es zählt nicht in den Ergebnissen).</translation>
+    </message>
 </context>
 <context>
     <name>Stones</name>

@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Vedenie a šanca hráča 1 na výhru</source>
-        <translation>The lead and player 1's chance of winning</translation>
+        <translation>The lead and player 1&apos;s chance of winning</translation>
     </message>
     <message>
         <source>Na začiatok</source>
@@ -481,6 +481,10 @@
     <message>
         <source>&lt;b&gt;Okno.&lt;/b&gt; Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí.</source>
         <translation>&lt;b&gt;The window&lt;/b&gt; can be made larger by dragging its edge or by maximising it; the game fills it. F11 or Ctrl+Shift+F switches to full screen and back, Esc leaves full screen. Ctrl+Q (or “Quit” in the menu) ends the game.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom: ťah, ktorý stratí aspoň 5 bodov šance na výhru, je chyba, aspoň 10 hrubá chyba. „Ukáž lepší ťah“ ukáže, čo by zahral expert, a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
+        <translation>&lt;b&gt;Game records and reviews.&lt;/b&gt; Every game is kept. “Game records…” in the menu lists them; a game can be stepped through turn by turn (Home, the Left and Right arrows, End), played again and reviewed by the expert: a push that gives away at least 5 points of the chance of winning is a mistake, at least 10 a blunder. “Show a better push” shows what the expert would have played, and “Play from here” goes on with the game from the turn on view with the same stones (it does not count in the results).</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 TBoardView::TBoardView(QWidget* Parent) : TImage(Parent)
 {
     setGeometry(QRect(0, 0, 640, 480));
+    // Among other controls, as large as the game's board picture.
+    setFixedSize(640, 480);
 }
 
 void TBoardView::Show(const THra& Game, const TPosition& P, int32_t Kind, int32_t Slot)

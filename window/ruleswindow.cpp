@@ -41,6 +41,11 @@ const char* const AFTER[] = {
                                "sa ťah vzal späť, sa do výsledkov nezapočíta."),
     QT_TRANSLATE_NOOP("Rules", "<b>Rozohratá hra.</b> Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde "
                                "skončila."),
+    QT_TRANSLATE_NOOP("Rules", "<b>Záznamy a prehľad hier.</b> Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; "
+                               "hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať "
+                               "posúdiť expertom: ťah, ktorý stratí aspoň 5 bodov šance na výhru, je chyba, aspoň 10 "
+                               "hrubá chyba. „Ukáž lepší ťah“ ukáže, čo by zahral expert, a „Hrať odtiaľto“ pokračuje "
+                               "v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta)."),
     QT_TRANSLATE_NOOP("Rules", "<b>Okno.</b> Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé "
                                "vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku "
                                "opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí."),

@@ -185,12 +185,13 @@ void TForm1::Timer1Timer(QObject*)
         // Clicks and keys made while this push was on show belong to it; held
         // back by the pauses, they must not play the next player's turn.
         DropInputMadeUntilNow();
-        const TRecord Played = match_.Record();
         if (!HRA1->NOVYTAH())
             match_.AskNewGame();
+        // The game just won, before the next begins.
+        const std::optional<TRecord> Won = HRA1->ReviewAsked() ? std::optional(match_.Record()) : std::nullopt;
         TurnPassed();
-        if (HRA1->ReviewAsked())
-            ShowReplay(Played);
+        if (Won)
+            ShowReplay(*Won);
     }
 }
 

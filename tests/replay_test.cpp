@@ -1,0 +1,168 @@
+// A kept game replayed and reviewed in the game's window: opened from the
+// menu's list of kept games, stepped through with the keys, each turn's
+// board the record's position drawn as the game draws it, the next marked
+// push found, the pushes played at the game's pace, and the game played on
+// from a turn with the same stones; the winner's box opens the review of
+// the game just won.
+#include "support.h"
+
+#include "game/review.h"
+#include "platform/rtl.h"
+#include "window/recorder.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// A game of the normal level against a person, kept among the games.
+TRecord KeptGame(int32_t Turns)
+{
+    TRecord Game = RealRecord(21, Turns);
+    QDir().mkpath(TRecorder::GamesFolder());
+    QFile Out(TRecorder::GamesFolder() + "/2026-12-21T17-00-00.kamene");
+    [&] {
+        QVERIFY(Out.open(QIODevice::WriteOnly));
+        Out.write(QByteArray::fromStdString(RecordText(Game)));
+    }();
+    return Game;
+}
+
+QPushButton* Button(QWidget* Window, const QString& Text)
+{
+    for (QPushButton* B : Window->findChildren<QPushButton*>())
+        if (B->text() == Text)
+            return B;
+    return nullptr;
+}
+
+// The first game in the list of kept games, opened as a player opens it.
+void OpenFirstKeptGame(TForm1& F)
+{
+    MenuItem(F, "", "Záznamy hier…")->trigger();
+    QVERIFY(F.GamesWindow && F.GamesWindow->isVisible());
+    for (QLabel* L : F.GamesWindow->findChildren<QLabel*>())
+        if (L->text().contains("<a href=\"0\">"))
+            emit L->linkActivated("0");
+    QVERIFY(F.ReplayWindow && F.ReplayWindow->isVisible());
+}
+
+} // namespace
+
+class ReplayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(TRecorder::GamesFolder()).removeRecursively();
+        SetSleepForTest([](int32_t) {});
+    }
+    void cleanup() { SetSleepForTest({}); }
+
+    void aKeptGameOpensFromTheMenuAndEveryTurnShowsItsPosition()
+    {
+        const TRecord Game = KeptGame(30);
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        F.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&F));
+        OpenFirstKeptGame(F);
+        TReplayWindow& R = *F.ReplayWindow;
+        QCOMPARE(RecordText(R.Record()), RecordText(Game));
+        QCOMPARE(R.Turn(), size_t(0));
+        for (int K = 0; K < 7; ++K)
+            QTest::keyClick(&R, Qt::Key_Right);
+        QCOMPARE(R.Turn(), size_t(7));
+        // The position before turn 8, drawn as the game draws it, and the
+        // stone of that turn at the slot it was pushed from.
+        const TPosition Before = Replay(Game, 7).Position;
+        QCOMPARE(DrawnBoard(H, R.Board().Surface()), RowsOf(Before));
+        const QPoint Slot = SlotPosition(Game.Turns[7].Slot) * PictureScale();
+        QImage Stone = R.Board().Surface().copy(QRect(Slot, QSize(TILE_W, TILE_H) * PictureScale()));
+        Stone.setDevicePixelRatio(PictureScale());
+        QCOMPARE(DrawnKind(H, Stone), Game.Turns[7].Kind);
+        QTest::keyClick(&R, Qt::Key_End);
+        QCOMPARE(R.Turn(), Game.Turns.size());
+        QCOMPARE(DrawnBoard(H, R.Board().Surface()), RowsOf(Replay(Game).Position));
+        QTest::keyClick(&R, Qt::Key_Home);
+        QCOMPARE(R.Turn(), size_t(0));
+
+        // The next marked push, once the review knows it.
+        QVERIFY(WaitUntil([&] { return R.Reviewed() == Game.Turns.size(); }, 60000) >= 0);
+        const std::vector<TTurnReview> Review = TReview::All(Game, 2);
+        size_t Marked = 1;
+        while (Marked < Review.size() && Review[Marked].Mark() == TTurnReview::TMark::None)
+            ++Marked;
+        Button(&R, "Ďalšia chyba")->click();
+        QCOMPARE(R.Turn(), Marked < Review.size() ? Marked : size_t(0));
+    }
+
+    void thePushesPlayAtTheGamesPace()
+    {
+        KeptGame(10);
+        GameWindow W;
+        TForm1& F = W.Form();
+        F.SetPace(100);
+        OpenFirstKeptGame(F);
+        TReplayWindow& R = *F.ReplayWindow;
+        Button(&R, "Prehrať")->click();
+        QVERIFY(WaitUntil([&] { return R.Turn() >= 2; }, 5000) >= 0);
+        Button(&R, "Prehrať")->click();
+        const size_t Stopped = R.Turn();
+        QTest::qWait(500);
+        QCOMPARE(R.Turn(), Stopped);
+    }
+
+    void theGameGoesOnFromATurnWithTheSameStones()
+    {
+        const TRecord Game = KeptGame(20);
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        OpenFirstKeptGame(F);
+        TReplayWindow& R = *F.ReplayWindow;
+        R.GoTo(12);
+        Button(&R, "Hrať odtiaľto")->click();
+        QVERIFY(!R.isVisible());
+        // As the game stood before turn 13, with its stone in hand.
+        QCOMPARE(F.Record().Turns.size(), size_t(12));
+        QVERIFY(F.Record().TakenBack);
+        QCOMPARE(BoardOf(H), RowsOf(Replay(Game, 12).Position));
+        QCOMPARE(H.StoneKind(), Game.Turns[12].Kind);
+        QVERIFY(F.Players() == Playing(TPlayer::Human, TPlayer::Normal));
+        // Player 1 pushes as before; the stones that follow are the game's.
+        H.NASTAVKAMEN(Game.Turns[12].Slot);
+        F.Image1Click(F.Image1);
+        while (F.Timer1->Enabled())
+            F.Timer1Timer(F.Timer1);
+        QCOMPARE(H.StoneKind(), Game.Turns[13].Kind);
+        QCOMPARE(BoardOf(H), RowsOf(Replay(Game, 13).Position));
+    }
+
+    void theWinnersBoxOpensTheReviewOfTheGameJustWon()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        AimAWinningPush(H);
+        WhenMessageBox([](QMessageBox& Box) {
+            for (QAbstractButton* B : Box.buttons())
+                if (B->text() == "&Prehľad hry")
+                    B->click();
+        });
+        F.Image1Click(F.Image1);
+        while (F.Timer1->Enabled())
+            F.Timer1Timer(F.Timer1);
+        QVERIFY(F.ReplayWindow && F.ReplayWindow->isVisible());
+        QCOMPARE(F.ReplayWindow->Record().Won, 1);
+        // A new game is on the board meanwhile.
+        QCOMPARE(F.Record().Turns.size(), size_t(0));
+    }
+};
+
+QTEST_MAIN(ReplayTest)
+#include "replay_test.moc"
