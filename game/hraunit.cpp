@@ -204,6 +204,7 @@ void THra::NewGame()
     KAMEN->C2->SetVisible(true);
     KLIK = false;
     KROK = 0;
+    Shown(TShown::NewGame);
 }
 
 void THra::Restore(const TPosition& P, int32_t Kind, bool Opening)
@@ -224,6 +225,7 @@ void THra::Restore(const TPosition& P, int32_t Kind, bool Opening)
     KAMEN->C2->SetVisible(true);
     KROK = 0;
     VYKRESLIPOLE();
+    Shown(TShown::Restored);
 }
 
 void THra::VYTVORPOLE()
@@ -271,6 +273,7 @@ void THra::VYKRESLIPOLE()
     }
     std::memcpy(Drawn, Pos.POLE, sizeof Drawn);
     DrawnKnown = true;
+    Shown(TShown::Drawn);
 }
 
 void THra::DrawPosition(TCanvas& On, const TPosition& P) const
@@ -298,6 +301,7 @@ void THra::NASTAVKAMEN(int32_t POZ)
     const QPoint P = SlotPosition(POZ);
     KAMEN->C2->SetLeft(P.x());
     KAMEN->C2->SetTop(P.y());
+    Shown(TShown::Aimed);
 }
 
 void THra::POHNIKAMEN(int32_t X, int32_t Y)
@@ -358,7 +362,11 @@ struct THra::TOnScreen {
     void Pause() { H.WAIT(H.pace_); }
     void HideStone() { H.HideStone(); }
     void StoneTo(int32_t POZ) { H.NASTAVKAMEN(POZ); }
-    void ShowStone(int32_t Kind) { H.KAMEN->PREKRESLI(Kind, H.BMP[Kind].get()); }
+    void ShowStone(int32_t Kind)
+    {
+        H.KAMEN->PREKRESLI(Kind, H.BMP[Kind].get());
+        H.Shown(TShown::PushedOut);
+    }
     void Scored()
     {
         PlaySound(TSoundEvent::Run, ++H.runsHeard_);
@@ -448,6 +456,7 @@ void THra::ShowScore()
         BODYLAB1->SetCaption(IntToStr(Pos.BODY1));
     else
         BODYLAB2->SetCaption(IntToStr(Pos.BODY2));
+    Shown(TShown::Scored);
 }
 
 // ---------------------------------------------------------------- turns
@@ -461,6 +470,7 @@ void THra::SetNames(const QString& One, const QString& Two)
 void THra::CLICK()
 {
     KLIK = true;
+    Shown(TShown::PushBegins);
 }
 
 bool THra::NOVYTAH()
@@ -479,6 +489,7 @@ bool THra::NOVYTAH()
         HRAC2->SetLeft(RIGHT_BANNER_X);
     }
     PassTurn(Pos);
+    Shown(TShown::TurnPassed);
     // Only the mover scores, so a lead reached here is the mover's win.
     if (WinningLead(Pos)) {
         const int32_t Winner = Pos.BODY1 > Pos.BODY2 ? 0 : 1;

@@ -36,6 +36,12 @@ constexpr int32_t BOARD_TOP = 66;
 QPoint SlotPosition(int32_t POZ);
 
 enum class TRimStep { Up, Down, Left, Right };
+
+// What the game has just shown, for whoever tells it to a screen reader:
+// the stone in hand aimed or moved, the stone a full row pushed out shown
+// in its place, the board drawn, the scores changed, a push begun, a turn
+// passed (before a win's message), a game begun anew or set to a position.
+enum class TShown { Aimed, PushedOut, Drawn, Scored, PushBegins, TurnPassed, NewGame, Restored };
 // The slot next to POZ along the rim in direction Step (turning the corners,
 // and jumping across the board for Left from the right rim and Right from the
 // left rim); POZ itself where the rim ends.
@@ -127,6 +133,10 @@ public:
     bool ReviewAsked() const { return reviewAsked_; }
     // Told who has won (0 player 1, 1 player 2), before the message shows.
     void SetOnWin(std::function<void(int32_t Winner)> Handler) { onWin_ = std::move(Handler); }
+    // Told of everything shown, as it is shown.
+    void SetOnShown(std::function<void(TShown What)> Handler) { onShown_ = std::move(Handler); }
+    // The names SetNames gave.
+    const QString& Name(int32_t Player) const { return Player == 0 ? Name1 : Name2; }
 
     // Starts a new game as the first one started: a new board, no points,
     // player 1 on the move with the banners as at first, a new stone in
@@ -166,6 +176,11 @@ private:
     void RowPushTick();
     // The mover's score label shows the mover's score.
     void ShowScore();
+    void Shown(TShown What)
+    {
+        if (onShown_)
+            onShown_(What);
+    }
 
     TCanvas* C = nullptr;
     TImage* IMAGE = nullptr;
@@ -191,6 +206,7 @@ private:
     int32_t Drawn[SIZE][SIZE] = {};
     bool DrawnKnown = false;
     std::function<void(int32_t)> onWin_;
+    std::function<void(TShown)> onShown_;
     int32_t pace_ = PAUSE;
     // The push's sound is due with its first drawing; the runs of the turn
     // so far.

@@ -5,6 +5,7 @@
 #include "platform/pictures.h"
 #include "platform/readahead.h"
 #include "platform/rtl.h"
+#include "platform/screenreader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -198,6 +199,7 @@ int TApplication::Run()
             QApplication::setWindowIcon(MainIcon(WINDOW_ICON_MAX));
         // The icon was the last thing read ahead for start-up.
         StopReadingAhead();
+        WatchForScreenReader();
     });
     EndOnSignals(&app_);
     if (mainForm_)

@@ -22,6 +22,9 @@ PACKAGES=(
   openbox wmctrl x11-utils
   # a sound server of the tests' own, and its recorder
   pulseaudio pulseaudio-utils
+  # what a screen reader meets: a D-Bus session with an accessibility bus,
+  # AT-SPI from Python, and the screen's pixels to hold it against
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-gi python3-pil
   # fuzzing the picture readers (libFuzzer)
   clang libclang-rt-14-dev
   # benchmarks

@@ -46,6 +46,7 @@ TForm1::TForm1() : match_(GameStones(), recorder_.Keeper())
     Timer3 = new TTimer(this);
     computer_ = std::make_unique<TComputerTurn>(this, Timer2, Timer3, Image2);
     computer_->Push = [this] { StartPush(); };
+    spoken_ = std::make_unique<TSpoken>(TGameControls{this, Image1, Image2, Image3, Image4, Label1, Label2, Label3, Label4});
 
     SetOnCreate([this](QObject* S) { FormCreate(S); });
     SetOnDensityChange([this](QObject* S) { FormDensityChange(S); });
@@ -83,6 +84,7 @@ void TForm1::FormCreate(QObject*)
     else
         HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2);
     HRA1->SetOnWin([this](int32_t Winner) { GameWon(Winner); });
+    spoken_->SetGame(HRA1);
     computer_->SetGame(HRA1);
     // With a seed the computer's choices are played again too.
     computer_->Seed(PlayedWith().Seed);

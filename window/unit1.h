@@ -17,6 +17,7 @@
 #include "window/replaywindow.h"
 #include "window/resultswindow.h"
 #include "window/ruleswindow.h"
+#include "window/spoken.h"
 #include "window/startup.h"
 
 #include "ui_unit1.h"
@@ -121,6 +122,7 @@ private:
     TMatch match_;
     std::unique_ptr<TComputerTurn> computer_;
     std::unique_ptr<TGameMenu> menu_;
+    std::unique_ptr<TSpoken> spoken_;
     bool geometryKept_ = false;
     int haltHook_ = 0;
     bool countFailed_ = false;

@@ -1,0 +1,70 @@
+// What a screen reader is told of the game window: the board as a table of
+// its cells, the stone in hand and the slot it faces (the focus follows every
+// aim, the pointer's, the keys', a hint's and the computer's), each player's
+// name and score as one text, whose turn it is, and the news of every turn
+// as it passes. All of it costs nothing while no assistive tool listens.
+#pragma once
+
+#include "game/hraunit.h"
+#include "platform/accessible.h"
+
+#include <QString>
+
+// The window's controls that show the game.
+struct TGameControls {
+    QWidget* Window = nullptr;
+    TImage* Board = nullptr;
+    TImage* Stone = nullptr;
+    // The banner that stands beside the player on the move, and the other.
+    TImage* OnTurn = nullptr;
+    TImage* Waiting = nullptr;
+    TLabel* Score1 = nullptr;
+    TLabel* Score2 = nullptr;
+    TLabel* Name1 = nullptr;
+    TLabel* Name2 = nullptr;
+};
+
+class TSpoken {
+public:
+    // Before the window is first shown; the controls stay the window's.
+    explicit TSpoken(const TGameControls& Controls);
+    TSpoken(const TSpoken&) = delete;
+    TSpoken& operator=(const TSpoken&) = delete;
+
+    // The game on the window, told of everything it shows from now on.
+    void SetGame(THra* Game);
+
+    // What a screen reader is told (in the player's language).
+    QString CellName(int32_t Row, int32_t Column) const;
+    QString StoneName() const;
+    QString PlaceName(int32_t Slot) const;
+    QString PlayerText(int32_t Player) const;
+    QString BannerText(bool OnTurn) const;
+    // The news said last, empty before any.
+    QString News() const { return news_->Said(); }
+
+private:
+    void Shown(TShown What);
+    // A turn's news, as it passes.
+    QString TurnNews() const;
+    // Who is on the move, and with which stone where.
+    QString MoverNews() const;
+    // Tells the changed cells and texts; all, after Forget.
+    void TellChanges();
+    void Forget() { known_ = false; }
+
+    TGameControls controls_;
+    THra* game_ = nullptr;
+    TNews* news_ = nullptr;
+    // The position as the push began, and the stone a full row pushed out
+    // (EMPTY for none).
+    TPosition before_;
+    int32_t pushedOut_ = EMPTY;
+    bool pushing_ = false;
+    // What the reader was last told: the cells, the texts and the place that
+    // has the focus.
+    bool known_ = false;
+    int32_t cells_[SIZE][SIZE] = {};
+    QString texts_[4];
+    int32_t focused_ = -1;
+};
