@@ -120,7 +120,7 @@ public:
     TTable(QWidget* Control, const TCells& Cells) : QAccessibleWidget(Control, QAccessible::Table), cells_(Cells) {}
     const TCells& Cells() const { return cells_; }
     QWidget* Control() const { return widget(); }
-    int32_t Count() const { return cells_.Rows * cells_.Columns; }
+    int32_t Count() const { return cells_.Rows() * cells_.Columns(); }
 
     void* interface_cast(QAccessible::InterfaceType T) override
     {
@@ -143,16 +143,16 @@ public:
 
     QAccessibleInterface* cellAt(int Row, int Column) const override
     {
-        if (Row < 0 || Row >= cells_.Rows || Column < 0 || Column >= cells_.Columns)
+        if (Row < 0 || Row >= cells_.Rows() || Column < 0 || Column >= cells_.Columns())
             return nullptr;
-        return child(Row * cells_.Columns + Column);
+        return child(Row * cells_.Columns() + Column);
     }
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
-    int columnCount() const override { return cells_.Columns; }
-    int rowCount() const override { return cells_.Rows; }
+    int columnCount() const override { return cells_.Columns(); }
+    int rowCount() const override { return cells_.Rows(); }
     int selectedCellCount() const override { return 0; }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -199,12 +199,12 @@ QAccessible::State TCell::state() const
 
 int TCell::columnIndex() const
 {
-    return index_ % Table().Cells().Columns;
+    return index_ % Table().Cells().Columns();
 }
 
 int TCell::rowIndex() const
 {
-    return index_ / Table().Cells().Columns;
+    return index_ / Table().Cells().Columns();
 }
 
 // ---------------------------------------------------------------- places

@@ -19,10 +19,10 @@ bool ReadersListen();
 void WhenReadersListen(QObject* Owner, std::function<void()> Handler);
 
 // A control's cells or places; places in the design units of its window
-// (see platform/stage.h).
+// (see platform/stage.h), its pixels where it has no design.
 struct TCells {
-    int32_t Rows = 0;
-    int32_t Columns = 0;
+    std::function<int32_t()> Rows;
+    std::function<int32_t()> Columns;
     std::function<QString(int32_t Row, int32_t Column)> Name;
     std::function<QRect(int32_t Row, int32_t Column)> Place;
 };

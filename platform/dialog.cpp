@@ -1,5 +1,7 @@
 #include "platform/dialog.h"
 
+#include "platform/accessible.h"
+
 #include <QGridLayout>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 TDialog::TDialog(QWidget* Owner, const QString& Caption) : QDialog(Owner)
@@ -22,6 +25,8 @@ TDialog::TDialog(QWidget* Owner, const QString& Caption) : QDialog(Owner)
     // What does not fit the screen scrolls; the buttons stay in sight.
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
+    // It takes the focus to scroll by the keys; a reader names it as the window.
+    scroll_->setAccessibleName(Caption);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* Content = new QWidget(scroll_);
@@ -63,10 +68,32 @@ void TDialog::AddControl(QWidget* Control)
 
 int32_t TDialog::AddTable()
 {
-    auto* Grid = new QGridLayout();
+    auto* Box = new QWidget(this);
+    auto* Grid = new QGridLayout(Box);
+    Grid->setContentsMargins(0, 0, 0, 0);
     Grid->setHorizontalSpacing(12);
-    column_->insertLayout(column_->count() - 1, Grid);
+    column_->insertWidget(column_->count() - 1, Box);
     tables_.push_back(Grid);
+    // A reader meets it as a table: each cell's text, or its picture's name.
+    const auto CellAt = [Grid](int32_t Row, int32_t Column) -> QLabel* {
+        QLayoutItem* Item = Grid->itemAtPosition(Row, Column);
+        return Item ? qobject_cast<QLabel*>(Item->widget()) : nullptr;
+    };
+    ShowAsTable(Box, {[Grid] { return int32_t(Grid->rowCount()); }, [Grid] { return int32_t(Grid->columnCount()); },
+                      [CellAt](int32_t Row, int32_t Column) {
+                          const QLabel* Label = CellAt(Row, Column);
+                          if (!Label)
+                              return QString();
+                          if (!Label->accessibleName().isEmpty())
+                              return Label->accessibleName();
+                          return Label->textFormat() == Qt::RichText
+                                     ? QTextDocumentFragment::fromHtml(Label->text()).toPlainText()
+                                     : Label->text();
+                      },
+                      [CellAt, Box](int32_t Row, int32_t Column) {
+                          const QLabel* Label = CellAt(Row, Column);
+                          return Label ? QRect(Label->mapTo(Box->window(), QPoint(0, 0)), Label->size()) : QRect();
+                      }});
     return int32_t(tables_.size()) - 1;
 }
 
@@ -76,7 +103,7 @@ QLabel* TDialog::Cell(int32_t Table, int32_t Row, int32_t Column)
     if (QLayoutItem* Item = Grid->itemAtPosition(Row, Column))
         if (auto* Label = qobject_cast<QLabel*>(Item->widget()))
             return Label;
-    auto* Label = new QLabel(this);
+    auto* Label = new QLabel(Grid->parentWidget());
     Grid->addWidget(Label, Row, Column);
     return Label;
 }
@@ -89,11 +116,13 @@ void TDialog::SetCell(int32_t Table, int32_t Row, int32_t Column, const QString&
     Label->setAlignment((Number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
-void TDialog::SetPicture(int32_t Table, int32_t Row, int32_t Column, const QImage& Picture)
+void TDialog::SetPicture(int32_t Table, int32_t Row, int32_t Column, const QImage& Picture, const QString& Name)
 {
     // The pixmap keeps the picture's density, so the label draws it at its
     // logical size.
-    Cell(Table, Row, Column)->setPixmap(QPixmap::fromImage(Picture));
+    QLabel* Label = Cell(Table, Row, Column);
+    Label->setPixmap(QPixmap::fromImage(Picture));
+    Label->setAccessibleName(Name);
 }
 
 QPushButton* TDialog::AddButton(const QString& Caption, TNotifyEvent OnClick, const QKeySequence& Key)

@@ -34,8 +34,9 @@ public:
     int32_t AddTable();
     // Cells are created as they are set. Numbers line up to the right.
     void SetCell(int32_t Table, int32_t Row, int32_t Column, const QString& Text, bool Number = false);
-    // Picture: shown at its own logical size, sharp at its density.
-    void SetPicture(int32_t Table, int32_t Row, int32_t Column, const QImage& Picture);
+    // Picture: shown at its own logical size, sharp at its density; a screen
+    // reader tells its Name.
+    void SetPicture(int32_t Table, int32_t Row, int32_t Column, const QImage& Picture, const QString& Name);
     // A button in the row along the bottom; Key, if any, presses it too.
     class QPushButton* AddButton(const QString& Caption, TNotifyEvent OnClick, const QKeySequence& Key = {});
     // The button that closes the window, the default one.

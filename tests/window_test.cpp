@@ -91,12 +91,13 @@ private slots:
         QCOMPARE(F.pos(), QPoint(std::min(417, Free.right() + 1 - 640), 271));
         QCOMPARE(F.size(), QSize(640, 480));
 
-        // Creation order is stacking order: later components lie above.
+        // Creation order is stacking order: later components lie above; the
+        // screen reader's news, which shows nothing, comes last.
         QStringList Order;
         for (QObject* Child : F.children())
             if (Child->isWidgetType())
                 Order << Child->objectName();
-        QCOMPARE(Order, (QStringList{"Image1", "Image2", "Image3", "Image4", "Label2", "Label1", "Label3", "Label4"}));
+        QCOMPARE(Order, (QStringList{"Image1", "Image2", "Image3", "Image4", "Label2", "Label1", "Label3", "Label4", "News"}));
 
         struct Picture { TImage* Image; QRect Geometry; bool Tracks; };
         const Picture Pictures[] = {{F.Image1, {0, 0, 640, 480}, true},

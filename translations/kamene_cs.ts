@@ -486,6 +486,73 @@
         <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom: ťah, ktorý stratí aspoň 5 bodov šance na výhru, je chyba, aspoň 10 hrubá chyba. „Ukáž lepší ťah“ ukáže, čo by zahral expert, a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
         <translation>&lt;b&gt;Záznamy a přehled her.&lt;/b&gt; Každá hra se uchová. „Záznamy her…“ v nabídce je ukáže; hru lze projít tah po tahu (Home, šipky doleva a doprava, End), přehrát ji a nechat posoudit expertem: tah, který ztratí aspoň 5 bodů šance na výhru, je chyba, aspoň 10 hrubá chyba. „Ukaž lepší tah“ ukáže, co by zahrál expert, a „Hrát odsud“ pokračuje ve hře od zobrazeného tahu se stejnými kameny (do výsledků se nezapočítá).</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Čítačka obrazovky.&lt;/b&gt; S čítačkou obrazovky (napríklad Orca) sa dá hrať len klávesmi: čítačka povie každé mierenie, vytlačený kameň, body za ťah, skóre a kto je na ťahu. Doska je tabuľka 5 × 5, ktorej políčka povedia svoj kameň.</source>
+        <translation>&lt;b&gt;Čtečka obrazovky.&lt;/b&gt; Se čtečkou obrazovky (například Orca) lze hrát jen klávesami: čtečka řekne každé míření, vytlačený kámen, body za tah, skóre a kdo je na tahu. Deska je tabulka 5 × 5, jejíž políčka řeknou svůj kámen.</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>%1 bodov</source>
+        <translation>%1 bodů</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Deska</translation>
+    </message>
+    <message>
+        <source>Riadok %1, stĺpec %2: %3</source>
+        <translation>Řádek %1, sloupec %2: %3</translation>
+    </message>
+    <message>
+        <source>prázdne</source>
+        <translation>prázdné</translation>
+    </message>
+    <message>
+        <source>Kameň v ruke: %1, %2</source>
+        <translation>Kámen v ruce: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Na ťahu: %1</source>
+        <translation>Na tahu: %1</translation>
+    </message>
+    <message>
+        <source>Čaká: %1</source>
+        <translation>Čeká: %1</translation>
+    </message>
+    <message>
+        <source>Na ťahu: %1, kameň v ruke: %2, %3.</source>
+        <translation>Na tahu: %1, kámen v ruce: %2, %3.</translation>
+    </message>
+    <message>
+        <source>Vytlačený kameň: %1.</source>
+        <translation>Vytlačený kámen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 získal %2.</source>
+        <translation>%1 získal %2.</translation>
+    </message>
+    <message>
+        <source>%1 nezískal nič.</source>
+        <translation>%1 nezískal nic.</translation>
+    </message>
+    <message>
+        <source>%1 vyhral %2 : %3.</source>
+        <translation>%1 vyhrál %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Skóre: %1 %2, %3 %4.</source>
+        <translation>Skóre: %1 %2, %3 %4.</translation>
+    </message>
+    <message>
+        <source>Nová hra.</source>
+        <translation>Nová hra.</translation>
+    </message>
 </context>
 <context>
     <name>Stones</name>

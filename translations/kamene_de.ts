@@ -486,6 +486,73 @@
         <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom: ťah, ktorý stratí aspoň 5 bodov šance na výhru, je chyba, aspoň 10 hrubá chyba. „Ukáž lepší ťah“ ukáže, čo by zahral expert, a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
         <translation>&lt;b&gt;Spielaufzeichnungen und Analyse.&lt;/b&gt; Jedes Spiel wird aufbewahrt. „Spielaufzeichnungen…“ im Menü listet sie auf; ein Spiel lässt sich Zug für Zug durchgehen (Pos1, Pfeiltasten links und rechts, Ende), abspielen und vom Experten bewerten: ein Zug, der mindestens 5 Punkte Gewinnchance verschenkt, ist ein Fehler, mindestens 10 ein grober Fehler. „Besseren Zug zeigen“ zeigt, was der Experte gespielt hätte, und „Von hier weiterspielen“ setzt das Spiel ab dem gezeigten Zug mit denselben Steinen fort (es zählt nicht in den Ergebnissen).</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Čítačka obrazovky.&lt;/b&gt; S čítačkou obrazovky (napríklad Orca) sa dá hrať len klávesmi: čítačka povie každé mierenie, vytlačený kameň, body za ťah, skóre a kto je na ťahu. Doska je tabuľka 5 × 5, ktorej políčka povedia svoj kameň.</source>
+        <translation>&lt;b&gt;Bildschirmleser.&lt;/b&gt; Mit einem Bildschirmleser (etwa Orca) lässt sich allein mit den Tasten spielen: Der Leser sagt jedes Zielen, einen hinausgeschobenen Stein, die Punkte eines Zugs, den Stand und wer am Zug ist. Das Brett ist eine Tabelle von 5 × 5 Feldern, die ihren Stein nennen.</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>%1 bodov</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Riadok %1, stĺpec %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>prázdne</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Kameň v ruke: %1, %2</source>
+        <translation>Stein in der Hand: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Na ťahu: %1</source>
+        <translation>Am Zug: %1</translation>
+    </message>
+    <message>
+        <source>Čaká: %1</source>
+        <translation>Wartet: %1</translation>
+    </message>
+    <message>
+        <source>Na ťahu: %1, kameň v ruke: %2, %3.</source>
+        <translation>Am Zug: %1, Stein in der Hand: %2, %3.</translation>
+    </message>
+    <message>
+        <source>Vytlačený kameň: %1.</source>
+        <translation>Hinausgeschoben: %1.</translation>
+    </message>
+    <message>
+        <source>%1 získal %2.</source>
+        <translation>%1 erzielte %2.</translation>
+    </message>
+    <message>
+        <source>%1 nezískal nič.</source>
+        <translation>%1 erzielte nichts.</translation>
+    </message>
+    <message>
+        <source>%1 vyhral %2 : %3.</source>
+        <translation>%1 gewinnt %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Skóre: %1 %2, %3 %4.</source>
+        <translation>Stand: %1 %2, %3 %4.</translation>
+    </message>
+    <message>
+        <source>Nová hra.</source>
+        <translation>Neues Spiel.</translation>
+    </message>
 </context>
 <context>
     <name>Stones</name>

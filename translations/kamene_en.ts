@@ -486,6 +486,73 @@
         <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom: ťah, ktorý stratí aspoň 5 bodov šance na výhru, je chyba, aspoň 10 hrubá chyba. „Ukáž lepší ťah“ ukáže, čo by zahral expert, a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
         <translation>&lt;b&gt;Game records and reviews.&lt;/b&gt; Every game is kept. “Game records…” in the menu lists them; a game can be stepped through turn by turn (Home, the Left and Right arrows, End), played again and reviewed by the expert: a push that gives away at least 5 points of the chance of winning is a mistake, at least 10 a blunder. “Show a better push” shows what the expert would have played, and “Play from here” goes on with the game from the turn on view with the same stones (it does not count in the results).</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Čítačka obrazovky.&lt;/b&gt; S čítačkou obrazovky (napríklad Orca) sa dá hrať len klávesmi: čítačka povie každé mierenie, vytlačený kameň, body za ťah, skóre a kto je na ťahu. Doska je tabuľka 5 × 5, ktorej políčka povedia svoj kameň.</source>
+        <translation>&lt;b&gt;Screen reader.&lt;/b&gt; With a screen reader (Orca, for one) the game can be played with the keys alone: the reader says every aim, a pushed-out stone, what a push scored, the score and who is to move. The board is a 5 × 5 table whose cells say their stone.</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>%1 bodov</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>Doska</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Riadok %1, stĺpec %2: %3</source>
+        <translation>Row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>prázdne</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Kameň v ruke: %1, %2</source>
+        <translation>Stone in hand: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Na ťahu: %1</source>
+        <translation>To move: %1</translation>
+    </message>
+    <message>
+        <source>Čaká: %1</source>
+        <translation>Waiting: %1</translation>
+    </message>
+    <message>
+        <source>Na ťahu: %1, kameň v ruke: %2, %3.</source>
+        <translation>To move: %1, stone in hand: %2, %3.</translation>
+    </message>
+    <message>
+        <source>Vytlačený kameň: %1.</source>
+        <translation>Pushed out: %1.</translation>
+    </message>
+    <message>
+        <source>%1 získal %2.</source>
+        <translation>%1 scored %2.</translation>
+    </message>
+    <message>
+        <source>%1 nezískal nič.</source>
+        <translation>%1 scored nothing.</translation>
+    </message>
+    <message>
+        <source>%1 vyhral %2 : %3.</source>
+        <translation>%1 wins %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Skóre: %1 %2, %3 %4.</source>
+        <translation>Score: %1 %2, %3 %4.</translation>
+    </message>
+    <message>
+        <source>Nová hra.</source>
+        <translation>New game.</translation>
+    </message>
 </context>
 <context>
     <name>Stones</name>

@@ -1,5 +1,7 @@
 #include "window/ruleswindow.h"
 
+#include "window/words.h"
+
 #include <QCoreApplication>
 
 #include <iterator>
@@ -46,6 +48,9 @@ const char* const AFTER[] = {
                                "posúdiť expertom: ťah, ktorý stratí aspoň 5 bodov šance na výhru, je chyba, aspoň 10 "
                                "hrubá chyba. „Ukáž lepší ťah“ ukáže, čo by zahral expert, a „Hrať odtiaľto“ pokračuje "
                                "v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta)."),
+    QT_TRANSLATE_NOOP("Rules", "<b>Čítačka obrazovky.</b> S čítačkou obrazovky (napríklad Orca) sa dá hrať len "
+                               "klávesmi: čítačka povie každé mierenie, vytlačený kameň, body za ťah, skóre a kto je na "
+                               "ťahu. Doska je tabuľka 5 × 5, ktorej políčka povedia svoj kameň."),
     QT_TRANSLATE_NOOP("Rules", "<b>Okno.</b> Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé "
                                "vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku "
                                "opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí."),
@@ -78,5 +83,5 @@ TRulesWindow::TRulesWindow(QWidget* Owner) : TDialog(Owner, Tr(QT_TRANSLATE_NOOP
 void TRulesWindow::ShowTiles(const THra& Game)
 {
     for (int32_t Kind = 0; Kind < KINDS; ++Kind)
-        SetPicture(points_, Kind + 1, 0, Game.Tile(Kind).Image());
+        SetPicture(points_, Kind + 1, 0, Game.Tile(Kind).Image(), StoneName(Kind));
 }

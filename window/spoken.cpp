@@ -7,15 +7,10 @@
 
 namespace {
 
-QString Tr(const char* Text)
-{
-    return QCoreApplication::translate("Spoken", Text);
-}
-
 // Scores grow by tens, so "bodov" ("points") fits every one of them.
 QString Points(int32_t Points)
 {
-    return Tr("%1 bodov").arg(Points);
+    return QCoreApplication::translate("Spoken", "%1 bodov").arg(Points);
 }
 
 QRect CellPlace(int32_t Row, int32_t Column)
@@ -49,8 +44,9 @@ TSpoken::TSpoken(const TGameControls& Controls) : controls_(Controls)
     // The title stays as it always was; the reader names the game.
     controls_.Window->setAccessibleName(QStringLiteral("Kamene"));
     news_ = new TNews(controls_.Window);
-    ShowAsTable(controls_.Board, {SIZE, SIZE, [this](int32_t R, int32_t C) { return CellName(R, C); }, CellPlace});
-    controls_.Board->setAccessibleName(Tr("Doska"));
+    news_->setObjectName(QStringLiteral("News"));
+    ShowAsTable(controls_.Board, {[] { return SIZE; }, [] { return SIZE; }, [this](int32_t R, int32_t C) { return CellName(R, C); }, CellPlace});
+    controls_.Board->setAccessibleName(QCoreApplication::translate("Spoken", "Doska"));
     ShowAsPlaces(controls_.Stone, {15, [this] { return StoneName(); }, [this](int32_t Slot) { return PlaceName(Slot); },
                                    [](int32_t Slot) { return QRect(SlotPosition(Slot), QSize(TILE_W, TILE_H)); },
                                    [this] { return game_ ? game_->StoneSlot() : -1; }});
@@ -79,27 +75,27 @@ void TSpoken::SetGame(THra* Game)
 QString TSpoken::CellName(int32_t Row, int32_t Column) const
 {
     const int32_t Kind = game_ ? game_->Position().POLE[Row][Column] : EMPTY;
-    return Tr("Riadok %1, stĺpec %2: %3")
+    return QCoreApplication::translate("Spoken", "Riadok %1, stĺpec %2: %3")
         .arg(Row + 1)
         .arg(Column + 1)
-        .arg(Kind == EMPTY ? Tr("prázdne") : ::StoneName(Kind));
+        .arg(Kind == EMPTY ? QCoreApplication::translate("Spoken", "prázdne") : ::StoneName(Kind));
 }
 
 QString TSpoken::StoneName() const
 {
-    return game_ ? Tr("Kameň v ruke: %1, %2").arg(::StoneName(game_->StoneKind()), SlotName(game_->StoneSlot())) : QString();
+    return game_ ? QCoreApplication::translate("Spoken", "Kameň v ruke: %1, %2").arg(::StoneName(game_->StoneKind()), SlotName(game_->StoneSlot())) : QString();
 }
 
 QString TSpoken::PlaceName(int32_t Slot) const
 {
-    return game_ ? Tr("%1: %2").arg(SlotName(Slot), ::StoneName(game_->StoneKind())) : SlotName(Slot);
+    return game_ ? QCoreApplication::translate("Spoken", "%1: %2").arg(SlotName(Slot), ::StoneName(game_->StoneKind())) : SlotName(Slot);
 }
 
 QString TSpoken::PlayerText(int32_t Player) const
 {
     if (!game_)
         return QString();
-    return Tr("%1: %2").arg(game_->Name(Player), Points(Player == 0 ? game_->Position().BODY1 : game_->Position().BODY2));
+    return QCoreApplication::translate("Spoken", "%1: %2").arg(game_->Name(Player), Points(Player == 0 ? game_->Position().BODY1 : game_->Position().BODY2));
 }
 
 QString TSpoken::BannerText(bool OnTurn) const
@@ -107,13 +103,13 @@ QString TSpoken::BannerText(bool OnTurn) const
     if (!game_)
         return QString();
     const int32_t Mover = game_->Position().PRVY ? 0 : 1;
-    return OnTurn ? Tr("Na ťahu: %1").arg(game_->Name(Mover)) : Tr("Čaká: %1").arg(game_->Name(1 - Mover));
+    return OnTurn ? QCoreApplication::translate("Spoken", "Na ťahu: %1").arg(game_->Name(Mover)) : QCoreApplication::translate("Spoken", "Čaká: %1").arg(game_->Name(1 - Mover));
 }
 
 QString TSpoken::MoverNews() const
 {
     const int32_t Mover = game_->Position().PRVY ? 0 : 1;
-    return Tr("Na ťahu: %1, kameň v ruke: %2, %3.")
+    return QCoreApplication::translate("Spoken", "Na ťahu: %1, kameň v ruke: %2, %3.")
         .arg(game_->Name(Mover), ::StoneName(game_->StoneKind()), SlotName(game_->StoneSlot()));
 }
 
@@ -124,17 +120,17 @@ QString TSpoken::TurnNews() const
     const int32_t Gained = Mover == 0 ? Now.BODY1 - before_.BODY1 : Now.BODY2 - before_.BODY2;
     QString News;
     if (pushedOut_ != EMPTY)
-        News += Tr("Vytlačený kameň: %1.").arg(::StoneName(pushedOut_)) + QLatin1Char(' ');
-    News += Gained > 0 ? Tr("%1 získal %2.").arg(game_->Name(Mover), Points(Gained)) : Tr("%1 nezískal nič.").arg(game_->Name(Mover));
+        News += QCoreApplication::translate("Spoken", "Vytlačený kameň: %1.").arg(::StoneName(pushedOut_)) + QLatin1Char(' ');
+    News += Gained > 0 ? QCoreApplication::translate("Spoken", "%1 získal %2.").arg(game_->Name(Mover), Points(Gained)) : QCoreApplication::translate("Spoken", "%1 nezískal nič.").arg(game_->Name(Mover));
     News += QLatin1Char(' ');
     if (WinningLead(Now)) {
         const int32_t Winner = Now.BODY1 > Now.BODY2 ? 0 : 1;
-        return News + Tr("%1 vyhral %2 : %3.")
+        return News + QCoreApplication::translate("Spoken", "%1 vyhral %2 : %3.")
                           .arg(game_->Name(Winner))
                           .arg(std::max(Now.BODY1, Now.BODY2))
                           .arg(std::min(Now.BODY1, Now.BODY2));
     }
-    return News + Tr("Skóre: %1 %2, %3 %4.").arg(game_->Name(0)).arg(Now.BODY1).arg(game_->Name(1)).arg(Now.BODY2)
+    return News + QCoreApplication::translate("Spoken", "Skóre: %1 %2, %3 %4.").arg(game_->Name(0)).arg(Now.BODY1).arg(game_->Name(1)).arg(Now.BODY2)
          + QLatin1Char(' ') + MoverNews();
 }
 
@@ -168,7 +164,7 @@ void TSpoken::Shown(TShown What)
         pushing_ = false;
         focused_ = game_->StoneSlot();
         TellChanges();
-        news_->Say((What == TShown::NewGame ? Tr("Nová hra.") + QLatin1Char(' ') : QString()) + MoverNews());
+        news_->Say((What == TShown::NewGame ? QCoreApplication::translate("Spoken", "Nová hra.") + QLatin1Char(' ') : QString()) + MoverNews());
         break;
     }
 }
