@@ -1,6 +1,9 @@
 // The committed pictures are exactly what the artwork program draws, and
 // they are fit for play.
 #include <QProcess>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,6 +42,21 @@ double Differing(const QImage& A, const QImage& B)
                 ++Count;
         }
     return double(Count) / (A.width() * A.height());
+}
+
+// Relative luminance as WCAG defines it.
+double Luminance(QRgb C)
+{
+    auto Linear = [](int V) {
+        const double X = V / 255.0;
+        return X <= 0.04045 ? X / 12.92 : std::pow((X + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(qRed(C)) + 0.7152 * Linear(qGreen(C)) + 0.0722 * Linear(qBlue(C));
+}
+
+double Contrast(double A, double B)
+{
+    return (std::max(A, B) + 0.05) / (std::min(A, B) + 0.05);
 }
 
 } // namespace
@@ -105,14 +123,6 @@ private slots:
         QFETCH(QString, Banner);
         const QImage Img = QImage(Assets + "/" + Banner).convertToFormat(QImage::Format_RGB32);
         const int S = Img.height() / 29;
-        // Relative luminance and contrast ratio as WCAG defines them.
-        auto Luminance = [](QRgb C) {
-            auto Linear = [](int V) {
-                const double X = V / 255.0;
-                return X <= 0.04045 ? X / 12.92 : std::pow((X + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * Linear(qRed(C)) + 0.7152 * Linear(qGreen(C)) + 0.0722 * Linear(qBlue(C));
-        };
         // Behind the text: the name from x 16 and the score (three digits at
         // most while the game goes on) from x 112, in both banner places; the
         // characters' height from y 5 to 25.
@@ -124,6 +134,54 @@ private slots:
         for (const QColor Text : {QColor(255, 0, 0), QColor(0, 255, 255), QColor(192, 192, 192)}) {
             const double Ratio = (Luminance(Text.rgb()) + 0.05) / (Lightest + 0.05);
             QVERIFY2(Ratio >= 4.5, qPrintable(QString("%1 on %2: %3 : 1").arg(Text.name(), Banner).arg(Ratio, 0, 'f', 2)));
+        }
+    }
+
+    // A stone is seen against its plate (WCAG's 3 : 1 for what must be told
+    // apart): the pixels that plainly differ from the plate, their mean
+    // luminance and their median, each 3 : 1 or more against the plate's,
+    // which is the tile's outer band of 3 design pixels.
+    void everyStoneStandsOutFromItsPlate_data()
+    {
+        QTest::addColumn<QString>("At");
+        for (const QString At : {"", "@2x", "@3x"})
+            QTest::newRow(qPrintable("kamene" + At)) << At;
+    }
+    void everyStoneStandsOutFromItsPlate()
+    {
+        QFETCH(QString, At);
+        const QImage Strip = QImage(Assets + "/kamene" + At + ".bmp").convertToFormat(QImage::Format_RGB32);
+        const int S = Strip.height() / 59, W = 50 * S, H = 59 * S, Band = 3 * S;
+        for (int Kind = 0; Kind < 7; ++Kind) {
+            const QImage Tile = Strip.copy(W * Kind, 0, W, H);
+            double Plate = 0, Red = 0, Green = 0, Blue = 0;
+            int InBand = 0;
+            for (int Y = 0; Y < H; ++Y)
+                for (int X = 0; X < W; ++X)
+                    if (X < Band || Y < Band || X >= W - Band || Y >= H - Band) {
+                        const QRgb P = Tile.pixel(X, Y);
+                        Plate += Luminance(P), Red += qRed(P), Green += qGreen(P), Blue += qBlue(P);
+                        ++InBand;
+                    }
+            Plate /= InBand, Red /= InBand, Green /= InBand, Blue /= InBand;
+            std::vector<double> Stone;
+            for (int Y = 0; Y < H; ++Y)
+                for (int X = 0; X < W; ++X) {
+                    const QRgb P = Tile.pixel(X, Y);
+                    if (std::abs(qRed(P) - Red) + std::abs(qGreen(P) - Green) + std::abs(qBlue(P) - Blue) > 60)
+                        Stone.push_back(Luminance(P));
+                }
+            QVERIFY(Stone.size() > size_t(W * H / 10));
+            std::sort(Stone.begin(), Stone.end());
+            const double Mean = std::accumulate(Stone.begin(), Stone.end(), 0.0) / double(Stone.size());
+            const double Median = Stone[Stone.size() / 2];
+            QVERIFY2(Contrast(Mean, Plate) >= 3 && Contrast(Median, Plate) >= 3,
+                     qPrintable(QString("stone %1: mean %2 : 1, median %3 : 1")
+                                    .arg(Kind)
+                                    .arg(Contrast(Mean, Plate), 0, 'f', 2)
+                                    .arg(Contrast(Median, Plate), 0, 'f', 2)));
+            qInfo("stone %d%s: mean %.2f : 1, median %.2f : 1", Kind, qPrintable(At), Contrast(Mean, Plate),
+                  Contrast(Median, Plate));
         }
     }
 

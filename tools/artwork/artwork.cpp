@@ -99,12 +99,14 @@ QPolygonF Star(QPointF Centre, double Outer, double Inner)
 }
 
 // A shaded body: a radial light from the upper left over the base colour.
+// Its shadow side stays light enough that every stone stands out from the
+// dark plate by 3 : 1 or more.
 QBrush Shaded(const QRectF& Box, QColor Base, double Shine)
 {
     QRadialGradient G(Box.center() - QPointF(Box.width() * 0.2, Box.height() * 0.25), Box.width() * 0.75);
     G.setColorAt(0, Base.lighter(100 + int(90 * Shine)));
     G.setColorAt(0.55, Base);
-    G.setColorAt(1, Base.darker(160));
+    G.setColorAt(1, Base.darker(125));
     return G;
 }
 
@@ -142,7 +144,7 @@ void DrawStone(QPainter& P, int Kind, QPointF C, double R)
         break;
     }
     case 2: // blue square
-        P.setBrush(Shaded(Box, QColor(40, 96, 214), 0.6));
+        P.setBrush(Shaded(Box, QColor(60, 124, 238), 0.6));
         P.drawRoundedRect(Box.adjusted(R * 0.18, R * 0.18, -R * 0.18, -R * 0.18), R * 0.15, R * 0.15);
         break;
     case 3: // amber hexagon
@@ -152,7 +154,7 @@ void DrawStone(QPainter& P, int Kind, QPointF C, double R)
     case 4: { // violet diamond
         QPolygonF D;
         D << C + QPointF(0, -R) << C + QPointF(R * 0.78, 0) << C + QPointF(0, R) << C + QPointF(-R * 0.78, 0);
-        P.setBrush(Shaded(Box, QColor(150, 60, 200), 0.8));
+        P.setBrush(Shaded(Box, QColor(170, 92, 226), 0.8));
         P.drawPolygon(D);
         P.setPen(QPen(QColor(255, 255, 255, 90), std::max(1.0, R / 16)));
         P.drawLine(C + QPointF(-R * 0.78, 0), C + QPointF(R * 0.78, 0));
@@ -160,7 +162,7 @@ void DrawStone(QPainter& P, int Kind, QPointF C, double R)
         break;
     }
     case 5: // ruby star
-        P.setBrush(Shaded(Box, QColor(214, 24, 48), 0.9));
+        P.setBrush(Shaded(Box, QColor(246, 78, 96), 0.9));
         P.drawPolygon(Star(C + QPointF(0, R * 0.05), R * 1.05, R * 0.45));
         Sparkle(P, C + QPointF(-R * 0.2, -R * 0.3), R * 0.28);
         break;
