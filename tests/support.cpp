@@ -182,7 +182,7 @@ void SeededBoard(THra& H, uint32_t Seed)
     SetTickSourceForTest({});
 }
 
-void WhenMessageBox(std::function<void(QMessageBox&)> Handler)
+QPointer<QTimer> WhenMessageBox(std::function<void(QMessageBox&)> Handler)
 {
     auto* Poll = new QTimer(qApp);
     Poll->setInterval(10);
@@ -194,6 +194,7 @@ void WhenMessageBox(std::function<void(QMessageBox&)> Handler)
         }
     });
     Poll->start();
+    return Poll;
 }
 
 void AimAWinningPush(THra& H)

@@ -8,7 +8,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 #include <vector>
 
@@ -108,12 +110,14 @@ QImage ScreenShot();
 // client cannot ask), or (-1, -1) when it is not shown within a few seconds.
 QPoint FindOnScreen(QWidget& Window);
 
-// Calls Handler with the active modal message box, once it is up; returns
-// at once. Handler typically reads the text and presses a button.
 // The bytes of the file at Path; empty when it cannot be read.
 QByteArray Contents(const QString& Path);
 
-void WhenMessageBox(std::function<void(class QMessageBox&)> Handler);
+// Calls Handler with the active modal message box, once it is up; returns
+// at once. Handler typically reads the text and presses a button. Deleting
+// the returned watch (while it still exists) stops waiting for a box that
+// may never come.
+QPointer<QTimer> WhenMessageBox(std::function<void(class QMessageBox&)> Handler);
 
 // Player 1 holds a 1 at slot 2 of the turn board at a lead of 290: a click
 // pushes in the winning run.
