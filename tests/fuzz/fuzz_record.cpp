@@ -1,7 +1,7 @@
 // libFuzzer entry for the game's record reader: any input is refused with
 // the line and what is wrong, or read into a record that writes back as the
-// same text it came from (less a torn last line), within bounded time and
-// memory.
+// same text it came from (less a torn last line, CR LF as LF), within
+// bounded time and memory.
 #include "game/record.h"
 
 #include <cstddef>
@@ -22,9 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
             std::abort();
         return 0;
     }
-    // What was read is what is written: the text up to its last line break.
-    const std::string Again = RecordText(R);
-    if (Again != Text.substr(0, Text.rfind('\n') + 1))
+    // What was read is what is written: the text up to its last line break,
+    // with CR LF read as a line break.
+    std::string Expected;
+    const std::string_view Whole = Text.substr(0, Text.rfind('\n') + 1);
+    for (size_t I = 0; I < Whole.size(); ++I)
+        if (!(Whole[I] == '\r' && I + 1 < Whole.size() && Whole[I + 1] == '\n'))
+            Expected += Whole[I];
+    if (RecordText(R) != Expected)
         std::abort();
     Replay(R);
     return 0;
