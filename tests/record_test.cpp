@@ -207,7 +207,7 @@ private slots:
     void theFuzzersRecordsReadAsTheyShould()
     {
         // The seed is a record; what fuzzing found, once mended, is refused
-        // or read back as it was written.
+        // or read back as it was written (CR LF read as a line break).
         for (const QFileInfo& File : QDir(FUZZ_DIR).entryInfoList({"*.kamene"}, QDir::Files)
                                          + QDir(FUZZ_DIR "/found").entryInfoList({"*.kamene"}, QDir::Files)) {
             const QByteArray Bytes = Contents(File.filePath());
@@ -218,7 +218,8 @@ private slots:
             if (File.fileName() == "seed.kamene")
                 QVERIFY2(Read && !R.Turns.empty(), Error.c_str());
             if (Read)
-                QCOMPARE(RecordText(R), Text.substr(0, Text.rfind('\n') + 1));
+                QCOMPARE(QByteArray::fromStdString(RecordText(R)),
+                         Bytes.left(Bytes.lastIndexOf('\n') + 1).replace("\r\n", "\n"));
         }
     }
 
