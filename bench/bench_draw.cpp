@@ -216,8 +216,11 @@ void BM_RepaintEmptyWindow(benchmark::State& State)
     QLabel Label(QStringLiteral("0"), &Empty);
     Empty.show();
     WaitForExposed(&Empty);
-    for (auto _ : State)
+    // Repaint paints what is marked: all of it, as for the game's window.
+    for (auto _ : State) {
+        Empty.update();
         Empty.Repaint();
+    }
 }
 BENCHMARK(BM_RepaintEmptyWindow)->Unit(benchmark::kMicrosecond);
 

@@ -105,6 +105,7 @@ class KeepPlayingTest : public QObject {
 private slots:
     void init()
     {
+        DrawTheSameStonesEachRun();
         Forget();
         SetSleepForTest([](int32_t) {});
     }

@@ -349,6 +349,7 @@ private slots:
 
     void aRecordGoneMidGameIsBegunAgainWhole()
     {
+        DrawTheSameStonesEachRun();
         GameWindow W;
         TForm1& F = W.Form();
         SetSleepForTest([](int32_t) {});

@@ -57,6 +57,7 @@ class ReplayTest : public QObject {
 private slots:
     void init()
     {
+        DrawTheSameStonesEachRun();
         QDir(TRecorder::GamesFolder()).removeRecursively();
         SetSleepForTest([](int32_t) {});
     }

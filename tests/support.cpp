@@ -134,6 +134,11 @@ QStringList DrawnBoard(THra& H, const QImage& Canvas)
     return Rows;
 }
 
+void DrawTheSameStonesEachRun()
+{
+    RandomizeFrom(2027);
+}
+
 GameWindow::GameWindow(bool GoOn)
 {
     // What an earlier window of the test left unfinished is gone.

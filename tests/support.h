@@ -60,6 +60,12 @@ int32_t DrawnKind(THra& H, const QImage& Picture);
 // The window and its game, made as the program makes them, from the
 // pictures in the working directory: a new game, or with GoOn the one an
 // earlier window left unfinished. Destroys both at the end.
+// From now on boards and stones are drawn from a seed of the tests' own,
+// the same every run: a fresh board lets the first push win about once in
+// forty games, and a test that plays a few turns on one must play the same
+// turns each time.
+void DrawTheSameStonesEachRun();
+
 class GameWindow {
 public:
     explicit GameWindow(bool GoOn = false);
