@@ -9,8 +9,8 @@
 // sound asked for at its first drawing at the fastest pace (200 ms later);
 // prints "MS". game: the game's own sound path; qsoundeffect: Qt
 // Multimedia's QSoundEffect, the path the game used before, as the anchor.
-// Samples that reach parec late only make the figure larger: it is an upper
-// bound, fade-in included.
+// The moment of asking is placed on the recording's own timeline, to within
+// about a millisecond; the sound's fade-in counts as lateness.
 #include "bench_process.h"
 
 #include "platform/sound.h"
@@ -39,63 +39,93 @@ constexpr int32_t LOUD = 328;
 // From a push's click to its first drawing at the fastest pace.
 constexpr int32_t FASTEST_TICK_MS = 200;
 
+// What the server's null sink plays, recorded from its monitor, with the
+// moment each sample was played. An idle null sink renders nothing, and a
+// recording asked for with a short latency loses what it cannot take in
+// time, so a stream of zeros keeps the sink playing in real time (in blocks
+// of 20 ms: PipeWire's default of 1024 samples at 48 kHz, about) and the
+// recording takes 100 ms at a time, losing nothing.
 class TMonitor {
 public:
     bool Start()
     {
+        clock_.start();
+        silence_.start("pacat", {"--raw", "--format=s16le", "--rate=48000", "--channels=1", "--latency-msec=20",
+                                 "/dev/zero"});
+        if (!silence_.waitForStarted(5000))
+            return false;
         parec_.start("parec", {"-d", "out.monitor", "--format=s16le", "--rate=48000", "--channels=1", "--raw",
-                               "--latency-msec=2"});
+                               "--latency-msec=100"});
         if (!parec_.waitForStarted(5000))
             return false;
-        for (int32_t Try = 0; Try < 500 && bytes_.isEmpty(); ++Try)
+        // Half a second of it: the sink plays and the first sample's moment
+        // is known.
+        for (int32_t Try = 0; Try < 500 && Samples() < RATE / 2; ++Try)
             Take(10);
-        return !bytes_.isEmpty();
+        return Samples() >= RATE / 2;
     }
     // Takes what has arrived for about Ms milliseconds.
     void Take(int32_t Ms)
     {
         parec_.waitForReadyRead(Ms);
-        bytes_ += parec_.readAllStandardOutput();
+        const QByteArray More = parec_.readAllStandardOutput();
+        if (More.isEmpty())
+            return;
+        bytes_ += More;
+        // A sample arrives after it was played, never before: the earliest
+        // moment the first sample can have been played is the tightest bound
+        // any arrival gives.
+        const double First = Now() - double(Samples()) * 1000.0 / RATE;
+        first_ = Samples() == More.size() / 2 ? First : std::min(first_, First);
     }
     qsizetype Samples() const { return bytes_.size() / 2; }
     int32_t At(qsizetype K) const { return std::abs(int32_t(reinterpret_cast<const int16_t*>(bytes_.constData())[K])); }
+    // Milliseconds on the monitor's clock.
+    double Now() const { return double(clock_.nsecsElapsed()) / 1e6; }
+    // The sample played at Ms on that clock.
+    qsizetype SampleAt(double Ms) const { return qsizetype((Ms - first_) * RATE / 1000.0); }
     ~TMonitor()
     {
-        parec_.kill();
-        parec_.waitForFinished(3000);
+        for (QProcess* P : {&parec_, &silence_}) {
+            P->kill();
+            P->waitForFinished(3000);
+        }
     }
 
 private:
-    QProcess parec_;
+    QElapsedTimer clock_;
+    QProcess silence_, parec_;
     QByteArray bytes_;
+    double first_ = 0;
 };
 
 // Silence first (while First runs, if anything), then Ask, then the
-// milliseconds until the sound is heard; negative when it is not, within a
-// second.
+// milliseconds until the sound is heard; -1 when it is not within a second,
+// -2 when it was not silent before.
 double Heard(TMonitor& Monitor, const std::function<void()>& Ask, const std::function<void()>& First = {})
 {
-    const qsizetype Before = Monitor.Samples();
     if (First)
         First();
     QElapsedTimer Silence;
     Silence.start();
     while (Silence.elapsed() < (First ? 20 : 800))
         Monitor.Take(5);
-    const qsizetype Asked = Monitor.Samples();
-    int32_t Peak = 0;
-    for (qsizetype K = std::max(Before, Asked - RATE / 10); K < Asked; ++K)
-        Peak = std::max(Peak, Monitor.At(K));
-    if (Peak >= LOUD)
-        return -2;
+    const double AskedAt = Monitor.Now();
     Ask();
-    for (qsizetype K = Asked; Monitor.Samples() < Asked + RATE;) {
-        Monitor.Take(2);
+    while (Monitor.Samples() < Monitor.SampleAt(AskedAt) + RATE) {
+        Monitor.Take(5);
         QCoreApplication::processEvents();
-        for (; K < Monitor.Samples(); ++K)
-            if (Monitor.At(K) >= LOUD)
-                return double(K - Asked) * 1000.0 / RATE;
     }
+    const qsizetype Asked = Monitor.SampleAt(AskedAt);
+    // The moment of asking is known to within a millisecond: a sound the
+    // server mixed in at once may seem to begin a little before it.
+    const qsizetype Precision = RATE / 1000;
+    for (qsizetype K = std::max<qsizetype>(0, Asked - RATE / 10); K < Asked - Precision; ++K)
+        if (Monitor.At(K) >= LOUD)
+            return -2;
+    for (qsizetype K = Asked - Precision; K < Asked + RATE; ++K)
+        if (Monitor.At(K) >= LOUD)
+            return std::max(0.0, double(K - Asked) * 1000.0 / RATE);
     return -1;
 }
 
