@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
@@ -30,12 +31,22 @@ const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 
+// Whether Qt's bridge is what the platform has for accessibility: the X11
+// and Wayland platforms make one; the others (offscreen, minimal) have a
+// plain stand-in that is no QObject, which Qt's accessor would hand out all
+// the same.
+bool PlatformHasBridge()
+{
+    const QString Platform = QGuiApplication::platformName();
+    return Platform == QLatin1String("xcb") || Platform.startsWith(QLatin1String("wayland"));
+}
+
 // Qt's bridge (a QObject first), reached by name so that the program needs
 // nothing of Qt's private interface to start; only where Qt is the very
 // version the game was built with, whose insides it knows.
 QObject* Bridge()
 {
-    if (std::strcmp(qVersion(), QT_VERSION_STR) != 0)
+    if (std::strcmp(qVersion(), QT_VERSION_STR) != 0 || !PlatformHasBridge())
         return nullptr;
     using TInstance = QObject* (*)();
     const auto Instance = reinterpret_cast<TInstance>(dlsym(RTLD_DEFAULT, "_ZN20QSpiAccessibleBridge8instanceEv"));
@@ -98,8 +109,10 @@ void WatchForScreenReader()
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     static bool Watching = false;
+    if (std::exchange(Watching, true) || !Bridge())
+        return;
     QDBusConnection Bus = QDBusConnection::sessionBus();
-    if (std::exchange(Watching, true) || !Bus.isConnected() || !Bridge())
+    if (!Bus.isConnected())
         return;
     // The signal's arguments are not needed: any change is looked at anew,
     // once the signals that came together have all been read.

@@ -230,6 +230,7 @@ private slots:
         ::close(Silent);
         QVERIFY2(Ended, "the game did not end");
         QCOMPARE(Game.exitCode(), 0);
+        qInfo("the end took %lld ms", Took);
         QVERIFY2(Took < 1000, qPrintable(QString("the end took %1 ms").arg(Took)));
         // And the game says nothing of sound.
         const QString Said = QString::fromLocal8Bit(Game.readAllStandardError());

@@ -10,7 +10,9 @@
 # reader is told is checked against what the window shows: the board's 25
 # cells against the screen's pixels, each aim's focus event against the
 # stone in hand, each turn's notification against the scores, and no aim
-# spoken while a push is on show. Last, the right-click menu's items.
+# spoken while a push is on show. Then the right-click menu's items. Last,
+# the platforms without Qt's bridge (offscreen, minimal) with a screen
+# reader on: the game plays there as it does, and joins nothing.
 import os
 import re
 import subprocess
@@ -248,3 +250,17 @@ finally:
         game.wait(10)
     except subprocess.TimeoutExpired:
         game.kill()
+
+# Qt's stand-in for a bridge on these platforms is no bridge to join.
+for platform in ("offscreen", "minimal"):
+    other = subprocess.Popen([GAME], env={**os.environ, "QT_QPA_PLATFORM": platform}, stderr=subprocess.DEVNULL)
+    pump(2)
+    set_status("ScreenReaderEnabled", False)
+    set_status("ScreenReaderEnabled", True)
+    pump(1)
+    if other.poll() is not None:
+        fail(f"the game on the {platform} platform ended ({other.returncode}) with a screen reader on")
+    other.terminate()
+    if other.wait(10) != 0:
+        fail(f"the game on the {platform} platform ended with {other.returncode}")
+print("offscreen and minimal: played on with the screen reader on", flush=True)
