@@ -17,7 +17,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -204,5 +206,16 @@ int TApplication::Run()
     EndOnSignals(&app_);
     if (mainForm_)
         mainForm_->show();
-    return app_.exec();
+    const int Code = app_.exec();
+    // Everything the game keeps is written by now. Qt 6.4's Wayland client
+    // can deadlock as it takes its display down (its event thread waits for
+    // a read the main thread had begun), which would leave a program with
+    // no window running for good: a teardown still going after three
+    // seconds is cut short.
+    std::thread([Code] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::fflush(nullptr);
+        std::_Exit(Code);
+    }).detach();
+    return Code;
 }

@@ -389,6 +389,20 @@ int Program(int argc, char** argv, bool Close)
     return Application.Run();
 }
 
+// Closing the window, with a teardown after the event loop that never ends,
+// as Qt's Wayland client's can.
+int Stuck(int argc, char** argv)
+{
+    struct TNeverEnds {
+        ~TNeverEnds()
+        {
+            for (;;)
+                std::this_thread::sleep_for(std::chrono::hours(1));
+        }
+    } NeverEnds;
+    return Program(argc, argv, true);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -421,6 +435,8 @@ int main(int argc, char** argv)
         return Win(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "close") == 0)
         return Program(argc, argv, true);
+    if (argc == 2 && std::strcmp(argv[1], "stuck") == 0)
+        return Stuck(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "icon") == 0)
         return Program(argc, argv, false);
     return 2;

@@ -244,6 +244,7 @@ private slots:
         QTest::newRow("290 : 0 goes on") << "turn 270 0 1" << 3 << "going on: 290 0, player 2 to move";
         QTest::newRow("the computer wins") << "computer 0 290" << 0 << "message: Vyhral Počítač !!! (over the window)";
         QTest::newRow("closing the window") << "close" << 0 << "";
+        QTest::newRow("closing the window, the teardown stuck") << "stuck" << 0 << "";
         QTest::newRow("the window carries the icon") << "icon" << 0 << "16 32 48 64";
         // A search under way ends before the program does, whichever way it ends.
         QTest::newRow("a search, then the winner's OK") << "search halt" << 0 << "search ended";
