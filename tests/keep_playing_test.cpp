@@ -167,14 +167,7 @@ private slots:
         PressCtrlN(F);
         QVERIFY(F.Timer2->Enabled());
         QVERIFY(WaitUntil([&] { return F.Timer1->Enabled(); }, 3000) >= 0);
-        // A fresh board can hold a winning cascade for the computer.
-        QPointer<QTimer> Answer = WhenMessageBox([](QMessageBox& Box) {
-            for (QAbstractButton* B : Box.buttons())
-                if (B->text() == "&Nová hra")
-                    B->click();
-        });
         FinishPush(F);
-        delete Answer.data();
     }
 
     void theWinnersBoxOffersANewGame()

@@ -187,7 +187,7 @@ void SeededBoard(THra& H, uint32_t Seed)
     SetTickSourceForTest({});
 }
 
-QPointer<QTimer> WhenMessageBox(std::function<void(QMessageBox&)> Handler)
+void WhenMessageBox(std::function<void(QMessageBox&)> Handler)
 {
     auto* Poll = new QTimer(qApp);
     Poll->setInterval(10);
@@ -199,7 +199,6 @@ QPointer<QTimer> WhenMessageBox(std::function<void(QMessageBox&)> Handler)
         }
     });
     Poll->start();
-    return Poll;
 }
 
 void AimAWinningPush(THra& H)

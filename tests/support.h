@@ -8,9 +8,7 @@
 
 #include <QImage>
 #include <QPoint>
-#include <QPointer>
 #include <QStringList>
-#include <QTimer>
 
 #include <vector>
 
@@ -57,15 +55,15 @@ QStringList DrawnBoard(THra& H, const QImage& Canvas);
 // The kind whose tile a 50 x 59 picture shows, or -1.
 int32_t DrawnKind(THra& H, const QImage& Picture);
 
-// The window and its game, made as the program makes them, from the
-// pictures in the working directory: a new game, or with GoOn the one an
-// earlier window left unfinished. Destroys both at the end.
 // From now on boards and stones are drawn from a seed of the tests' own,
 // the same every run: a fresh board lets the first push win about once in
 // forty games, and a test that plays a few turns on one must play the same
 // turns each time.
 void DrawTheSameStonesEachRun();
 
+// The window and its game, made as the program makes them, from the
+// pictures in the working directory: a new game, or with GoOn the one an
+// earlier window left unfinished. Destroys both at the end.
 class GameWindow {
 public:
     explicit GameWindow(bool GoOn = false);
@@ -120,10 +118,8 @@ QPoint FindOnScreen(QWidget& Window);
 QByteArray Contents(const QString& Path);
 
 // Calls Handler with the active modal message box, once it is up; returns
-// at once. Handler typically reads the text and presses a button. Deleting
-// the returned watch (while it still exists) stops waiting for a box that
-// may never come.
-QPointer<QTimer> WhenMessageBox(std::function<void(class QMessageBox&)> Handler);
+// at once. Handler typically reads the text and presses a button.
+void WhenMessageBox(std::function<void(class QMessageBox&)> Handler);
 
 // Player 1 holds a 1 at slot 2 of the turn board at a lead of 290: a click
 // pushes in the winning run.
