@@ -72,9 +72,10 @@ public:
         if (More.isEmpty())
             return;
         bytes_ += More;
-        // A sample arrives after it was played, never before: the earliest
-        // moment the first sample can have been played is the tightest bound
-        // any arrival gives.
+        // A sample arrives no sooner than the sink renders it: the earliest
+        // moment the first one can have been rendered, which every arrival
+        // bounds, places the recording on the clock (the sink renders a
+        // little ahead, hence the millisecond of precision below).
         const double First = Now() - double(Samples()) * 1000.0 / RATE;
         first_ = Samples() == More.size() / 2 ? First : std::min(first_, First);
     }

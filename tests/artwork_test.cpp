@@ -1,11 +1,12 @@
 // The committed pictures are exactly what the artwork program draws, and
 // they are fit for play.
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
-#include <QTemporaryDir>
-#include <QtTest>
 
 namespace {
 
