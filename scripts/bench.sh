@@ -7,4 +7,5 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKAMENE_BENCH=ON -DKAMENE_TESTS=OFF >/dev/null
 cmake --build build-bench -j "$(nproc)"
-python3 bench/run_benchmarks.py build-bench "$@"
+# Settings and kept games of its own, never the machine user's.
+tests/own-config.sh python3 bench/run_benchmarks.py build-bench "$@"
