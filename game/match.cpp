@@ -154,22 +154,31 @@ void TMatch::GoOn(const TGoingOn& On)
         keeper_.GoesOn(record_);
 }
 
-void TMatch::PushBegins(const TPosition& Before, int32_t Kind, int32_t Slot)
+bool TMatch::PushBegins(const TPosition& Before, int32_t Kind, int32_t Slot)
 {
+    if (onShow_)
+        return false;
     if (!lineup_)
         lineup_ = players_;
     pushing_ = {Before.PRVY ? 1 : 2, Kind, Slot, 0};
-    scoreBefore_ = Before.MoverScore();
+    before_ = Before;
     onShow_ = true;
+    return true;
 }
 
-void TMatch::PushEnded(const TPosition& After)
+bool TMatch::PushEnded()
 {
+    if (!onShow_)
+        return false;
     onShow_ = false;
-    pushing_.Points = After.MoverScore() - scoreBefore_;
+    TPosition Played = before_;
+    TNoShow Nothing;
+    PushAndResolve(Played, pushing_.Slot, pushing_.Kind, Nothing);
+    pushing_.Points = Played.MoverScore() - before_.MoverScore();
     record_.Turns.push_back(pushing_);
     if (keeper_.Turned)
         keeper_.Turned(pushing_);
+    return true;
 }
 
 TMatch::TResult TMatch::Won(int32_t Winner)

@@ -87,10 +87,14 @@ public:
     // ---------------------------------------------------------------- turns
 
     // A push begins from Before: the mover pushes a stone of Kind from Slot.
-    void PushBegins(const TPosition& Before, int32_t Kind, int32_t Slot);
+    // Once begun, a push is what it was until it has ended: a second call
+    // while it is on show changes nothing (false).
+    bool PushBegins(const TPosition& Before, int32_t Kind, int32_t Slot);
     bool PushOnShow() const { return onShow_; }
-    // The push and its runs are over, at After (before the turn passes).
-    void PushEnded(const TPosition& After);
+    // The push and its runs are over (before the turn passes): its turn is
+    // kept as the rules play it from where it began, whatever the screen
+    // shows by then. False when no push was on show.
+    bool PushEnded();
     // The mover has won (Winner 0 or 1), before anything else can happen:
     // whether it counts in a person's results against the computer (a game
     // a person played against one level from its first push, with no move
@@ -157,10 +161,10 @@ private:
     // A move was taken back in this game: it does not count.
     bool tookBack_ = false;
     TRecord record_;
-    // The push on show: who pushed what from where, and the mover's score before.
+    // The push on show: who pushed what from where, and where it began.
     bool onShow_ = false;
     TRecordTurn pushing_;
-    int32_t scoreBefore_ = 0;
+    TPosition before_;
     bool newGamePending_ = false;
     bool takeBackPending_ = false;
     int32_t pendingPace_ = 0;

@@ -3,10 +3,7 @@
 TTimer::TTimer(QObject* Owner) : QObject(Owner)
 {
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-        if (enabled_ && onTimer_)
-            onTimer_(this);
-    });
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
 }
 
 void TTimer::SetEnabled(bool Enabled)

@@ -16,6 +16,13 @@ public:
     int32_t Interval() const { return interval_; }
     void SetInterval(int32_t Milliseconds);
     void SetOnTimer(TNotifyEvent Handler) { onTimer_ = std::move(Handler); }
+    // The tick that is due comes now, for one who paces it by hand; nothing
+    // while disabled.
+    void Tick()
+    {
+        if (enabled_ && onTimer_)
+            onTimer_(this);
+    }
 
 private:
     QTimer timer_;

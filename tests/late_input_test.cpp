@@ -93,12 +93,13 @@ private slots:
         SetSleepForTest([](int32_t) {});
         Xdotool({"key", "space"});
         QTRY_VERIFY(F.Timer1->Enabled());
-        F.Timer1->SetEnabled(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!F.Timer1->Enabled(), 10000);
+        QVERIFY(HraProbe::PRVY(H));
         Xdotool({"click", "1"});
         QTRY_VERIFY(F.Timer1->Enabled());
         QTRY_VERIFY_WITH_TIMEOUT(!F.Timer1->Enabled(), 10000);
         SetSleepForTest({});
-        QVERIFY(HraProbe::PRVY(H));
+        QVERIFY(!HraProbe::PRVY(H));
     }
 
     void aMenuChoiceMadeDuringAPauseTakesEffectOnceTheTurnHasPassed()

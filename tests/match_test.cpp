@@ -53,7 +53,7 @@ void PlayNext(TMatch& M, TPosition& P, int32_t Slot, int32_t Kind)
     M.PushBegins(P, Kind, Slot);
     TNoShow Nothing;
     PushAndResolve(P, Slot, Kind, Nothing);
-    M.PushEnded(P);
+    M.PushEnded();
     PassTurn(P);
     M.TurnPassed(P);
 }
@@ -118,7 +118,7 @@ private slots:
         QVERIFY(M.TakeBackPending());
         TNoShow Nothing;
         PushAndResolve(P, 2, 3, Nothing);
-        M.PushEnded(P);
+        M.PushEnded();
         PassTurn(P);
         QCOMPARE(M.TurnPassed(P), TMatch::TNext::TakeBack);
         const std::optional<TMatch::TTakenBack> Back = M.TakeBack();
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(M.PlayersNext() == Playing(TPlayer::Human, TPlayer::Hard));
         TNoShow Nothing;
         PushAndResolve(P, 2, 1, Nothing);
-        M.PushEnded(P);
+        M.PushEnded();
         PassTurn(P);
         M.TurnPassed(P);
         QVERIFY(M.Players() == Playing(TPlayer::Human, TPlayer::Hard));

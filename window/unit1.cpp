@@ -148,16 +148,19 @@ void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)
 
 void TForm1::Image1Click(QObject*)
 {
-    // The computer's stone is not the other player's to push.
-    if (!HRA1 || ComputerOnMove())
+    // The computer's stone is not the other player's to push. A push on show
+    // is the one begun: the stone picture may show a stone it pushed out,
+    // which is no one's to push.
+    if (!HRA1 || ComputerOnMove() || Timer1->Enabled())
         return;
     StartPush();
 }
 
 void TForm1::StartPush()
 {
+    if (!match_.PushBegins(HRA1->Position(), HRA1->StoneKind(), HRA1->StoneSlot()))
+        return;
     computer_->StopCue();
-    match_.PushBegins(HRA1->Position(), HRA1->StoneKind(), HRA1->StoneSlot());
     HRA1->CLICK();
     Timer1->SetEnabled(true);
     // Nothing of sound until a push is to be heard: its sound comes with its
@@ -182,7 +185,7 @@ void TForm1::Timer1Timer(QObject*)
     if (HRA1->KROK > 3) {
         HRA1->NAJDI_NTICE();
         // Kept before the turn passes, and before a win's message.
-        match_.PushEnded(HRA1->Position());
+        match_.PushEnded();
         Timer1->SetEnabled(false);
         // Clicks and keys made while this push was on show belong to it; held
         // back by the pauses, they must not play the next player's turn.
