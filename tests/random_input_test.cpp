@@ -6,8 +6,10 @@
 // plays through the rules to the board, scores and stone in hand shown;
 // the game reads as --review reads it, and a new start goes on with it.
 //
-// The ticks of the push are the test's own, so that input falls between
-// any two of them and every run is the same for its seed.
+// Headless, the ticks of the push are the test's own, so that input falls
+// between any two of them and every run is the same for its seed. On an X
+// server, one run of real input into the real window, at the real pace,
+// its pauses blocking as they do for players.
 #include "support.h"
 
 #include "game/match.h"
@@ -16,12 +18,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest>
 
 #include <optional>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -116,10 +121,10 @@ class RandomInputTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
+    void init()
     {
-        // No pause blocks: the stream is the test's own.
-        SetSleepForTest([](int32_t) {});
+        // Headless, no pause blocks: the stream is the test's own.
+        SetSleepForTest(RealWindow() ? std::function<void(int32_t)>() : [](int32_t) {});
     }
 
     void whateverThePlayersDoTheRecordIsTheGameOnScreen_data()
@@ -143,6 +148,8 @@ private slots:
     }
     void whateverThePlayersDoTheRecordIsTheGameOnScreen()
     {
+        if (RealWindow())
+            QSKIP("headless only: the real window's run is the next");
         QFETCH(int, One);
         QFETCH(int, Two);
         QFETCH(int, Pace);
@@ -158,7 +165,88 @@ private slots:
         }
     }
 
+    void realInputIntoARealWindowKeepsTheGamePlayed()
+    {
+        if (!RealWindow())
+            QSKIP("on an X server only (tests/xvfb-run.sh)");
+        QVERIFY2(QProcess::execute("xdotool", {"version"}) == 0,
+                 "xdotool is missing: install the Debian package xdotool (scripts/setup.sh does)");
+        const uint32_t Seed = 44;
+        RandomizeFrom(Seed);
+        std::mt19937 Random(Seed);
+        const auto Pick = [&](int N) { return int(Random() % uint32_t(N)); };
+        std::optional<TRecord> Left;
+        TPosition Shown;
+        int32_t Stone = 0;
+        {
+            GameWindow W;
+            TForm1& F = W.Form();
+            THra& H = W.Game();
+            F.SetPlayers(Playing(TPlayer::Human, TPlayer::Normal));
+            F.SetPace(PACES[PACE_CHOICES - 1]);
+            F.show();
+            QVERIFY(QTest::qWaitForWindowActive(&F));
+            const QPoint At = FindOnScreen(F);
+            QVERIFY2(At.x() >= 0, "the window is not on the screen");
+            BoxAnswerer Boxes(Random);
+            // Real input: the pointer somewhere over the window, a click, a key.
+            const auto Act = [&] {
+                const QPoint P = At + QPoint(Pick(F.width()), Pick(F.height()));
+                static const char* const Keys[] = {"space", "Return", "Left", "Right", "Up", "Down", "h", "ctrl+z"};
+                switch (Pick(4)) {
+                case 0: Xdotool({"mousemove", QString::number(P.x()), QString::number(P.y())}); break;
+                case 1: Xdotool({"mousemove", QString::number(P.x()), QString::number(P.y()), "click", "1"}); break;
+                case 2: Xdotool({"click", "1"}); break;
+                default: Xdotool({"key", Keys[Pick(int(std::size(Keys)))]}); break;
+                }
+            };
+            // Some of it while a pause blocks, to arrive once it is over.
+            SetSleepForTest([&](int32_t Ms) {
+                if (Pick(3) == 0)
+                    Act();
+                std::this_thread::sleep_for(std::chrono::milliseconds(Ms));
+            });
+            size_t Checked = 0;
+            QElapsedTimer Clock;
+            Clock.start();
+            while (Clock.elapsed() < 20000 && !QTest::currentTestFailed()) {
+                Act();
+                QTest::qWait(Pick(120));
+                if (!F.Timer1->Enabled() && H.KROK == 0 && !QApplication::activeModalWidget()) {
+                    ExpectRecordIsScreen(F, H, "between pushes");
+                    ++Checked;
+                }
+            }
+            SetSleepForTest({});
+            QTRY_VERIFY_WITH_TIMEOUT(!F.Timer1->Enabled(), 10000);
+            ExpectRecordIsScreen(F, H, "at the end");
+            QVERIFY(Checked > 0);
+            if (qEnvironmentVariableIsSet("KAMENE_RANDOM_STATS"))
+                qInfo("%zu checks, %zu turns at the end, %d won", Checked, F.Record().Turns.size(), Boxes.Boxes);
+            Left = F.Record();
+            Shown = H.Position();
+            Stone = H.StoneKind();
+            F.close();
+        }
+        if (QTest::currentTestFailed() || Left->Turns.empty())
+            return;
+        // The program's own review takes it.
+        QProcess Review;
+        Review.start(GAME_PROGRAM, {"--review", TRecorder::CurrentFile()});
+        QVERIFY(Review.waitForFinished(60000));
+        QVERIFY2(Review.exitCode() == 0, Review.readAllStandardError().constData());
+        // A new start goes on with it.
+        GameWindow Again(true);
+        QVERIFY(Again.Game().Position() == Shown);
+        QCOMPARE(Again.Game().StoneKind(), Stone);
+        QCOMPARE(QString::fromStdString(RecordText(Again.Form().Record())), QString::fromStdString(RecordText(*Left)));
+    }
+
 private:
+    static bool RealWindow() { return QGuiApplication::platformName() == "xcb"; }
+
+    static void Xdotool(const QStringList& Arguments) { QProcess::execute("xdotool", Arguments); }
+
     void Play(uint32_t Seed, const TPlayers& Sides, int32_t Pace)
     {
         RandomizeFrom(Seed);
