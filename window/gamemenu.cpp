@@ -2,7 +2,7 @@
 
 #include "platform/sound.h"
 #include "window/kept.h"
-#include "window/unit1.h"
+#include "window/players.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,72 +16,75 @@ const TPlayer PLAYERS[] = {TPlayer::Human, TPlayer::Easy, TPlayer::Normal, TPlay
 
 } // namespace
 
-TGameMenu::TGameMenu(TPopupMenu& Menu, TForm1& F)
+TGameMenu::TGameMenu(TPopupMenu& Menu, TGameCommands Game) : game_(std::move(Game))
 {
+    const TGameCommands& G = game_;
     static_assert(std::size(PLAYERS) == CHOICES && std::size(PACES) == PACE_CHOICES);
-    Menu.AddItem(QCoreApplication::translate("Menu", "Nová hra") + QStringLiteral("\tCtrl+N"), [&F](QObject*) { F.NewGame(); });
-    takeBack_ = Menu.AddItem(QCoreApplication::translate("Menu", "Späť ťah") + QStringLiteral("\tCtrl+Z"), [&F](QObject*) { F.TakeBack(); });
+    Menu.AddItem(QCoreApplication::translate("Menu", "Nová hra") + QStringLiteral("\tCtrl+N"), [&G](QObject*) { G.NewGame(); });
+    takeBack_ = Menu.AddItem(QCoreApplication::translate("Menu", "Späť ťah") + QStringLiteral("\tCtrl+Z"), [&G](QObject*) { G.TakeBack(); });
     Menu.AddSeparator();
     for (int Side = 0; Side < 2; ++Side) {
         TPopupMenu* Sub = Menu.AddSubmenu(QCoreApplication::translate("Players", "Hráč%1").arg(Side + 1));
         for (int K = 0; K < CHOICES; ++K)
             players_[Side][K] = Sub->AddItem(
-                PlayerChoice(PLAYERS[K]), [&F, Side, K](QObject*) {
-                    TPlayers Next = F.PlayersNext();
+                PlayerChoice(PLAYERS[K]), [&G, Side, K](QObject*) {
+                    TPlayers Next = G.PlayersNext();
                     Next.Side[Side] = PLAYERS[K];
-                    F.SetPlayers(Next);
+                    G.SetPlayers(Next);
                     // Kept at once: the next start plays so too.
                     KeepPlayer(Side, PLAYERS[K]);
                 }, TPopupMenu::TMark::Radio);
     }
     Menu.AddSeparator();
-    hint_ = Menu.AddItem(QCoreApplication::translate("Menu", "Poradiť ťah") + QStringLiteral("\tH"), [&F](QObject*) { F.Hint(); });
-    sound_ = Menu.AddItem(QCoreApplication::translate("Menu", "Zvuk"), [&F](QObject*) { F.SetSound(!SoundOn()); }, TPopupMenu::TMark::Check);
+    hint_ = Menu.AddItem(QCoreApplication::translate("Menu", "Poradiť ťah") + QStringLiteral("\tH"), [&G](QObject*) { G.Hint(); });
+    sound_ = Menu.AddItem(QCoreApplication::translate("Menu", "Zvuk"), [&G](QObject*) { G.SetSound(!SoundOn()); }, TPopupMenu::TMark::Check);
     TPopupMenu* Pace = Menu.AddSubmenu(QCoreApplication::translate("Menu", "Rýchlosť"));
     const QString PaceNames[] = {QCoreApplication::translate("Menu", "Normálna"), QCoreApplication::translate("Menu", "Rýchla"), QCoreApplication::translate("Menu", "Veľmi rýchla")};
     for (size_t K = 0; K < size_t(PACE_CHOICES); ++K)
-        paces_[K] = Pace->AddItem(PaceNames[K], [&F, K](QObject*) { F.SetPace(PACES[K]); }, TPopupMenu::TMark::Radio);
-    fullScreen_ = Menu.AddItem(QCoreApplication::translate("Menu", "Celá obrazovka") + QStringLiteral("\tF11"), [&F](QObject*) { F.FullScreen(); },
+        paces_[K] = Pace->AddItem(PaceNames[K], [&G, K](QObject*) { G.SetPace(PACES[K]); }, TPopupMenu::TMark::Radio);
+    fullScreen_ = Menu.AddItem(QCoreApplication::translate("Menu", "Celá obrazovka") + QStringLiteral("\tF11"), [&G](QObject*) { G.FullScreen(); },
                                TPopupMenu::TMark::Check);
-    Menu.AddItem(QCoreApplication::translate("Menu", "Výsledky"), [&F](QObject*) { F.ShowResults(); });
-    Menu.AddItem(QCoreApplication::translate("Menu", "Záznamy hier…"), [&F](QObject*) { F.ShowGames(); });
-    Menu.AddItem(QCoreApplication::translate("Menu", "Ako hrať") + QStringLiteral("\tF1"), [&F](QObject*) { F.ShowRules(); });
+    Menu.AddItem(QCoreApplication::translate("Menu", "Výsledky"), [&G](QObject*) { G.Results(); });
+    Menu.AddItem(QCoreApplication::translate("Menu", "Záznamy hier…"), [&G](QObject*) { G.Games(); });
+    Menu.AddItem(QCoreApplication::translate("Menu", "Ako hrať") + QStringLiteral("\tF1"), [&G](QObject*) { G.Rules(); });
     Menu.AddSeparator();
-    Menu.AddItem(QCoreApplication::translate("Menu", "Koniec") + QStringLiteral("\tCtrl+Q"), [&F](QObject*) { F.Quit(); });
+    Menu.AddItem(QCoreApplication::translate("Menu", "Koniec") + QStringLiteral("\tCtrl+Q"), [&G](QObject*) { G.Quit(); });
 }
 
-void TGameMenu::Update(const TForm1& F)
+void TGameMenu::Update()
 {
+    const TPlayers Next = game_.PlayersNext();
     for (int Side = 0; Side < 2; ++Side)
         for (int K = 0; K < CHOICES; ++K)
-            players_[Side][K].SetChecked(F.PlayersNext().Side[Side] == PLAYERS[K]);
-    hint_.SetEnabled(F.CanHint());
-    takeBack_.SetEnabled(F.CanTakeBack());
+            players_[Side][K].SetChecked(Next.Side[Side] == PLAYERS[K]);
+    hint_.SetEnabled(game_.CanHint());
+    takeBack_.SetEnabled(game_.CanTakeBack());
     sound_.SetChecked(SoundOn());
-    fullScreen_.SetChecked(F.isFullScreen());
+    fullScreen_.SetChecked(game_.IsFullScreen());
+    const int32_t Pace = game_.PaceNext();
     for (size_t K = 0; K < size_t(PACE_CHOICES); ++K)
-        paces_[K].SetChecked(F.PaceNext() == PACES[K]);
+        paces_[K].SetChecked(Pace == PACES[K]);
 }
 
-bool CommandKey(TForm1& F, int Key, Qt::KeyboardModifiers Shift)
+bool CommandKey(const TGameCommands& G, int Key, Qt::KeyboardModifiers Shift)
 {
     const bool Ctrl = Shift & Qt::ControlModifier;
     if (Ctrl && Key == Qt::Key_N)
-        F.NewGame();
+        G.NewGame();
     else if (Key == Qt::Key_F1)
-        F.ShowRules();
+        G.Rules();
     else if (Ctrl && Key == Qt::Key_Q)
-        F.Quit();
+        G.Quit();
     else if (Ctrl && Key == Qt::Key_Z)
-        F.TakeBack();
+        G.TakeBack();
     else if (Key == Qt::Key_F11 || (Key == Qt::Key_F && Ctrl && (Shift & Qt::ShiftModifier)))
-        F.FullScreen();
+        G.FullScreen();
     // As in any full-screen window, Esc leaves it.
-    else if (Key == Qt::Key_Escape && F.isFullScreen())
-        F.FullScreen();
+    else if (Key == Qt::Key_Escape && G.IsFullScreen())
+        G.FullScreen();
     // The desktop's keys for a menu: it opens at the stone in hand.
     else if (Key == Qt::Key_Menu || (Key == Qt::Key_F10 && (Shift & Qt::ShiftModifier)))
-        F.Image1ContextPopup(&F, F.Image2->mapToGlobal(QPoint(F.Image2->width() / 2, F.Image2->height() / 2)));
+        G.OpenMenu();
     else
         return Key == Qt::Key_Escape;
     return true;

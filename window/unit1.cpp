@@ -1,6 +1,5 @@
 #include "window/unit1.h"
 
-#include "window/gamemenu.h"
 #include "platform/inputgate.h"
 #include "platform/readahead.h"
 #include "platform/rtl.h"
@@ -127,7 +126,7 @@ void TForm1::FormDensityChange(QObject*)
 
 void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)
 {
-    if (CommandKey(*this, Key, Shift))
+    if (CommandKey(Commands(), Key, Shift))
         return;
     // Keys of play act exactly when the mouse would: not while a push runs,
     // nor on the computer's turn.
@@ -412,7 +411,7 @@ void TForm1::Image1ContextPopup(QObject*, const QPoint& Global)
         return;
     if (!PopupMenu1) {
         PopupMenu1 = new TPopupMenu(this);
-        menu_ = std::make_unique<TGameMenu>(*PopupMenu1, *this);
+        menu_ = std::make_unique<TGameMenu>(*PopupMenu1, Commands());
         PopupMenu1->SetOnPopup([this](QObject* S) { PopupMenu1Popup(S); });
     }
     PopupMenu1->Popup(Global);
@@ -421,7 +420,32 @@ void TForm1::Image1ContextPopup(QObject*, const QPoint& Global)
 void TForm1::PopupMenu1Popup(QObject*)
 {
     if (menu_)
-        menu_->Update(*this);
+        menu_->Update();
+}
+
+TGameCommands TForm1::Commands()
+{
+    TGameCommands C;
+    C.NewGame = [this] { NewGame(); };
+    C.TakeBack = [this] { TakeBack(); };
+    C.Hint = [this] { Hint(); };
+    C.FullScreen = [this] { FullScreen(); };
+    C.Results = [this] { ShowResults(); };
+    C.Games = [this] { ShowGames(); };
+    C.Rules = [this] { ShowRules(); };
+    C.Quit = [this] { Quit(); };
+    C.OpenMenu = [this] {
+        Image1ContextPopup(this, Image2->mapToGlobal(QPoint(Image2->width() / 2, Image2->height() / 2)));
+    };
+    C.SetPlayers = [this](const TPlayers& P) { SetPlayers(P); };
+    C.PlayersNext = [this] { return PlayersNext(); };
+    C.SetSound = [this](bool On) { SetSound(On); };
+    C.SetPace = [this](int32_t Ms) { SetPace(Ms); };
+    C.PaceNext = [this] { return PaceNext(); };
+    C.CanHint = [this] { return CanHint(); };
+    C.CanTakeBack = [this] { return CanTakeBack(); };
+    C.IsFullScreen = [this] { return isFullScreen(); };
+    return C;
 }
 
 bool TForm1::CanHint() const

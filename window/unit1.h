@@ -10,6 +10,7 @@
 #include "platform/popupmenu.h"
 #include "platform/timer.h"
 #include "window/computerturn.h"
+#include "window/gamemenu.h"
 #include "window/kept.h"
 #include "window/players.h"
 #include "window/gameswindow.h"
@@ -21,8 +22,6 @@
 #include "window/startup.h"
 
 #include "ui_unit1.h"
-
-class TGameMenu;
 
 #include <memory>
 
@@ -121,6 +120,8 @@ private:
     TRecorder recorder_;
     TMatch match_;
     std::unique_ptr<TComputerTurn> computer_;
+    // What the menu and the command keys ask of the game.
+    TGameCommands Commands();
     std::unique_ptr<TGameMenu> menu_;
     std::unique_ptr<TSpoken> spoken_;
     bool geometryKept_ = false;
