@@ -495,12 +495,11 @@ bool THra::NOVYTAH()
         const int32_t Winner = Pos.BODY1 > Pos.BODY2 ? 0 : 1;
         PlaySound(TSoundEvent::Win);
         // Kept before anything else can happen, the end of the program included.
-        if (onWin_)
-            onWin_(Winner);
+        const QString Note = onWin_ ? onWin_(Winner) : QString();
         const QString Text = QCoreApplication::translate("Game", "Vyhral %1 !!!").arg(Winner == 0 ? Name1 : Name2);
         const int Chosen = ShowMessageChoice(
             Text, {QCoreApplication::translate("Game", "&Nová hra"), QCoreApplication::translate("Game", "&Prehľad hry")},
-            WINNER_BOX_DEAF);
+            WINNER_BOX_DEAF, Note);
         reviewAsked_ = Chosen == 2;
         if (Chosen != 0)
             return false;

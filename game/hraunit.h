@@ -131,8 +131,9 @@ public:
     bool NOVYTAH();
     // The winner asked for the review of the game just won.
     bool ReviewAsked() const { return reviewAsked_; }
-    // Told who has won (0 player 1, 1 player 2), before the message shows.
-    void SetOnWin(std::function<void(int32_t Winner)> Handler) { onWin_ = std::move(Handler); }
+    // Told who has won (0 player 1, 1 player 2), before the message shows;
+    // what it answers stands beneath the winner's line.
+    void SetOnWin(std::function<QString(int32_t Winner)> Handler) { onWin_ = std::move(Handler); }
     // Told of everything shown, as it is shown.
     void SetOnShown(std::function<void(TShown What)> Handler) { onShown_ = std::move(Handler); }
     // The names SetNames gave.
@@ -205,7 +206,7 @@ private:
     // was made anew).
     int32_t Drawn[SIZE][SIZE] = {};
     bool DrawnKnown = false;
-    std::function<void(int32_t)> onWin_;
+    std::function<QString(int32_t)> onWin_;
     std::function<void(TShown)> onShown_;
     int32_t pace_ = PAUSE;
     // The push's sound is due with its first drawing; the runs of the turn

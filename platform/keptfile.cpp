@@ -332,26 +332,20 @@ void RemoveStaleTemporaries(const QString& Path, char First)
     const QFileInfo Info(Path);
     const QDir Folder = Info.absoluteDir();
     const QString Name = Info.fileName();
-    // Ours: NAME.new-PID-RANDOM, stale once that program has ended. Qt's
-    // writer made NAME.XXXXXX; one left for a minute has no writer left.
+    // Only our writer's: NAME.new-PID-RANDOM, stale once that program has
+    // ended, and holding what the kept file holds (or nothing yet). Nothing
+    // else is taken: a copy a person made beside it (NAME.backup) stays,
+    // however like the kept file it looks.
     static const QRegularExpression Ours(QStringLiteral("^\\.new-([0-9]+)-[0-9a-z]+$"));
-    static const QRegularExpression Qts(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
-    const QDateTime Minute = QDateTime::currentDateTimeUtc().addSecs(-60);
-    for (const QFileInfo& F : Folder.entryInfoList({Name + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+    for (const QFileInfo& F : Folder.entryInfoList({Name + QStringLiteral(".new-*")}, QDir::Files | QDir::Hidden)) {
         if (F.isSymLink())
             continue;
-        const QString Rest = F.fileName().mid(Name.size());
-        const QRegularExpressionMatch Mine = Ours.match(Rest);
-        bool Stale = false;
-        if (Mine.hasMatch()) {
-            const pid_t Writer = pid_t(Mine.captured(1).toLongLong());
-            Stale = Writer > 1 && ::kill(Writer, 0) != 0 && errno == ESRCH;
-        } else if (Qts.match(Rest).hasMatch() && F.lastModified().toUTC() < Minute) {
-            // Only what is plainly a copy of the kept file, never a file of
-            // the player's own that happens to be named alike.
-            Stale = F.size() == 0 || FirstByte(F.filePath()) == QByteArray(1, First);
-        }
-        if (Stale)
+        const QRegularExpressionMatch Mine = Ours.match(F.fileName().mid(Name.size()));
+        if (!Mine.hasMatch())
+            continue;
+        const pid_t Writer = pid_t(Mine.captured(1).toLongLong());
+        const bool Gone = Writer > 1 && ::kill(Writer, 0) != 0 && errno == ESRCH;
+        if (Gone && (F.size() == 0 || FirstByte(F.filePath()) == QByteArray(1, First)))
             QFile::remove(F.filePath());
     }
 }

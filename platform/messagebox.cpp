@@ -79,9 +79,11 @@ bool ShowMessageOr(const QString& Text, const QString& Other, int32_t DeafFor)
     return ShowMessageChoice(Text, {Other}, DeafFor) == 1;
 }
 
-int ShowMessageChoice(const QString& Text, const QStringList& Others, int32_t DeafFor)
+int ShowMessageChoice(const QString& Text, const QStringList& Others, int32_t DeafFor, const QString& Note)
 {
     QMessageBox Box(QMessageBox::NoIcon, BoxTitle(), Text, QMessageBox::Ok, BoxParent());
+    if (!Note.isEmpty())
+        Box.setInformativeText(Note);
     new TDeafAtFirst(Box, DeafFor);
     std::vector<QPushButton*> Buttons;
     for (const QString& Other : Others)
@@ -91,6 +93,14 @@ int ShowMessageChoice(const QString& Text, const QStringList& Others, int32_t De
     Box.exec();
     const auto Chosen = std::find(Buttons.begin(), Buttons.end(), Box.clickedButton());
     return Chosen == Buttons.end() ? 0 : 1 + int(Chosen - Buttons.begin());
+}
+
+void ShowNotice(const QString& Text)
+{
+    auto* Box = new QMessageBox(QMessageBox::Information, BoxTitle(), Text, QMessageBox::Ok, BoxParent());
+    Box->setAttribute(Qt::WA_DeleteOnClose);
+    Box->setWindowModality(Qt::NonModal);
+    Box->show();
 }
 
 bool Confirm(const QString& Question, QWidget* Over)

@@ -21,7 +21,12 @@ void ShowMessage(const QString& Text);
 bool ShowMessageOr(const QString& Text, const QString& Other, int32_t DeafFor = 0);
 // The same with more choices beside OK: 0 for OK (or Esc, or closing the
 // box), else 1 + the index in Others of the one chosen.
-int ShowMessageChoice(const QString& Text, const QStringList& Others, int32_t DeafFor = 0);
+// Note, when given, stands beneath Text.
+int ShowMessageChoice(const QString& Text, const QStringList& Others, int32_t DeafFor = 0, const QString& Note = QString());
+
+// A box with Text and an OK button that waits for no answer: the game
+// plays on beside it.
+void ShowNotice(const QString& Text);
 
 // A modal box that asks Question; true when the answer is yes.
 bool Confirm(const QString& Question, QWidget* Over = nullptr);

@@ -379,10 +379,13 @@ private slots:
         const qint64 Number = Ended.processId();
         QVERIFY(Ended.waitForFinished());
         const QString Dead = Record + QString(".new-%1-k2j4").arg(Number);
-        const QString Qts = Record + ".Ab3xYz", Alive = Record + QString(".new-%1-x9").arg(QCoreApplication::applicationPid());
-        const QString Players = Record + ".backup";
-        for (const auto& [Path, Text] : {std::pair{Dead, QByteArray("kamene-record 1\n")}, {Qts, QByteArray("kamene-rec")},
-                                         {Alive, QByteArray("kamene-record 1\n")}, {Players, QByteArray("my notes")}}) {
+        const QString Alive = Record + QString(".new-%1-x9").arg(QCoreApplication::applicationPid());
+        // The player's own copies, however like the game's they look.
+        const QStringList Players = {Record + ".backup", Record + ".Ab3xYz", Record + ".old", Record + QString(".new-%1").arg(Number)};
+        QList<std::pair<QString, QByteArray>> Files = {{Dead, "kamene-record 1\n"}, {Alive, "kamene-record 1\n"}};
+        for (const QString& P : Players)
+            Files.append({P, "kamene-record 1\n"});
+        for (const auto& [Path, Text] : Files) {
             QFile F(Path);
             QVERIFY(F.open(QIODevice::WriteOnly));
             F.write(Text);
@@ -395,12 +398,47 @@ private slots:
             GameWindow W(true);
         }
         QVERIFY(!QFileInfo::exists(Dead));
-        QVERIFY(!QFileInfo::exists(Qts));
-        // A program still writing, and a file of the player's own, stay.
+        // A program still writing, and the player's own files, stay.
         QVERIFY(QFileInfo::exists(Alive));
-        QVERIFY(QFileInfo::exists(Players));
-        for (const QString& P : {Alive, Players})
+        for (const QString& P : Players)
+            QVERIFY2(QFileInfo::exists(P), qPrintable(P + " was removed"));
+        for (const QString& P : Players + QStringList{Alive})
             QFile::remove(P);
+    }
+
+    void theGameJustWonIsKeptWhereverTheOthersSort()
+    {
+        const QString Games = TRecorder::GamesFolder();
+        QDir(Games).removeRecursively();
+        QVERIFY(QDir().mkpath(Games));
+        // A clock that ran ahead, or games brought from elsewhere: every name
+        // sorts after today's.
+        const QByteArray Game = QByteArray::fromStdString(RecordText(RealRecord(3, 4)));
+        for (int K = 0; K < TRecorder::MOST_GAMES; ++K) {
+            // Four games in some seconds: "-2" and on after the first.
+            QFile F(Games + QString("/2099-01-01T00-00-%1").arg(K % 60, 2, 10, QChar('0'))
+                    + (K >= 60 ? QString("-%1").arg(K / 60 + 1) : QString()) + ".kamene");
+            QVERIFY(F.open(QIODevice::WriteOnly));
+            F.write(Game);
+        }
+        QStringList Before = QDir(Games).entryList({"*.kamene"}, QDir::Files);
+        QCOMPARE(Before.size(), TRecorder::MOST_GAMES);
+        {
+            GameWindow W;
+            WinAndPlayOn(W.Form(), W.Game());
+        }
+        const QStringList After = QDir(Games).entryList({"*.kamene"}, QDir::Files);
+        QCOMPARE(After.size(), TRecorder::MOST_GAMES);
+        const QStringList New = QSet<QString>(After.begin(), After.end()).subtract(QSet<QString>(Before.begin(), Before.end())).values();
+        QCOMPARE(New.size(), 1);
+        QVERIFY2(New[0].startsWith(QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd")), qPrintable(New[0]));
+        // The earliest of the others went: the first second's first game.
+        QVERIFY(!After.contains("2099-01-01T00-00-00.kamene"));
+        // Within one second, a second game comes after the first.
+        const QStringList Listed = TRecorder::KeptFiles();
+        QCOMPARE(QFileInfo(Listed[0]).fileName(), QString("2099-01-01T00-00-59-3.kamene"));
+        QVERIFY(Listed.indexOf(Games + "/2099-01-01T00-00-10-2.kamene") < Listed.indexOf(Games + "/2099-01-01T00-00-10.kamene"));
+        QDir(Games).removeRecursively();
     }
 
     void aLinkToAPlainFileIsFollowedAndStays()

@@ -92,12 +92,14 @@ private slots:
         QCOMPARE(F.size(), QSize(640, 480));
 
         // Creation order is stacking order: later components lie above; the
-        // screen reader's news, which shows nothing, comes last.
+        // game's own word in the banners' line (hidden until there is one)
+        // above them, and the screen reader's news, which shows nothing, last.
         QStringList Order;
         for (QObject* Child : F.children())
             if (Child->isWidgetType())
                 Order << Child->objectName();
-        QCOMPARE(Order, (QStringList{"Image1", "Image2", "Image3", "Image4", "Label2", "Label1", "Label3", "Label4", "News"}));
+        QCOMPARE(Order, (QStringList{"Image1", "Image2", "Image3", "Image4", "Label2", "Label1", "Label3", "Label4", "Label5", "News"}));
+        QVERIFY(!F.Label5->isVisible());
 
         struct Picture { TImage* Image; QRect Geometry; bool Tracks; };
         const Picture Pictures[] = {{F.Image1, {0, 0, 640, 480}, true},

@@ -15,6 +15,26 @@
         <source>&amp;Prehľad hry</source>
         <translation>&amp;Přehled hry</translation>
     </message>
+    <message>
+        <source>Pokračuje nedohraná hra</source>
+        <translation>Pokračuje nedohraná hra</translation>
+    </message>
+    <message>
+        <source>Nedohranú hru sa nedá dohrať: %1. Zostáva, kde je (%2), a hry sa teraz neukladajú. Začína nová hra.</source>
+        <translation>Nedohranou hru nelze dohrát: %1. Zůstává, kde je (%2), a hry se teď neukládají. Začíná nová hra.</translation>
+    </message>
+    <message>
+        <source>Nedohranú hru sa nedá dohrať: %1. Je odložená ako %2. Začína nová hra.</source>
+        <translation>Nedohranou hru nelze dohrát: %1. Je odložena jako %2. Začíná nová hra.</translation>
+    </message>
+    <message>
+        <source>Konečné skóre %1 : %2</source>
+        <translation>Konečné skóre %1 : %2</translation>
+    </message>
+    <message>
+        <source>V tejto hre bol vrátený ťah: do výsledkov sa nepočíta.</source>
+        <translation>V této hře byl vrácen tah: do výsledků se nepočítá.</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -33,6 +53,26 @@
     <message>
         <source>Zatiaľ sa nehrala žiadna hra.</source>
         <translation>Zatím se nehrála žádná hra.</translation>
+    </message>
+    <message>
+        <source>súbor sa nedá otvoriť</source>
+        <translation>soubor nelze otevřít</translation>
+    </message>
+    <message>
+        <source>záznam je väčší, než ho hra prečíta</source>
+        <translation>záznam je větší, než hra přečte</translation>
+    </message>
+    <message>
+        <source>záznam je poškodený</source>
+        <translation>záznam je poškozený</translation>
+    </message>
+    <message>
+        <source>kamene v zázname nie sú tie, čo hra ťahala</source>
+        <translation>kameny v záznamu nejsou ty, které hra táhla</translation>
+    </message>
+    <message>
+        <source>(riadok %1)</source>
+        <translation>(řádek %1)</translation>
     </message>
 </context>
 <context>
@@ -475,10 +515,6 @@
         <translation>&lt;b&gt;Vrátit tah.&lt;/b&gt; Ctrl+Z (nebo „Vrátit tah“ v nabídce) vezme zpět poslední tah; proti počítači i jeho tah před ním, takže máte v ruce znovu tentýž kámen. Hra, v níž se tah vzal zpět, se do výsledků nezapočítá.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila.</source>
-        <translation>&lt;b&gt;Rozehraná hra.&lt;/b&gt; Hra, která se nedohrála, pokračuje při dalším spuštění tam, kde skončila.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Okno.&lt;/b&gt; Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí.</source>
         <translation>&lt;b&gt;Okno.&lt;/b&gt; Okno lze zvětšit tažením za okraj nebo maximalizací; hra je celé vyplní. F11 nebo Ctrl+Shift+F přepne na celou obrazovku a zpět, Esc celou obrazovku opustí. Ctrl+Q (nebo „Konec“ v nabídce) hru ukončí.</translation>
     </message>
@@ -489,6 +525,10 @@
     <message>
         <source>&lt;b&gt;Čítačka obrazovky.&lt;/b&gt; S čítačkou obrazovky (napríklad Orca) sa dá hrať len klávesmi: čítačka povie každé mierenie, vytlačený kameň, body za ťah, skóre a kto je na ťahu. Doska je tabuľka 5 × 5, ktorej políčka povedia svoj kameň.</source>
         <translation>&lt;b&gt;Čtečka obrazovky.&lt;/b&gt; Se čtečkou obrazovky (například Orca) lze hrát jen klávesami: čtečka řekne každé míření, vytlačený kámen, body za tah, skóre a kdo je na tahu. Deska je tabulka 5 × 5, jejíž políčka řeknou svůj kámen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila, a okno na chvíľu napíše „Pokračuje nedohraná hra“. Záznam, ktorý sa nedá dohrať, sa odloží vedľa a okno povie, kam; začne sa nová hra.</source>
+        <translation>&lt;b&gt;Rozehraná hra.&lt;/b&gt; Hra, která se nedohrála, pokračuje při dalším spuštění tam, kde skončila, a okno na chvíli napíše „Pokračuje nedohraná hra“. Záznam, který nelze dohrát, se odloží vedle a okno řekne kam; začne nová hra.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,26 @@
         <source>&amp;Prehľad hry</source>
         <translation>&amp;Spielanalyse</translation>
     </message>
+    <message>
+        <source>Pokračuje nedohraná hra</source>
+        <translation>Ein unbeendetes Spiel geht weiter</translation>
+    </message>
+    <message>
+        <source>Nedohranú hru sa nedá dohrať: %1. Zostáva, kde je (%2), a hry sa teraz neukladajú. Začína nová hra.</source>
+        <translation>Das unbeendete Spiel kann nicht weitergespielt werden: %1. Es bleibt, wo es ist (%2), und Spiele werden vorerst nicht gespeichert. Ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>Nedohranú hru sa nedá dohrať: %1. Je odložená ako %2. Začína nová hra.</source>
+        <translation>Das unbeendete Spiel kann nicht weitergespielt werden: %1. Es ist als %2 beiseitegelegt. Ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>Konečné skóre %1 : %2</source>
+        <translation>Endstand %1 : %2</translation>
+    </message>
+    <message>
+        <source>V tejto hre bol vrátený ťah: do výsledkov sa nepočíta.</source>
+        <translation>In diesem Spiel wurde ein Zug zurückgenommen: Es zählt nicht in den Ergebnissen.</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -33,6 +53,26 @@
     <message>
         <source>Zatiaľ sa nehrala žiadna hra.</source>
         <translation>Noch wurde kein Spiel gespielt.</translation>
+    </message>
+    <message>
+        <source>súbor sa nedá otvoriť</source>
+        <translation>die Datei lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>záznam je väčší, než ho hra prečíta</source>
+        <translation>die Aufzeichnung ist größer, als das Spiel liest</translation>
+    </message>
+    <message>
+        <source>záznam je poškodený</source>
+        <translation>die Aufzeichnung ist beschädigt</translation>
+    </message>
+    <message>
+        <source>kamene v zázname nie sú tie, čo hra ťahala</source>
+        <translation>die Steine der Aufzeichnung sind nicht die, die das Spiel zog</translation>
+    </message>
+    <message>
+        <source>(riadok %1)</source>
+        <translation>(Zeile %1)</translation>
     </message>
 </context>
 <context>
@@ -475,10 +515,6 @@
         <translation>&lt;b&gt;Zug zurücknehmen.&lt;/b&gt; Strg+Z (oder „Zug zurücknehmen“ im Menü) nimmt den letzten Zug zurück, gegen den Computer auch dessen Zug davor, sodass Sie wieder denselben Stein in der Hand halten. Ein Spiel, in dem ein Zug zurückgenommen wurde, zählt nicht zu den Ergebnissen.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila.</source>
-        <translation>&lt;b&gt;Ein unvollendetes Spiel&lt;/b&gt; geht beim nächsten Start dort weiter, wo es aufgehört hat.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Okno.&lt;/b&gt; Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí.</source>
         <translation>&lt;b&gt;Das Fenster&lt;/b&gt; lässt sich durch Ziehen am Rand oder durch Maximieren vergrößern; das Spiel füllt es ganz aus. F11 oder Strg+Umschalt+F schaltet auf Vollbild und zurück, Esc verlässt das Vollbild. Strg+Q (oder „Beenden“ im Menü) beendet das Spiel.</translation>
     </message>
@@ -489,6 +525,10 @@
     <message>
         <source>&lt;b&gt;Čítačka obrazovky.&lt;/b&gt; S čítačkou obrazovky (napríklad Orca) sa dá hrať len klávesmi: čítačka povie každé mierenie, vytlačený kameň, body za ťah, skóre a kto je na ťahu. Doska je tabuľka 5 × 5, ktorej políčka povedia svoj kameň.</source>
         <translation>&lt;b&gt;Bildschirmleser.&lt;/b&gt; Mit einem Bildschirmleser (etwa Orca) lässt sich allein mit den Tasten spielen: Der Leser sagt jedes Zielen, einen hinausgeschobenen Stein, die Punkte eines Zugs, den Stand und wer am Zug ist. Das Brett ist eine Tabelle von 5 × 5 Feldern, die ihren Stein nennen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila, a okno na chvíľu napíše „Pokračuje nedohraná hra“. Záznam, ktorý sa nedá dohrať, sa odloží vedľa a okno povie, kam; začne sa nová hra.</source>
+        <translation>&lt;b&gt;Ein unvollendetes Spiel&lt;/b&gt; geht beim nächsten Start dort weiter, wo es aufgehört hat, und das Fenster zeigt kurz „Ein unbeendetes Spiel geht weiter“. Eine Aufzeichnung, die sich nicht weiterspielen lässt, wird daneben beiseitegelegt, und das Fenster sagt, wohin; ein neues Spiel beginnt.</translation>
     </message>
 </context>
 <context>

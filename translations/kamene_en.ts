@@ -15,6 +15,26 @@
         <source>&amp;Prehľad hry</source>
         <translation>&amp;Game review</translation>
     </message>
+    <message>
+        <source>Pokračuje nedohraná hra</source>
+        <translation>An unfinished game goes on</translation>
+    </message>
+    <message>
+        <source>Nedohranú hru sa nedá dohrať: %1. Zostáva, kde je (%2), a hry sa teraz neukladajú. Začína nová hra.</source>
+        <translation>The unfinished game cannot be played on: %1. It stays where it is (%2), and games are not kept for now. A new game begins.</translation>
+    </message>
+    <message>
+        <source>Nedohranú hru sa nedá dohrať: %1. Je odložená ako %2. Začína nová hra.</source>
+        <translation>The unfinished game cannot be played on: %1. It is set aside as %2. A new game begins.</translation>
+    </message>
+    <message>
+        <source>Konečné skóre %1 : %2</source>
+        <translation>Final score %1 : %2</translation>
+    </message>
+    <message>
+        <source>V tejto hre bol vrátený ťah: do výsledkov sa nepočíta.</source>
+        <translation>A move was taken back in this game: it does not count in the results.</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -33,6 +53,26 @@
     <message>
         <source>Zatiaľ sa nehrala žiadna hra.</source>
         <translation>No game has been played yet.</translation>
+    </message>
+    <message>
+        <source>súbor sa nedá otvoriť</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>záznam je väčší, než ho hra prečíta</source>
+        <translation>the record is larger than the game reads</translation>
+    </message>
+    <message>
+        <source>záznam je poškodený</source>
+        <translation>the record is damaged</translation>
+    </message>
+    <message>
+        <source>kamene v zázname nie sú tie, čo hra ťahala</source>
+        <translation>the stones in the record are not the ones the game drew</translation>
+    </message>
+    <message>
+        <source>(riadok %1)</source>
+        <translation>(line %1)</translation>
     </message>
 </context>
 <context>
@@ -475,10 +515,6 @@
         <translation>&lt;b&gt;Undo move.&lt;/b&gt; Ctrl+Z (or “Undo move” in the menu) takes the last move back; against the computer its move before it too, so that you hold the same stone again. A game in which a move was taken back does not count in the results.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila.</source>
-        <translation>&lt;b&gt;An unfinished game&lt;/b&gt; goes on at the next start where it was left.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Okno.&lt;/b&gt; Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí.</source>
         <translation>&lt;b&gt;The window&lt;/b&gt; can be made larger by dragging its edge or by maximising it; the game fills it. F11 or Ctrl+Shift+F switches to full screen and back, Esc leaves full screen. Ctrl+Q (or “Quit” in the menu) ends the game.</translation>
     </message>
@@ -489,6 +525,10 @@
     <message>
         <source>&lt;b&gt;Čítačka obrazovky.&lt;/b&gt; S čítačkou obrazovky (napríklad Orca) sa dá hrať len klávesmi: čítačka povie každé mierenie, vytlačený kameň, body za ťah, skóre a kto je na ťahu. Doska je tabuľka 5 × 5, ktorej políčka povedia svoj kameň.</source>
         <translation>&lt;b&gt;Screen reader.&lt;/b&gt; With a screen reader (Orca, for one) the game can be played with the keys alone: the reader says every aim, a pushed-out stone, what a push scored, the score and who is to move. The board is a 5 × 5 table whose cells say their stone.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila, a okno na chvíľu napíše „Pokračuje nedohraná hra“. Záznam, ktorý sa nedá dohrať, sa odloží vedľa a okno povie, kam; začne sa nová hra.</source>
+        <translation>&lt;b&gt;An unfinished game&lt;/b&gt; goes on at the next start where it was left, and the window says "An unfinished game goes on" for a moment. A record that cannot be played on is set aside beside it, and the window says where; a new game begins.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
-#include <QLocale>
 
 namespace {
 
@@ -19,7 +18,7 @@ QString Tr(const char* Text)
 QString When(const TRecord& R)
 {
     const QDateTime At = QDateTime::fromString(QString::fromStdString(R.Date), Qt::ISODate);
-    return At.isValid() ? QLocale().toString(At.toLocalTime(), QLocale::ShortFormat) : QString::fromStdString(R.Date);
+    return At.isValid() ? DateText(At) : QString::fromStdString(R.Date);
 }
 
 } // namespace
@@ -40,10 +39,12 @@ void TGamesWindow::Refresh()
     games_.clear();
     QString Html;
     for (const QString& File : TRecorder::KeptFiles()) {
-        QString Why;
+        TRecorder::TUnread Why;
         const std::optional<TRecord> R = TRecorder::ReadFile(File, Why);
         if (!R) {
-            Html += QStringLiteral("<p>%1</p>").arg(Tr(QT_TRANSLATE_NOOP("Games", "%1: nedá sa prečítať (%2)")).arg(File, Why).toHtmlEscaped());
+            Html += QStringLiteral("<p>%1</p>").arg(Tr(QT_TRANSLATE_NOOP("Games", "%1: nedá sa prečítať (%2)"))
+                                                        .arg(KeptWhen(File), UnreadText(Why))
+                                                        .toHtmlEscaped());
             continue;
         }
         Html += QStringLiteral("<p><a href=\"%1\">%2</a> — %3</p>")

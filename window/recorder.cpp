@@ -6,14 +6,43 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
 constexpr const char* SUFFIX = ".kamene";
 // Every record starts so ("kamene-record").
 constexpr char RECORD_FIRST_BYTE = 'k';
+
+// The line a reader's error names ("line 8: ..."), 0 for none.
+size_t LineNamed(const std::string& Error)
+{
+    size_t Line = 0;
+    if (Error.rfind("line ", 0) != 0)
+        return 0;
+    for (size_t K = 5; K < Error.size() && Error[K] >= '0' && Error[K] <= '9' && Line < 100000000; ++K)
+        Line = Line * 10 + size_t(Error[K] - '0');
+    return Line;
+}
+
+// The finished games in Games, the earliest first: by the time in their
+// names, and within one second by their number ("-2" after none).
+QStringList Ended(const QString& Games)
+{
+    QStringList Names = QDir(Games).entryList({QStringLiteral("*") + QLatin1String(SUFFIX)}, QDir::Files);
+    static const QRegularExpression Stamp(QStringLiteral("^(.{19})(?:-([0-9]{1,9}))?\\.kamene$"));
+    const auto Key = [](const QString& Name) {
+        const QRegularExpressionMatch M = Stamp.match(Name);
+        return M.hasMatch() ? std::pair(M.captured(1), M.captured(2).isEmpty() ? 1 : M.captured(2).toInt())
+                            : std::pair(Name, 0);
+    };
+    std::stable_sort(Names.begin(), Names.end(), [&](const QString& A, const QString& B) { return Key(A) < Key(B); });
+    return Names;
+}
 
 QString Folder()
 {
@@ -72,7 +101,7 @@ std::optional<TRecorder::TUnfinished> TRecorder::Unfinished()
         // Too large to be read is as good as damaged; anything else in its
         // place is not ours to replace: this run keeps no record.
         if (Look.Large)
-            SetAside(Look.Why);
+            SetAside({TUnread::TKind::TooLarge, 0, Look.Why});
         else
             Failed(Path, Look.Why);
         return std::nullopt;
@@ -80,7 +109,7 @@ std::optional<TRecorder::TUnfinished> TRecorder::Unfinished()
     TRecord R;
     std::string Error;
     if (!ReadRecord(std::string_view(Bytes.constData(), size_t(Bytes.size())), R, Error)) {
-        SetAside(QString::fromStdString(Error));
+        SetAside({TUnread::TKind::Damaged, LineNamed(Error), QString::fromStdString(Error)});
         return std::nullopt;
     }
     record_ = R;
@@ -101,7 +130,7 @@ std::optional<TMatch::TGoingOn> TRecorder::GoingOn(const TMatch& Match)
     size_t Line = 0;
     std::optional<TMatch::TGoingOn> On = Match.Check(Found->Record, Why, Line);
     if (!On)
-        SetAside(QString::fromStdString(Why), Line);
+        SetAside({TUnread::TKind::Stones, Line, QStringLiteral("line %1: %2").arg(Line).arg(QString::fromStdString(Why))});
     return On;
 }
 
@@ -114,23 +143,33 @@ QStringList TRecorder::KeptFiles()
     if (LookAt(Current, MOST_BYTES).Kind == TKeptLook::File)
         Files << Current;
     // Named by when they ended: the latest last.
-    QStringList Ended = QDir(Games).entryList({QStringLiteral("*") + QLatin1String(SUFFIX)}, QDir::Files, QDir::Name);
-    for (auto It = Ended.crbegin(); It != Ended.crend(); ++It)
+    const QStringList Finished = Ended(Games);
+    for (auto It = Finished.crbegin(); It != Finished.crend(); ++It)
         Files << Games + QLatin1Char('/') + *It;
     return Files;
 }
 
 std::optional<TRecord> TRecorder::ReadFile(const QString& Path, QString& Why)
 {
+    TUnread Unread;
+    std::optional<TRecord> R = ReadFile(Path, Unread);
+    if (!R)
+        Why = Unread.Why;
+    return R;
+}
+
+std::optional<TRecord> TRecorder::ReadFile(const QString& Path, TUnread& Why)
+{
     QByteArray Bytes;
     if (const TKeptLook Look = ReadKept(Path, Bytes, MOST_BYTES); Look.Kind != TKeptLook::File) {
-        Why = Look.Kind == TKeptLook::Absent ? QStringLiteral("it is not there") : Look.Why;
+        Why = Look.Kind == TKeptLook::Absent ? TUnread{TUnread::TKind::Gone, 0, QStringLiteral("it is not there")}
+                                             : TUnread{Look.Large ? TUnread::TKind::TooLarge : TUnread::TKind::Gone, 0, Look.Why};
         return std::nullopt;
     }
     TRecord R;
     std::string Error;
     if (!ReadRecord(std::string_view(Bytes.constData(), size_t(Bytes.size())), R, Error)) {
-        Why = QString::fromStdString(Error);
+        Why = {TUnread::TKind::Damaged, LineNamed(Error), QString::fromStdString(Error)};
         return std::nullopt;
     }
     auto Own = std::make_shared<TGenerator>();
@@ -138,25 +177,28 @@ std::optional<TRecord> TRecorder::ReadFile(const QString& Path, QString& Why)
                           {});
     size_t Line = 0;
     if (!Checking.Check(R, Error, Line)) {
-        Why = QStringLiteral("line %1: %2").arg(Line).arg(QString::fromStdString(Error));
+        Why = {TUnread::TKind::Stones, Line, QStringLiteral("line %1: %2").arg(Line).arg(QString::fromStdString(Error))};
         return std::nullopt;
     }
     return R;
 }
 
-void TRecorder::SetAside(const QString& Why, size_t Line)
+void TRecorder::SetAside(const TUnread& Why)
 {
-    const QString Path = CurrentFile(), Aside = Path + QStringLiteral(".damaged");
-    // Only a plain file takes the place of the one set aside before.
-    if (LookAt(Aside, MOST_BYTES).Kind == TKeptLook::File)
-        QFile::remove(Aside);
+    const QString Path = CurrentFile();
+    // Never in the place of one set aside before, nor of anything else
+    // there: the first name free.
+    QString Aside = Path + QStringLiteral(".damaged");
+    for (int K = 2; LookAt(Aside).Kind != TKeptLook::Absent && K <= MOST_GAMES; ++K)
+        Aside = Path + QStringLiteral(".damaged-%1").arg(K);
     const bool Moved = LookAt(Aside).Kind == TKeptLook::Absent && QFile::rename(Path, Aside);
-    SayOnTerminal(QStringLiteral("the unfinished game in %1 cannot be played on: %2%3; %4")
-                      .arg(Path, Line ? QStringLiteral("line %1: ").arg(Line) : QString(), Why,
+    SayOnTerminal(QStringLiteral("the unfinished game in %1 cannot be played on: %2; %3")
+                      .arg(Path, Why.Why,
                            Moved ? QStringLiteral("it is kept as %1").arg(Aside)
                                  : QStringLiteral("it is left where it is, and this game is not kept")));
     keeping_ = keeping_ && Moved;
     record_ = TRecord();
+    setAside_ = TSetAside{Path, Moved ? Aside : QString(), Why};
 }
 
 void TRecorder::Begin(const TRecord& Opening)
@@ -236,7 +278,8 @@ void TRecorder::Append(const std::string& Line)
     if (LookAt(Path, MOST_BYTES - qint64(Line.size())).Large) {
         // A game that has outgrown what a record may hold is no longer kept;
         // set aside, it is not taken for the game in progress at the next start.
-        SetAside(QStringLiteral("the game has grown larger than a record may be (%1 MiB)").arg(MOST_BYTES >> 20));
+        SetAside({TUnread::TKind::TooLarge, 0,
+                  QStringLiteral("the game has grown larger than a record may be (%1 MiB)").arg(MOST_BYTES >> 20)});
         keeping_ = false;
         return;
     }
@@ -257,8 +300,11 @@ void TRecorder::File()
         Name = Games + QLatin1Char('/') + Stamp + QStringLiteral("-%1").arg(K) + QLatin1String(SUFFIX);
     if (!QFile::rename(Path, Name))
         return Failed(Name, QStringLiteral("the record cannot be moved there"));
-    QStringList Kept = QDir(Games).entryList({QStringLiteral("*") + QLatin1String(SUFFIX)}, QDir::Files, QDir::Name);
-    while (Kept.size() > MOST_GAMES)
+    // The earliest go; never the game just filed, wherever a clock that ran
+    // ahead, or games brought from elsewhere, put the others.
+    QStringList Kept = Ended(Games);
+    Kept.removeOne(QFileInfo(Name).fileName());
+    while (Kept.size() >= MOST_GAMES)
         QFile::remove(Games + QLatin1Char('/') + Kept.takeFirst());
 }
 

@@ -26,7 +26,8 @@ public:
 
     // The game an earlier run left unfinished, if any. A finished one found
     // there joins the finished games; a damaged or too large one is set
-    // aside (current.kamene.damaged) with a line on standard error. Nothing
+    // aside (current.kamene.damaged, numbered after the first) with a line
+    // on standard error. Nothing
     // while another program keeps the records.
     struct TUnfinished {
         TRecord Record;
@@ -38,9 +39,25 @@ public:
     // playable (its stones drawn again as they came), if there is one; one
     // that is not is set aside.
     std::optional<TMatch::TGoingOn> GoingOn(const TMatch& Match);
-    // An unfinished game that turns out unplayable after all (Why; Line
-    // names its line, 0 for none) is set aside as a damaged one is.
-    void SetAside(const QString& Why, size_t Line = 0);
+    // Why a kept record cannot be read: what kind of fault, for the
+    // player's own words; the line it names (from 1), 0 for none; and in
+    // full, as the terminal says it.
+    struct TUnread {
+        enum class TKind { Gone, TooLarge, Damaged, Stones };
+        TKind Kind = TKind::Damaged;
+        size_t Line = 0;
+        QString Why;
+    };
+    // An unfinished game that cannot be played on is set aside: beside its
+    // file, numbered after any set aside before (Aside; empty when it could
+    // not be moved, and is left where it is).
+    struct TSetAside {
+        QString Path, Aside;
+        TUnread Why;
+    };
+    void SetAside(const TUnread& Why);
+    // What was set aside in this run, if anything.
+    const std::optional<TSetAside>& SetAsideNow() const { return setAside_; }
 
     // A new game begins; the unfinished one before it joins the kept games,
     // unfinished, so that it can still be replayed. Nothing is written
@@ -85,6 +102,7 @@ public:
     // the game's left as it is); nothing, and Why (naming the line), for
     // one the game would refuse.
     static std::optional<TRecord> ReadFile(const QString& Path, QString& Why);
+    static std::optional<TRecord> ReadFile(const QString& Path, TUnread& Why);
 
 private:
     void Write();
@@ -103,4 +121,5 @@ private:
     // Held while this program keeps the records; tried once.
     TKeptLock lock_;
     std::optional<bool> keeper_;
+    std::optional<TSetAside> setAside_;
 };

@@ -2,11 +2,13 @@
 
 #include "platform/rtl.h"
 #include "window/players.h"
-#include "window/recorder.h"
 #include "window/startup.h"
 #include "window/words.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimeZone>
 
 #include <cmath>
 #include <cstdio>
@@ -118,4 +120,37 @@ int ReviewOnTerminal(int& Argc, char** Argv, const TGameSettings& Settings)
     SetProgramName("kamene");
     SpeakDesktopLanguage();
     return PrintReview(*Settings.Review, Settings.Tsv);
+}
+
+QString UnreadText(const TRecorder::TUnread& Why)
+{
+    using TKind = TRecorder::TUnread::TKind;
+    QString Text;
+    switch (Why.Kind) {
+    case TKind::Gone: Text = QCoreApplication::translate("Games", "súbor sa nedá otvoriť"); break;
+    case TKind::TooLarge: Text = QCoreApplication::translate("Games", "záznam je väčší, než ho hra prečíta"); break;
+    case TKind::Damaged: Text = QCoreApplication::translate("Games", "záznam je poškodený"); break;
+    case TKind::Stones: Text = QCoreApplication::translate("Games", "kamene v zázname nie sú tie, čo hra ťahala"); break;
+    }
+    if (Why.Line)
+        Text += QLatin1Char(' ') + QCoreApplication::translate("Games", "(riadok %1)").arg(Why.Line);
+    return Text;
+}
+
+QString DateText(const QDateTime& At)
+{
+    return QLocale().toString(At.toLocalTime(), QLocale::ShortFormat);
+}
+
+QString KeptWhen(const QString& File)
+{
+    // Finished games are named by when they ended (UTC), "-2" and on for a
+    // second in the same second.
+    const QString Name = QFileInfo(File).completeBaseName();
+    QDateTime At = QDateTime::fromString(Name.left(19), QStringLiteral("yyyy-MM-ddTHH-mm-ss"));
+    if (At.isValid())
+        At.setTimeZone(QTimeZone::utc());
+    else
+        At = QFileInfo(File).lastModified();
+    return At.isValid() ? DateText(At) : QString();
 }

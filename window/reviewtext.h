@@ -4,8 +4,10 @@
 #pragma once
 
 #include "game/review.h"
+#include "window/recorder.h"
 #include "window/players.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,12 @@ QString FiguresText(const TPlayerReview& S);
 QString StonesDecidedText();
 // "Vyhral Hráč1" or "nedohraná", and the turns.
 QString OutcomeText(const TRecord& R);
+// Why a kept record cannot be read, in short ("záznam je poškodený (riadok 8)").
+QString UnreadText(const TRecorder::TUnread& Why);
+// When the game kept in File was played: from its name, else the file's time.
+QString KeptWhen(const QString& File);
+// A date as the desktop writes dates, in local time.
+QString DateText(const QDateTime& At);
 
 // Reads the record in File, refuses one the game would refuse (a line on
 // standard error naming the file and the line: 2), reviews every turn on

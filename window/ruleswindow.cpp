@@ -42,7 +42,8 @@ const char* const AFTER[] = {
                                "počítaču aj jeho ťah pred ním, takže máte v ruke znova ten istý kameň. Hra, v ktorej "
                                "sa ťah vzal späť, sa do výsledkov nezapočíta."),
     QT_TRANSLATE_NOOP("Rules", "<b>Rozohratá hra.</b> Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde "
-                               "skončila."),
+                               "skončila, a okno na chvíľu napíše „Pokračuje nedohraná hra“. Záznam, ktorý sa nedá "
+                               "dohrať, sa odloží vedľa a okno povie, kam; začne sa nová hra."),
     QT_TRANSLATE_NOOP("Rules", "<b>Záznamy a prehľad hier.</b> Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; "
                                "hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať "
                                "posúdiť expertom: ťah, ktorý stratí aspoň 5 bodov šance na výhru, je chyba, aspoň 10 "

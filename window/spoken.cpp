@@ -187,3 +187,8 @@ void TSpoken::TellChanges()
         }
     known_ = true;
 }
+
+void TSpoken::Tell(const QString& Text)
+{
+    news_->Say(Text);
+}

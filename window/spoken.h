@@ -40,6 +40,8 @@ public:
     QString PlaceName(int32_t Slot) const;
     QString PlayerText(int32_t Player) const;
     QString BannerText(bool OnTurn) const;
+    // A word of the window's own (a game goes on, say), said as news is.
+    void Tell(const QString& Text);
     // The news said last, empty before any.
     QString News() const { return news_->Said(); }
 

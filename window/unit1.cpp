@@ -1,17 +1,24 @@
 #include "window/unit1.h"
 
 #include "platform/inputgate.h"
+#include "platform/messagebox.h"
 #include "platform/readahead.h"
 #include "platform/rtl.h"
 #include "platform/sound.h"
+#include "window/reviewtext.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QTimer>
 
 TForm1* Form1 = nullptr;
 THra* HRA1 = nullptr;
 
 namespace {
+
+// How long a word of the game's own stays in the banners' line.
+constexpr int NOTE_SHOWN = 4000;
 
 // The board picture's 640 x 480 surface, which FormCreate makes.
 const bool BOARD_SURFACE_AHEAD = SurfaceAtStart(640, 480);
@@ -38,6 +45,17 @@ TForm1::TForm1() : match_(GameStones(), recorder_.Keeper())
                                       Qt::CTRL | Qt::Key_Z, QKeyCombination(Qt::Key_F11), QKeyCombination(Qt::Key_Escape),
                                       Qt::CTRL | Qt::SHIFT | Qt::Key_F})
         PassThroughGate(Key);
+    Label5 = new TLabel(this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setGeometry(QRect(178, 12, 286, 21));
+    Label5->setFontName(QStringLiteral("Times New Roman"));
+    Label5->setFontHeight(-16);
+    Label5->setFontColor(QColor(255, 255, 255));
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->hide();
+    noteShown_ = new QTimer(this);
+    noteShown_->setSingleShot(true);
+    QObject::connect(noteShown_, &QTimer::timeout, Label5, &QWidget::hide);
     Timer1 = new TTimer(this);
     Timer1->SetEnabled(false);
     Timer1->SetInterval(PAUSE);
@@ -82,7 +100,7 @@ void TForm1::FormCreate(QObject*)
         HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2, On->Position, On->Stone, On->Record.Turns.empty());
     else
         HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2);
-    HRA1->SetOnWin([this](int32_t Winner) { GameWon(Winner); });
+    HRA1->SetOnWin([this](int32_t Winner) { return GameWon(Winner); });
     spoken_->SetGame(HRA1);
     computer_->SetGame(HRA1);
     // With a seed the computer's choices are played again too.
@@ -109,6 +127,38 @@ void TForm1::FormCreate(QObject*)
     // layout's, where it was placed.
     if (!PlayedWith().Geometry.isEmpty())
         RestoreGeometry(PlayedWith().Geometry);
+    SayWhatWasKept(On.has_value());
+}
+
+void TForm1::SayWhatWasKept(bool GoesOn)
+{
+    if (GoesOn) {
+        // As the window opens, once the event loop runs.
+        QTimer::singleShot(0, this, [this] { ShowNote(QCoreApplication::translate("Game", "Pokračuje nedohraná hra")); });
+        return;
+    }
+    const std::optional<TRecorder::TSetAside>& Aside = recorder_.SetAsideNow();
+    if (!Aside)
+        return;
+    const QString Why = UnreadText(Aside->Why);
+    const QString Text =
+        Aside->Aside.isEmpty()
+            ? QCoreApplication::translate("Game", "Nedohranú hru sa nedá dohrať: %1. Zostáva, kde je (%2), a hry sa teraz "
+                                                  "neukladajú. Začína nová hra.")
+                  .arg(Why, QDir::toNativeSeparators(Aside->Path))
+            : QCoreApplication::translate("Game", "Nedohranú hru sa nedá dohrať: %1. Je odložená ako %2. Začína nová hra.")
+                  .arg(Why, QDir::toNativeSeparators(Aside->Aside));
+    // Over the window as it opens; the game is playable beside it.
+    QTimer::singleShot(0, this, [Text] { ShowNotice(Text); });
+}
+
+void TForm1::ShowNote(const QString& Text)
+{
+    Label5->SetCaption(Text);
+    Label5->show();
+    Label5->raise();
+    noteShown_->start(NOTE_SHOWN);
+    spoken_->Tell(Text);
 }
 
 void TForm1::FormClose(QObject*)
@@ -312,12 +362,18 @@ void TForm1::ApplyTakeBack()
         BeginComputerTurn();
 }
 
-void TForm1::GameWon(int Winner)
+QString TForm1::GameWon(int Winner)
 {
     const TMatch::TResult Result = match_.Won(Winner);
     // Counted by the one program that keeps the games.
     if (Result.Counts && recorder_.Keeps() && !CountResult(Result.Level, Result.PersonWon))
         countFailed_ = true;
+    QString Note = QCoreApplication::translate("Game", "Konečné skóre %1 : %2")
+                       .arg(HRA1->Position().BODY1)
+                       .arg(HRA1->Position().BODY2);
+    if (match_.Record().TakenBack)
+        Note += QLatin1Char('\n') + QCoreApplication::translate("Game", "V tejto hre bol vrátený ťah: do výsledkov sa nepočíta.");
+    return Note;
 }
 
 // ---------------------------------------------------------------- the rest of the menu

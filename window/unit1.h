@@ -25,6 +25,8 @@
 
 #include <memory>
 
+class QTimer;
+
 class TForm1 : public TForm, public Ui::TForm1 {
 public:
     TForm1();
@@ -36,6 +38,9 @@ public:
     // it where it stands.
     TTimer* Timer2 = nullptr;
     TTimer* Timer3 = nullptr;
+    // A word of the game's own in the banners' line, for a moment (a kept
+    // game goes on, say).
+    TLabel* Label5 = nullptr;
     // The board's right-click menu; made when first asked for.
     TPopupMenu* PopupMenu1 = nullptr;
     // Made when first opened.
@@ -114,8 +119,14 @@ private:
     void BeginGame();
     void ApplyTakeBack();
     void ApplyPace(int32_t Milliseconds);
-    // A person's game against one level from its first push to its end counts.
-    void GameWon(int Winner);
+    // A person's game against one level from its first push to its end
+    // counts. What the winner's box says beneath the winner: the final
+    // score, and that a game with a move taken back does not count.
+    QString GameWon(int Winner);
+    // Text in the banners' line for a moment, and to a screen reader.
+    void ShowNote(const QString& Text);
+    // What the start found of the game kept: going on, or set aside.
+    void SayWhatWasKept(bool GoesOn);
 
     TRecorder recorder_;
     TMatch match_;
@@ -127,6 +138,7 @@ private:
     bool geometryKept_ = false;
     int haltHook_ = 0;
     bool countFailed_ = false;
+    QTimer* noteShown_ = nullptr;
 };
 
 extern TForm1* Form1;
