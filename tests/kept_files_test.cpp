@@ -154,6 +154,9 @@ private slots:
         QTest::newRow("results of 2 MB") << "huge" << "results.conf" << "it is larger than 64 KiB (2097152 bytes)";
         QTest::newRow("settings a link to nothing") << "dangling" << "settings.conf" << "it is a link to nothing";
         QTest::newRow("the game's record a FIFO") << "fifo" << "current.kamene" << "it is a FIFO";
+        // No lock, no keeping: two copies might append to one record.
+        QTest::newRow("the records' lock a folder") << "folder" << "current.kamene.lock"
+                                                    << "it is a folder; this copy keeps no record of its games and counts none in the results";
         QTest::newRow("the game's record a link to a device") << "device" << "current.kamene"
                                                             << "it is a device (at the end of a link)";
     }
@@ -165,7 +168,7 @@ private slots:
         QTemporaryDir Own;
         const QString Config = Own.filePath("config"), Data = Own.filePath("data");
         // The game's record among its data, the rest among its settings.
-        const QString Kept = (File.endsWith(".kamene") ? Data : Config) + "/kamene";
+        const QString Kept = (File.startsWith("current.kamene") ? Data : Config) + "/kamene";
         QVERIFY(QDir().mkpath(Kept));
         const QString Path = Kept + "/" + File;
         const QString Device = Own.filePath("device");

@@ -73,14 +73,20 @@ bool TRecorder::Keeps()
     if (Path.isEmpty())
         return true;
     QString Why;
-    if (!lock_.Take(Path + QStringLiteral(".lock"), Why) && lock_.HeldElsewhere()) {
+    const QString Lock = Path + QStringLiteral(".lock");
+    if (!lock_.Take(Lock, Why)) {
         // Two programs appending to one record would make it unreadable,
-        // and count a game won in both twice.
+        // and count a game won in both twice; a lock that cannot be had at
+        // all (a folder in its place, a network home without locks) cannot
+        // tell whether another one does.
         keeper_ = false;
         keeping_ = false;
-        SayOnTerminal(QStringLiteral("another copy of the game is running with the same data folder (%1): this one "
-                                     "keeps no record of its games and counts none in the results")
-                          .arg(Folder()));
+        if (lock_.HeldElsewhere())
+            SayOnTerminal(QStringLiteral("another copy of the game is running with the same data folder (%1): this one "
+                                         "keeps no record of its games and counts none in the results")
+                              .arg(Folder()));
+        else
+            SayNotKept(Lock, Why + QStringLiteral("; this copy keeps no record of its games and counts none in the results"));
         return false;
     }
     // What a program that died mid-write left is no use to anyone.
