@@ -87,8 +87,9 @@ void ReleaseMessages()
     }
 }
 
-// SIGTERM (a logout, a system going down, kill) and SIGHUP (the terminal
-// gone) end the program as closing its windows does: the handler only
+// SIGTERM (a logout, a system going down, kill), SIGHUP (the terminal
+// gone) and SIGINT (Ctrl+C in it) end the program as closing its windows
+// does: the handler only
 // writes to a pipe that the event loop watches. A second one ends it at
 // once, as the signal would have.
 int EndPipe[2] = {-1, -1};
@@ -121,7 +122,7 @@ void EndOnSignals(QObject* Owner)
     Action.sa_handler = OnEndSignal;
     sigemptyset(&Action.sa_mask);
     Action.sa_flags = SA_RESTART;
-    for (const int Signal : {SIGTERM, SIGHUP})
+    for (const int Signal : {SIGTERM, SIGHUP, SIGINT})
         sigaction(Signal, &Action, nullptr);
 }
 

@@ -15,9 +15,11 @@ struct TRanWith {
 
 // The program, with no display to open a window on: one that tried would
 // fail quite differently.
-TRanWith Run(const QStringList& Arguments)
+TRanWith Run(const QStringList& Arguments, const QString& Out = QString())
 {
     QProcess Game;
+    if (!Out.isEmpty())
+        Game.setStandardOutputFile(Out);
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
     Env.remove("DISPLAY");
     Env.remove("WAYLAND_DISPLAY");
@@ -73,6 +75,12 @@ private slots:
             QVERIFY(F[4].toInt() >= 0 && F[4].toInt() < SLOTS);
             QCOMPARE(F[7].toDouble(), F[6].toDouble() - F[5].toDouble());
             QVERIFY(F[7].toDouble() >= 0 && (F[3] != F[4] || F[7] == "0.0"));
+        }
+        // A review that cannot be written is no success.
+        for (const QStringList& Arguments : {QStringList{"--review", File}, QStringList{"--review", File, "--tsv"}}) {
+            const TRanWith Full = Run(Arguments, "/dev/full");
+            QCOMPARE(Full.ExitCode, 1);
+            QCOMPARE(Full.Err, QString("kamene: the review cannot be written: No space left on device\n"));
         }
         // A record the game would refuse: its file and line, and exit code 2.
         QVERIFY(Out.open(QIODevice::WriteOnly));

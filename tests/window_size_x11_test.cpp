@@ -146,6 +146,7 @@ private slots:
         QTest::addColumn<int>("Signal");
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT (Ctrl+C in the terminal)") << int(SIGINT);
     }
     void aSignalToEndKeepsTheSizeAsClosingDoes()
     {

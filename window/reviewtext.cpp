@@ -10,8 +10,10 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -32,6 +34,17 @@ void Print(const QString& Line)
 {
     const QByteArray Text = Line.toUtf8() + '\n';
     std::fwrite(Text.constData(), 1, size_t(Text.size()), stdout);
+}
+
+// 0 when all that was printed has gone out; else said, and 1: a review
+// that went nowhere (a full disk, a closed pipe) is no success.
+int Printed()
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    SayOnTerminal(QStringLiteral("the review cannot be written: %1").arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO))));
+    return 1;
 }
 
 } // namespace
@@ -99,7 +112,7 @@ int PrintReview(const QString& File, bool Tsv)
                       .arg(Tenths(T.Chance), 0, 'f', 1)
                       .arg(Tenths(T.BestChance), 0, 'f', 1)
                       .arg(Tenths(T.BestChance) - Tenths(T.Chance), 0, 'f', 1));
-        return 0;
+        return Printed();
     }
     Print(QCoreApplication::translate("Review", "%1 proti %2; %3.").arg(SideText(*R, 0), SideText(*R, 1), OutcomeText(*R)));
     for (int32_t Player = 1; Player <= 2; ++Player) {
@@ -111,7 +124,7 @@ int PrintReview(const QString& File, bool Tsv)
         for (const size_t K : S.Costliest)
             Print(QStringLiteral("  ") + MoveText(Turns[K], true));
     }
-    return 0;
+    return Printed();
 }
 
 int ReviewOnTerminal(int& Argc, char** Argv, const TGameSettings& Settings)
