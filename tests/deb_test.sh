@@ -32,7 +32,9 @@ grep -qx "Exec=/usr/games/kamene" "$out/root/usr/share/applications/$id.desktop"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q fonts-liberation <<<"$depends" || fail "does not depend on fonts-liberation: $depends"
-grep -q qt6-wayland <<<"$depends" || fail "does not depend on qt6-wayland: $depends"
+grep -q qt6-wayland <<<"$depends" && fail "depends on qt6-wayland, which it only recommends: $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q qt6-wayland <<<"$recommends" || fail "does not recommend qt6-wayland: $recommends"
 grep -q libqt6widgets6 <<<"$depends" || fail "no shared-library dependencies computed: $depends"
 # Stripped in the package, symbols kept in the build tree.
 readelf -S "$out/root/usr/libexec/kamene/project1" | grep -q '\.symtab' && fail "the packaged program is not stripped"
