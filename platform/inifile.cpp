@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // A whole update (read, change, write) holds this lock, so that two
@@ -22,82 +25,131 @@ bool Plausible(const QString& Text)
     return true;
 }
 
+// A line the reader did not understand is kept among the values under a
+// key no real one can have (it holds a line break), so that writing the
+// values back writes it again as it was, in its section.
+QString KeptLineKey(const QString& Section, int Line)
+{
+    return Section + QStringLiteral("/\n") + QStringLiteral("%1").arg(Line, 9, 10, QLatin1Char('0'));
+}
+
+bool IsKeptLine(const QString& KeyPart)
+{
+    return KeyPart.startsWith(QLatin1Char('\n'));
+}
+
+// A section's or a key's name as the reader takes it, and as it is written
+// back unchanged.
+bool Writable(const QString& Name)
+{
+    return !Name.isEmpty() && Name == Name.trimmed() && Plausible(Name) && !Name.contains(QLatin1Char('='))
+           && !Name.contains(QLatin1Char('/')) && !Name.startsWith(QLatin1Char('[')) && !Name.startsWith(QLatin1Char(';'))
+           && !Name.startsWith(QLatin1Char('#')) && !Name.contains(QLatin1Char(']'));
+}
+
+// The value as written: plain, or in quotes with \\" and \\\\ inside; false
+// when quotes are not closed where the value ends.
+bool Unquoted(QString& Value)
+{
+    if (!Value.startsWith(QLatin1Char('"')))
+        return true;
+    QString Plain;
+    qsizetype K = 1;
+    for (; K < Value.size() && Value[K] != QLatin1Char('"'); ++K) {
+        if (Value[K] == QLatin1Char('\\') && K + 1 < Value.size())
+            ++K;
+        Plain += Value[K];
+    }
+    if (K != Value.size() - 1)
+        return false;
+    Value = Plain;
+    return true;
+}
+
 // The values an INI file's Text holds ("[section]", "key=value", a value
-// perhaps in quotes with \\" and \\\\ inside, ";" and "#" lines of comment), as
-// QSettings writes them and we do, read afresh each time (QSettings keeps
-// what it read, and may miss another program's change of the same moment);
-// false when it is damaged: anything else, which is never written over.
-bool ValuesOf(const QByteArray& Text, TIniFile::TValues& Values)
+// perhaps in quotes, ";" and "#" lines of comment), read afresh each time
+// (QSettings keeps what it read, and may miss another program's change of
+// the same moment), a UTF-8 byte order mark forgiven; Lines, where given,
+// the line of each. A line that is none of these is kept as it is (see
+// KeptLineKey) and never stops the rest being read. False only for what is
+// no text (not UTF-8, or with control bytes other than tabs and line
+// breaks), which is never written over.
+bool ValuesOf(const QByteArray& Bytes, TIniFile::TValues& Values, std::map<QString, int>* Lines = nullptr)
 {
     Values.clear();
+    const QByteArray Text = Bytes.startsWith("\xEF\xBB\xBF") ? Bytes.mid(3) : Bytes;
     const QString Whole = QString::fromUtf8(Text);
     if (Whole.toUtf8() != Text)
         return false;
+    for (const QChar C : Whole)
+        if ((C.unicode() < 0x20 && C != QLatin1Char('\t') && C != QLatin1Char('\n') && C != QLatin1Char('\r'))
+            || C.unicode() == 0x7f)
+            return false;
     QString Section;
+    int Number = 0;
     for (QString Line : Whole.split(QLatin1Char('\n'))) {
+        ++Number;
         if (Line.endsWith(QLatin1Char('\r')))
             Line.chop(1);
+        const QString Written = Line;
         Line = Line.trimmed();
         if (Line.isEmpty() || Line.startsWith(QLatin1Char(';')) || Line.startsWith(QLatin1Char('#')))
             continue;
-        if (!Plausible(Line))
-            return false;
-        if (Line.startsWith(QLatin1Char('['))) {
-            if (!Line.endsWith(QLatin1Char(']')))
-                return false;
+        if (Line.startsWith(QLatin1Char('[')) && Line.endsWith(QLatin1Char(']'))
+            && Writable(Line.mid(1, Line.size() - 2).trimmed())) {
             Section = Line.mid(1, Line.size() - 2).trimmed();
-            if (Section.isEmpty() || Section.contains(QLatin1Char('/')))
-                return false;
             continue;
         }
         const qsizetype Equals = Line.indexOf(QLatin1Char('='));
-        if (Equals <= 0 || Section.isEmpty())
-            return false;
-        const QString Key = Line.left(Equals).trimmed();
+        const QString Key = Line.left(std::max<qsizetype>(Equals, 0)).trimmed();
         QString Value = Line.mid(Equals + 1).trimmed();
-        if (Key.isEmpty() || Key.contains(QLatin1Char('/')))
-            return false;
-        if (Value.startsWith(QLatin1Char('"'))) {
-            QString Plain;
-            qsizetype K = 1;
-            for (; K < Value.size() && Value[K] != QLatin1Char('"'); ++K) {
-                if (Value[K] == QLatin1Char('\\') && K + 1 < Value.size())
-                    ++K;
-                Plain += Value[K];
-            }
-            if (K != Value.size() - 1)
-                return false;
-            Value = Plain;
+        if (Equals <= 0 || Section.isEmpty() || !Writable(Key) || !Plausible(Value) || !Unquoted(Value)) {
+            Values[KeptLineKey(Section, Number)] = Written;
+            continue;
         }
         Values[Section + QLatin1Char('/') + Key] = Value;
+        if (Lines)
+            (*Lines)[Section + QLatin1Char('/') + Key] = Number;
     }
     return true;
 }
 
-// A key's part as written without escaping.
-bool PlainKey(const QString& Part)
-{
-    static const QRegularExpression Plain(QStringLiteral("^[A-Za-z0-9_-]+$"));
-    return Plain.match(Part).hasMatch();
-}
-
-// Values as the text of an INI file that reads back the same (here, and
-// in QSettings):
-// "[section]" and "key=value" lines, sections in order; a value of other
-// than plain characters quoted. False for a key QSettings would write
-// otherwise (none of the program's is).
+// Values as the text of an INI file that reads back the same: "[section]"
+// and "key=value" lines, sections in order, a value of other than plain
+// characters quoted, and each line that was not understood as it was.
+// False for a name the reader would not read back (none of the program's).
 bool IniText(const TIniFile::TValues& Values, QByteArray& Text)
 {
     static const QRegularExpression Bare(QStringLiteral("^[A-Za-z0-9_+/.:-]*$"));
     Text.clear();
     QString Section;
-    for (const auto& [Key, Value] : Values) {
-        const QStringList Parts = Key.split(QLatin1Char('/'));
-        if (Parts.size() != 2 || !PlainKey(Parts[0]) || !PlainKey(Parts[1]))
+    bool Begun = false;
+    // Each section's keys stand together in Values; the lines before any
+    // section ("" sorts before a name, but "/" after some of a name's
+    // characters) go first, under no header.
+    std::vector<std::pair<QString, QString>> Ordered;
+    for (const auto& Entry : Values)
+        if (Entry.first.startsWith(QLatin1Char('/')))
+            Ordered.push_back(Entry);
+    for (const auto& Entry : Values)
+        if (!Entry.first.startsWith(QLatin1Char('/')))
+            Ordered.push_back(Entry);
+    for (const auto& [Key, Value] : Ordered) {
+        const qsizetype Slash = Key.indexOf(QLatin1Char('/'));
+        const QStringList Parts = {Key.left(Slash), Key.mid(Slash + 1)};
+        const bool Kept = IsKeptLine(Parts[1]);
+        if (Slash < 0 || (!Kept && (!Writable(Parts[0]) || !Writable(Parts[1]))))
             return false;
-        if (Parts[0] != Section || Text.isEmpty()) {
+        if (Parts[0] != Section || !Begun) {
             Section = Parts[0];
-            Text += (Text.isEmpty() ? "[" : "\n[") + Section.toUtf8() + "]\n";
+            // Lines before any section stand first, under none.
+            if (!Section.isEmpty())
+                Text += (Text.isEmpty() ? "[" : "\n[") + Section.toUtf8() + "]\n";
+            Begun = true;
+        }
+        if (Kept) {
+            Text += Value.toUtf8() + '\n';
+            continue;
         }
         QString Written = Value;
         if (!Bare.match(Value).hasMatch()) {
@@ -137,11 +189,33 @@ bool TIniFile::Read(TValues& Values) const
         why_ = Look.Why;
         return false;
     }
-    if (ValuesOf(Text, Values))
+    lines_.clear();
+    if (ValuesOf(Text, read_, &lines_)) {
+        Values = read_;
+        for (auto It = Values.begin(); It != Values.end();)
+            It = IsKeptLine(It->first.mid(It->first.indexOf(QLatin1Char('/')) + 1)) ? Values.erase(It) : std::next(It);
         return true;
+    }
+    read_.clear();
     Values.clear();
-    why_ = QStringLiteral("it is damaged");
+    why_ = QStringLiteral("it is not text");
     return false;
+}
+
+int TIniFile::LineOf(const QString& Key) const
+{
+    const auto It = lines_.find(Key);
+    return It == lines_.end() ? 0 : It->second;
+}
+
+std::vector<std::pair<int, QString>> TIniFile::NotUnderstood() const
+{
+    std::vector<std::pair<int, QString>> Lines;
+    for (const auto& [Key, Value] : read_)
+        if (const QString Part = Key.mid(Key.indexOf(QLatin1Char('/')) + 1); IsKeptLine(Part))
+            Lines.emplace_back(Part.mid(1).toInt(), Value);
+    std::sort(Lines.begin(), Lines.end());
+    return Lines;
 }
 
 bool TIniFile::Update(const std::function<bool(TValues&)>& Change)
@@ -176,7 +250,7 @@ bool TIniFile::Update(const std::function<bool(TValues&)>& Change)
     }
     TValues Values;
     if (!ValuesOf(Text, Values)) {
-        why_ = QStringLiteral("it is damaged");
+        why_ = QStringLiteral("it is not text");
         return false;
     }
     if (!Change(Values)) {

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 class TIniFile {
 public:
@@ -22,8 +24,14 @@ public:
     QString FileName() const { return fileName_; }
 
     // Reads the whole file. False, and Values empty, when it is there but
-    // cannot be read or is damaged; a file that is not there holds nothing.
+    // cannot be read or is damaged (not text); a file that is not there
+    // holds nothing. A line that is not understood is left out of Values,
+    // kept in the file as it is, and named by NotUnderstood.
     bool Read(TValues& Values) const;
+    // The line (from 1) the last Read found Key on; 0 for none.
+    int LineOf(const QString& Key) const;
+    // The lines the last Read did not understand: number and text.
+    std::vector<std::pair<int, QString>> NotUnderstood() const;
 
     // Reads the file afresh, lets Change alter the values, then writes them
     // back, all while holding a lock on the file, so that two programs
@@ -46,4 +54,7 @@ private:
     QString fileName_;
     bool placed_ = false;
     mutable QString why_;
+    // What the last Read found, with the lines it did not understand.
+    mutable TValues read_;
+    mutable std::map<QString, int> lines_;
 };

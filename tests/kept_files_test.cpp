@@ -209,6 +209,57 @@ private slots:
             QVERIFY2(R.Results.contains(Path), qPrintable(R.Results));
     }
 
+    void settingsAreReadAsAPersonWritesThemOrNamedAndKeepingGoesOn_data()
+    {
+        QTest::addColumn<QByteArray>("Settings");
+        // What the program says of them, after "kamene: FILE ".
+        QTest::addColumn<QStringList>("Said");
+        for (const char* Pace : {"fastest", "100", "-1", "NaN", "1e309", ""})
+            QTest::newRow(qPrintable(QString("the pace '%1'").arg(Pace)))
+                << QByteArray("[game]\nsound=off\npace=") + Pace + "\n"
+                << QStringList{QString("line 3: pace=%1 is not normal, fast or very-fast; the pace stays normal").arg(Pace)};
+        QTest::newRow("a player not known, and one of none")
+            << QByteArray("[players]\nplayer1=wizard\nplayer2=\n")
+            << QStringList{"line 2: player1=wizard is not human, easy, normal, hard or expert; that side is played as by default",
+                           "line 3: player2= is not human, easy, normal, hard or expert; that side is played as by default"};
+        QTest::newRow("a byte order mark, and capitals") << QByteArray("\xEF\xBB\xBF[Game]\nPace=Fast\nSOUND=Off\n") << QStringList();
+        QTest::newRow("keys with a space and an escape") << QByteArray("[game]\nmy key=1\n%40x=2\nsound=off\n") << QStringList();
+        QTest::newRow("lines that are no setting")
+            << QByteArray("stray words\n[game]\nsound=off\nthis is no setting\n[\n\tsound = \"on\n")
+            << QStringList{"line 1: 'stray words' is not understood; it is left as it is",
+                           "line 4: 'this is no setting' is not understood; it is left as it is",
+                           "line 5: '[' is not understood; it is left as it is",
+                           "line 6: '\\x09sound = \"on' is not understood; it is left as it is"};
+    }
+    void settingsAreReadAsAPersonWritesThemOrNamedAndKeepingGoesOn()
+    {
+        QFETCH(QByteArray, Settings);
+        QFETCH(QStringList, Said);
+        THome Home;
+        const QString Path = Home.Own.filePath("config/kamene/settings.conf");
+        QVERIFY(QDir().mkpath(QFileInfo(Path).absolutePath()));
+        QFile F(Path);
+        QVERIFY(F.open(QIODevice::WriteOnly));
+        F.write(Settings);
+        F.close();
+        const TOutcome R = RunGame(Home.Env(), QDir::currentPath());
+        QVERIFY2(R.ExitCode == 0, qPrintable(R.Ending));
+        QVERIFY(R.Played);
+        QStringList Expected;
+        for (const QString& Line : Said)
+            Expected << "kamene: " + Path + " " + Line;
+        QCOMPARE(R.Errors, Expected);
+        // Keeping goes on (the players chosen in the menu), and every line
+        // the player wrote is there still.
+        const QString After = QString::fromUtf8(Contents(Path));
+        QVERIFY2(After.contains("player2=human"), qPrintable(After));
+        for (QString Line : QString::fromUtf8(Settings).split('\n')) {
+            Line.remove(QChar(0xFEFF));
+            if (!Line.startsWith('[') && !Line.isEmpty() && !Line.startsWith("player2"))
+                QVERIFY2(After.contains(Line), qPrintable(Line + " is gone from:\n" + After));
+        }
+    }
+
     void aRecordThatCannotBeReadIsSetAside()
     {
         QTemporaryDir Own;

@@ -85,34 +85,59 @@ void TakeKeptPlayers(TGameSettings& Settings)
     // What a program that died mid-write left beside them goes.
     RemoveStaleTemporaries(SettingsFile().FileName(), '[');
     RemoveStaleTemporaries(ResultsFile().FileName(), '[');
+    const TIniFile File = SettingsFile();
     TIniFile::TValues Values;
-    // A damaged file is as good as none here.
-    if (!SettingsFile().Read(Values))
+    if (!File.Read(Values)) {
+        SayNotKept(File.FileName(), File.Why());
         return;
-    if (const auto It = Values.find(QStringLiteral("game/sound")); It != Values.end()) {
-        // As a person would write it; anything else keeps the default.
+    }
+    for (const auto& [Line, Text] : File.NotUnderstood())
+        SayOnTerminal(QStringLiteral("%1 line %2: '%3' is not understood; it is left as it is").arg(File.FileName()).arg(Line).arg(Text));
+    // As a person writes them: a key in any case, its value trimmed and in
+    // any case. A value that names nothing is said, with its line, and the
+    // default stays.
+    const auto Find = [&](const QString& Key) -> std::optional<std::pair<QString, QString>> {
+        for (const auto& [Name, Value] : Values)
+            if (Name.compare(Key, Qt::CaseInsensitive) == 0)
+                return std::pair(Name, Value.trimmed());
+        return std::nullopt;
+    };
+    const auto Refuse = [&](const std::pair<QString, QString>& Found, const QString& Expected) {
+        SayOnTerminal(QStringLiteral("%1 line %2: %3=%4 is not %5")
+                          .arg(File.FileName())
+                          .arg(File.LineOf(Found.first))
+                          .arg(Found.first.mid(Found.first.indexOf(QLatin1Char('/')) + 1), Found.second, Expected));
+    };
+    if (const auto Found = Find(QStringLiteral("game/sound"))) {
         static const QRegularExpression Off(QStringLiteral("^(off|false|0|no)$"), QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression On(QStringLiteral("^(on|true|1|yes)$"), QRegularExpression::CaseInsensitiveOption);
-        const QString Word = It->second.trimmed();
-        if (Off.match(Word).hasMatch())
+        if (Off.match(Found->second).hasMatch())
             Settings.Sound = false;
-        else if (On.match(Word).hasMatch())
+        else if (On.match(Found->second).hasMatch())
             Settings.Sound = true;
         else
-            SayOnTerminal(QStringLiteral("%1: sound=%2 is neither on nor off; sound stays on")
-                              .arg(SettingsFile().FileName(), It->second));
+            Refuse(*Found, QStringLiteral("on or off; sound stays on"));
     }
-    if (const auto It = Values.find(QStringLiteral("window/geometry")); It != Values.end())
-        Settings.Geometry = QByteArray::fromBase64(It->second.toLatin1());
-    if (const auto It = Values.find(QStringLiteral("game/pace")); It != Values.end())
+    if (const auto Found = Find(QStringLiteral("window/geometry")))
+        Settings.Geometry = QByteArray::fromBase64(Found->second.toLatin1());
+    if (const auto Found = Find(QStringLiteral("game/pace"))) {
+        bool Known = false;
         for (int K = 0; K < PACE_CHOICES; ++K)
-            if (It->second == QLatin1String(PACE_WORDS[K]))
+            if (Found->second.compare(QLatin1String(PACE_WORDS[K]), Qt::CaseInsensitive) == 0) {
                 Settings.Pace = PACES[K];
+                Known = true;
+            }
+        if (!Known)
+            Refuse(*Found, QStringLiteral("normal, fast or very-fast; the pace stays normal"));
+    }
     for (int Side = 0; Side < 2; ++Side) {
-        const auto It = Values.find(PlayerKey(Side));
-        if (Settings.Named[Side] || It == Values.end())
+        const auto Found = Find(PlayerKey(Side));
+        if (!Found)
             continue;
-        if (const std::optional<TPlayer> Kept = PlayerNamed(It->second))
+        const std::optional<TPlayer> Kept = PlayerNamed(Found->second.toLower());
+        if (!Kept)
+            Refuse(*Found, QStringLiteral("human, easy, normal, hard or expert; that side is played as by default"));
+        else if (!Settings.Named[Side])
             Settings.Players.Side[Side] = *Kept;
     }
 }
