@@ -15,6 +15,7 @@
 #include "game/match.h"
 #include "platform/rtl.h"
 #include "window/recorder.h"
+#include "window/startup.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -163,6 +164,42 @@ private slots:
                 return;
             }
         }
+    }
+
+    void aClickWhileAPushedOutStoneShowsChangesNothingOfThePush()
+    {
+        if (RealWindow())
+            QSKIP("headless only");
+        // As --seed 4242 starts: row 5 full, the stone in hand facing it
+        // from the right. Pushed in, the row's far stone shows beside the
+        // left edge until the push's next tick; whatever the players do
+        // meanwhile, the push kept is the one made.
+        TGameSettings Seeded;
+        Seeded.Seed = 4242;
+        PlayWith(Seeded);
+        GameWindow W;
+        PlayWith(TGameSettings());
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        QCOMPARE(H.StoneSlot(), 14);
+        QVERIFY(!BoardOf(H)[4].contains('.'));
+        const int32_t Kind = H.StoneKind();
+        QCOMPARE(Kind, 6);
+        F.Image1Click(F.Image1);
+        F.Timer1Timer(F.Timer1);
+        F.Timer1Timer(F.Timer1);
+        QCOMPARE(H.StoneSlot(), 0);
+        QVERIFY(F.Image2->Visible());
+        F.Image2Click(F.Image2);
+        F.Image1Click(F.Image1);
+        for (const Qt::Key Key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Left, Qt::Key_H, Qt::Key_F11, Qt::Key_Escape})
+            QTest::keyClick(&F, Key);
+        F.resize(900, 700);
+        while (F.Timer1->Enabled())
+            F.Timer1Timer(F.Timer1);
+        QVERIFY(!F.Record().Turns.empty());
+        const TRecordTurn& T = F.Record().Turns.front();
+        QCOMPARE(QString::fromStdString(TurnLine(T)), QString("turn 1 6 14 0\n"));
     }
 
     void realInputIntoARealWindowKeepsTheGamePlayed()
