@@ -127,7 +127,12 @@ std::optional<TMatch::TGoingOn> TMatch::Check(const TRecord& R, std::string& Why
 std::optional<TMatch::TGoingOn> TMatch::From(const TRecord& R, size_t Turns, std::string& Why, size_t& Line) const
 {
     TRecord Cut = R;
-    Cut.Turns.resize(std::min(Turns, R.Turns.size()));
+    // A won position is no place to play on from (the game would be won
+    // again, and its record could not be read): the last push before it.
+    Turns = std::min(Turns, R.Turns.size());
+    if (Turns > 0 && WinningLead(Replay(R, Turns).Position))
+        --Turns;
+    Cut.Turns.resize(Turns);
     Cut.Changes.erase(std::remove_if(Cut.Changes.begin(), Cut.Changes.end(),
                                      [&](const TRecordPlayers& C) { return C.Before > Cut.Turns.size(); }),
                       Cut.Changes.end());

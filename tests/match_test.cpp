@@ -191,6 +191,26 @@ private slots:
         QVERIFY(Line > GENERATOR_LINE);
     }
 
+    void playingOnFromTheEndOfAWonGamePlaysFromBeforeItsWinningPush()
+    {
+        TRecord Won = RealRecord(12, 5000);
+        QVERIFY(WinningLead(Replay(Won).Position));
+        Won.Won = Won.Turns.back().Who;
+        TKept K;
+        TMatch M(Stones(), K.Keeper());
+        std::string Why;
+        size_t Line = 0;
+        const std::optional<TMatch::TGoingOn> On = M.From(Won, Won.Turns.size(), Why, Line);
+        QVERIFY2(On, Why.c_str());
+        QCOMPARE(On->Record.Turns.size(), Won.Turns.size() - 1);
+        QVERIFY(!WinningLead(On->Position));
+        QCOMPARE(On->Stone, Won.Turns.back().Kind);
+        // What it keeps reads back, as the game it is.
+        TRecord Back;
+        std::string Error;
+        QVERIFY2(ReadRecord(RecordText(On->Record), Back, Error), Error.c_str());
+    }
+
     void playersAskedForDuringAPushPlayFromTheNextTurn()
     {
         TKept K;

@@ -422,6 +422,9 @@ void TForm1::PlayFrom(const TRecord& R, size_t Turns)
     computer_->StopCue();
     computer_->Stop();
     computer_->Forget();
+    // The list of kept games is out of date now.
+    if (GamesWindow)
+        GamesWindow->close();
     // The game on the board is kept among the games, this one begun anew.
     recorder_.Begin(On->Record);
     match_.GoOn(*On);
