@@ -12,9 +12,21 @@
 #include <QtCore/private/qobject_p.h>
 #include <QtCore/private/qobject_p_p.h>
 
-#include <dlfcn.h>
+#include "platform/background.h"
+#include "platform/rtl.h"
 
+#include <dlfcn.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 // Qt 6.4's bridge to the accessibility bus asks whether a screen reader runs
 // once, as the program starts, and never again: a reader started later finds
@@ -28,6 +40,9 @@ const QString BUS_SERVICE = QStringLiteral("org.a11y.Bus");
 const QString BUS_PATH = QStringLiteral("/org/a11y/bus");
 const QString STATUS = QStringLiteral("org.a11y.Status");
 const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
+// How long the desktop's buses are waited for: a bus that answers at all
+// answers well within it.
+constexpr int ASK_MS = 2000;
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 
@@ -65,6 +80,64 @@ QObject* BusConnection(QObject* Bridge)
     return nullptr;
 }
 
+// The paths of the local sockets a D-Bus address names ("unix:path=...",
+// "unix:abstract=..." with an '@' before the name), %-escapes undone.
+std::vector<std::string> SocketsOf(const QString& Address)
+{
+    std::vector<std::string> Sockets;
+    for (const QString& Entry : Address.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (!Entry.startsWith(QLatin1String("unix:")))
+            continue;
+        for (const QString& Pair : Entry.mid(5).split(QLatin1Char(','))) {
+            const bool Abstract = Pair.startsWith(QLatin1String("abstract="));
+            if (!Abstract && !Pair.startsWith(QLatin1String("path=")))
+                continue;
+            const QByteArray Value = QByteArray::fromPercentEncoding(Pair.mid(Pair.indexOf(QLatin1Char('=')) + 1).toUtf8());
+            Sockets.push_back((Abstract ? std::string(1, '@') : std::string()) + Value.toStdString());
+        }
+    }
+    return Sockets;
+}
+
+// Whether the bus at Socket greets an authentication as a D-Bus server
+// does, within Ms milliseconds. Qt joins a bus on the user-interface thread
+// and waits on it without end: a bus that takes the connection and never
+// answers would stop the game for good.
+bool Answers(const std::string& Socket, int Ms)
+{
+    sockaddr_un At = {};
+    At.sun_family = AF_UNIX;
+    if (Socket.empty() || Socket.size() >= sizeof At.sun_path)
+        return false;
+    std::memcpy(At.sun_path, Socket.data(), Socket.size());
+    socklen_t Length = socklen_t(offsetof(sockaddr_un, sun_path) + Socket.size() + (Socket[0] == '@' ? 0 : 1));
+    if (Socket[0] == '@')
+        At.sun_path[0] = '\0';
+    const int Fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (Fd < 0)
+        return false;
+    bool Greeted = false;
+    pollfd Wait = {Fd, POLLOUT, 0};
+    if ((::connect(Fd, reinterpret_cast<sockaddr*>(&At), Length) == 0 || errno == EINPROGRESS || errno == EAGAIN)
+        && ::poll(&Wait, 1, Ms) == 1) {
+        const std::string Uid = std::to_string(::getuid());
+        std::string Hello(1, '\0');
+        Hello += "AUTH EXTERNAL ";
+        for (const char C : Uid) {
+            static const char HEX[] = "0123456789abcdef";
+            Hello += HEX[(unsigned char)C >> 4];
+            Hello += HEX[(unsigned char)C & 15];
+        }
+        Hello += "\r\n";
+        char Answer[64];
+        Wait.events = POLLIN;
+        Greeted = ::send(Fd, Hello.data(), Hello.size(), MSG_NOSIGNAL) == ssize_t(Hello.size()) && ::poll(&Wait, 1, Ms) == 1
+                  && ::recv(Fd, Answer, sizeof Answer, 0) > 0;
+    }
+    ::close(Fd);
+    return Greeted;
+}
+
 void Join()
 {
     QPointer<QObject> Found = Bridge();
@@ -72,14 +145,29 @@ void Join()
     if (!Connection)
         return;
     const QDBusMessage Ask = QDBusMessage::createMethodCall(BUS_SERVICE, BUS_PATH, BUS_SERVICE, QStringLiteral("GetAddress"));
-    auto* Reply = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(Ask), Found);
+    auto* Reply = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(Ask, ASK_MS), Found);
     QObject::connect(Reply, &QDBusPendingCallWatcher::finished, [Found, Connection](QDBusPendingCallWatcher* Call) {
         Call->deleteLater();
         const QDBusReply<QString> Address = *Call;
         if (!Found || !Connection || QAccessible::isActive() || !Address.isValid() || Address.value().isEmpty())
             return;
-        QMetaObject::invokeMethod(Connection, "connectA11yBus", Q_ARG(QString, Address.value()));
-        QMetaObject::invokeMethod(Found, "enabledChanged", Q_ARG(bool, true));
+        // Asked off the user-interface thread, in a moment at most.
+        static TBackgroundWork* Probe = new TBackgroundWork(qApp);
+        auto Greeted = std::make_shared<bool>(false);
+        const std::vector<std::string> Sockets = SocketsOf(Address.value());
+        Probe->Start([Sockets, Greeted] { *Greeted = !Sockets.empty() && Answers(Sockets.front(), ASK_MS); },
+                     [Found, Connection, Greeted, Where = Address.value()] {
+                         if (!*Greeted) {
+                             SayOnTerminal(QStringLiteral("the accessibility bus (%1) does not answer: the game plays on "
+                                                          "without a screen reader")
+                                               .arg(Where));
+                             return;
+                         }
+                         if (!Found || !Connection || QAccessible::isActive())
+                             return;
+                         QMetaObject::invokeMethod(Connection, "connectA11yBus", Q_ARG(QString, Where));
+                         QMetaObject::invokeMethod(Found, "enabledChanged", Q_ARG(bool, true));
+                     });
     });
 }
 
@@ -90,7 +178,7 @@ void Check()
         return;
     QDBusMessage Ask = QDBusMessage::createMethodCall(BUS_SERVICE, BUS_PATH, PROPERTIES, QStringLiteral("GetAll"));
     Ask << STATUS;
-    auto* Reply = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(Ask));
+    auto* Reply = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(Ask, ASK_MS));
     QObject::connect(Reply, &QDBusPendingCallWatcher::finished, [](QDBusPendingCallWatcher* Call) {
         Call->deleteLater();
         const QDBusReply<QVariantMap> Status = *Call;
