@@ -17,6 +17,8 @@ import time
 
 from gi.repository import Gio, GLib
 
+from glibloop import fail, pump
+
 GAME = sys.argv[1]
 INTERFACES = """<node>
   <interface name="org.a11y.Bus">
@@ -27,25 +29,6 @@ INTERFACES = """<node>
     <property name="ScreenReaderEnabled" type="b" access="readwrite"/>
   </interface>
 </node>"""
-context = GLib.MainContext.default()
-
-
-def fail(message):
-    print("FAIL:", message, flush=True)
-    sys.exit(1)
-
-
-def pump(seconds, until=lambda: False):
-    """Answers the game's calls for up to seconds, or until until() holds."""
-    end = time.monotonic() + seconds
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        if time.monotonic() > end:
-            return False
-        time.sleep(0.01)
 
 
 folder = tempfile.mkdtemp()

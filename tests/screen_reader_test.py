@@ -20,34 +20,16 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 from PIL import Image, ImageChops, ImageGrab
+
+from glibloop import fail, pump
 
 GAME = sys.argv[1]
 STONES = ["sivý kamienok", "zelený trojuholník", "modrý štvorec", "jantárový šesťuholník",
           "fialový kosoštvorec", "rubínová hviezda", "zlatý briliant"]
 EMPTY = "prázdne"
 TILE_W, TILE_H = 50, 59
-context = GLib.MainContext.default()
 events = []
-
-
-def fail(message):
-    print("FAIL:", message, flush=True)
-    sys.exit(1)
-
-
-def pump(seconds, until=lambda: False):
-    """Lets AT-SPI's events in for up to seconds, or until until() holds."""
-    end = time.monotonic() + seconds
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        if time.monotonic() > end:
-            return False
-        time.sleep(0.01)
 
 
 def on_event(event):
