@@ -1,14 +1,18 @@
-// The game's record: appending a turn's line as a turn ends, and reading a
+// The game's record: appending a turn's line as a turn ends, reading a
 // whole 3000-turn record (every turn played through the rules), as a start
-// that goes on with a game does.
+// that goes on with a game does, and what the list of kept games reads of
+// one record of 16 MiB and of 5,000 small ones (their summaries, a piece of
+// a file at a time): time, and the memory it adds at its peak.
 //
 //     bench_record [Google Benchmark flags]
 //     bench_record --write-record PATH TURNS   writes an unfinished game of
 //                                              TURNS turns to PATH
 #include "bench_records.h"
 
+#include "bench_process.h"
 #include "game/record.h"
 #include "platform/keptfile.h"
+#include "window/recorder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +62,47 @@ void BM_AppendTurnLine(benchmark::State& State)
     }
 }
 BENCHMARK(BM_AppendTurnLine)->Unit(benchmark::kMicrosecond);
+
+// What the list of kept games reads: Files records of Turns turns each.
+void BM_ListKeptGames(benchmark::State& State)
+{
+    const int64_t Files = State.range(0);
+    const int32_t Turns = int32_t(State.range(1));
+    QTemporaryDir Folder;
+    const QByteArray Text = QByteArray::fromStdString(RecordText(Unfinished(Turns)));
+    QString Why;
+    QStringList Paths;
+    for (int64_t K = 0; K < Files; ++K) {
+        Paths << Folder.filePath(QStringLiteral("%1.kamene").arg(K));
+        if (!WriteKept(Paths.back(), Text, Why, TRecorder::MOST_BYTES)) {
+            State.SkipWithError(Why.toUtf8().constData());
+            return;
+        }
+    }
+    // The peak from here on: what making the records took is not counted.
+    if (std::FILE* Refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", Refs);
+        std::fclose(Refs);
+    }
+    const long Before = ResidentKib("VmRSS:");
+    long Peak = 0;
+    for (auto _ : State) {
+        size_t Listed = 0;
+        for (const QString& Path : Paths) {
+            TRecorder::TUnread Unread;
+            if (TRecorder::SummaryOfFile(Path, Unread))
+                ++Listed;
+        }
+        if (Listed != size_t(Files)) {
+            State.SkipWithError("a record was not summed up");
+            return;
+        }
+        Peak = std::max(Peak, ResidentKib());
+    }
+    State.counters["MiB_read"] = double(Text.size()) * double(Files) / (1024 * 1024);
+    State.counters["peak_added_KiB"] = double(Peak - Before);
+}
+BENCHMARK(BM_ListKeptGames)->Args({1, 1240000})->Args({5000, 30})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

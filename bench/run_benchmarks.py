@@ -330,11 +330,22 @@ def main():
                 record_starts[resume] = next(int(l.split()[1]) for l in f if l.startswith("totals:"))
         add("Start-up going on with an unfinished game of 300 turns vs a fresh one, main to first paint, in instructions",
             "offscreen", record_starts[True] / 1e6, "M instr.", record_starts[False] / 1e6, ratio_target=1.02)
-        r = gbench("bench_record", "offscreen", display)
+        r = gbench("bench_record", "offscreen", display, "--benchmark_filter=BM_ReadRecord|BM_AppendTurnLine")
         add("Reading a record of 3000 turns, every turn played through the rules", "offscreen",
             r["BM_ReadRecord"]["real_time"], "ms", target=5)
         add("Writing a turn's line to the record as the turn ends", "offscreen",
             r["BM_AppendTurnLine"]["real_time"], "µs", target=1000)
+        # What the list of kept games reads, on a thread of its own: the
+        # window opens at once and lists them as they come.
+        out = subprocess.run([os.path.join(BENCH, "bench_record"), "--benchmark_format=json",
+                              "--benchmark_filter=BM_ListKeptGames"], cwd=ASSETS, env=env_for("offscreen", display),
+                             check=True, capture_output=True, text=True).stdout
+        lists = {b["name"].split("/iterations")[0]: b for b in json.loads(out)["benchmarks"]}
+        for name, what in (("BM_ListKeptGames/1/1240000", "one record of 16 MiB"),
+                           ("BM_ListKeptGames/5000/30", "5,000 records of 30 turns")):
+            add(f"The list of kept games, {what}: read", "offscreen", lists[name]["real_time"], "ms")
+            add(f"The list of kept games, {what}: memory added at its peak", "offscreen",
+                lists[name]["peak_added_KiB"] / 1024, "MiB", target=4)
         # The review of a kept game, each measure in a process of its own
         # (so that each peak of memory is its own).
         for turns, threads in ((200, 4), (200, 1), (1000, 4), (1000, 1)):

@@ -89,7 +89,9 @@ std::string GeneratorFault(std::string_view Text)
 
 class TReader {
 public:
-    TReader(TRecord& R, std::string& Error) : r_(R), error_(Error) {}
+    // Light: the header read as always, then only the turns counted with
+    // the points they say and the winner taken, nothing played.
+    TReader(TRecord& R, std::string& Error, bool Light = false) : r_(R), error_(Error), light_(Light) {}
 
     bool Read(std::string_view Text)
     {
@@ -99,19 +101,32 @@ public:
             const size_t End = Text.find('\n', From);
             if (End == std::string_view::npos)
                 break;
-            ++line_;
-            // A line break of another system's (CR LF) is a line break.
-            std::string_view Whole = Text.substr(From, End - From);
-            if (!Whole.empty() && Whole.back() == '\r')
-                Whole.remove_suffix(1);
-            if (!Line(Whole))
+            if (!TakeLine(Text.substr(From, End - From)))
                 return false;
             From = End + 1;
         }
+        return End();
+    }
+
+    // One whole line, without its line break.
+    bool TakeLine(std::string_view Whole)
+    {
+        ++line_;
+        // A line break of another system's (CR LF) is a line break.
+        if (!Whole.empty() && Whole.back() == '\r')
+            Whole.remove_suffix(1);
+        return Line(Whole);
+    }
+    // After the last whole line.
+    bool End()
+    {
         if (step_ < HEADER_LINES)
             return Fail(line_ + 1, step_ == 0 ? "not a game record" : "the record ends within its header");
         return true;
     }
+
+    size_t LightTurns() const { return lightTurns_; }
+    const int64_t* LightScores() const { return lightScores_; }
 
 private:
     // The header's lines, in order.
@@ -192,8 +207,22 @@ private:
         return true;
     }
 
+    bool LightBody(const TWords& W)
+    {
+        int32_t Who = 0, Points = 0;
+        if (W[0] == "turn" && W.Count == 5 && NumberIn(W[1], 1, 2, Who, 1) && NumberIn(W[4], 0, 999999, Points, 6)) {
+            ++lightTurns_;
+            lightScores_[Who - 1] += Points;
+        } else if (W[0] == "won" && W.Count == 2 && NumberIn(W[1], 1, 2, Who, 1)) {
+            r_.Won = Who;
+        }
+        return true;
+    }
+
     bool Body(const TWords& W)
     {
+        if (light_)
+            return LightBody(W);
         const std::string_view Key = W[0];
         const size_t N = W.Count;
         if (r_.Won)
@@ -247,6 +276,9 @@ private:
 
     TRecord& r_;
     std::string& error_;
+    const bool light_;
+    size_t lightTurns_ = 0;
+    int64_t lightScores_[2] = {0, 0};
     size_t line_ = 0;
     int step_ = 0;
     TPosition position_;
@@ -328,4 +360,57 @@ TReplayed Replay(const TRecord& R, size_t Count)
         Out.Quiet.TurnPlayed(Out.Position);
     }
     return Out;
+}
+
+struct TRecordSummarizer::TState {
+    TRecord Record;
+    std::string Error;
+    TReader Reader{Record, Error, true};
+    // The line begun in the last piece.
+    std::string Partial;
+    bool Failed = false;
+};
+
+TRecordSummarizer::TRecordSummarizer() : state_(std::make_unique<TState>()) {}
+
+TRecordSummarizer::~TRecordSummarizer() = default;
+
+void TRecordSummarizer::Feed(std::string_view Piece)
+{
+    TState& S = *state_;
+    while (!S.Failed && !Piece.empty()) {
+        const size_t End = Piece.find('\n');
+        if (End == std::string_view::npos) {
+            // A line longer than any a record holds is cut short: what it
+            // says is only looked at as far as a summary needs.
+            S.Partial.append(Piece.substr(0, LONGEST_LINE - std::min(LONGEST_LINE, S.Partial.size())));
+            return;
+        }
+        if (S.Partial.empty()) {
+            S.Failed = !S.Reader.TakeLine(Piece.substr(0, End));
+        } else {
+            S.Partial.append(Piece.substr(0, std::min(End, LONGEST_LINE - std::min(LONGEST_LINE, S.Partial.size()))));
+            S.Failed = !S.Reader.TakeLine(S.Partial);
+            S.Partial.clear();
+        }
+        Piece.remove_prefix(End + 1);
+    }
+}
+
+bool TRecordSummarizer::Finish(TRecordSummary& Summary, std::string& Error)
+{
+    TState& S = *state_;
+    if (S.Failed || !S.Reader.End()) {
+        Error = S.Error;
+        return false;
+    }
+    Summary = TRecordSummary();
+    Summary.Date = S.Record.Date;
+    Summary.Players[0] = S.Record.Players[0];
+    Summary.Players[1] = S.Record.Players[1];
+    Summary.Turns = S.Reader.LightTurns();
+    Summary.Score[0] = S.Reader.LightScores()[0];
+    Summary.Score[1] = S.Reader.LightScores()[1];
+    Summary.Won = S.Record.Won;
+    return true;
 }

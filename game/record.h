@@ -30,6 +30,7 @@
 #include "game/rules.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,38 @@ std::string RecordText(const TRecord& R);
 // and what is wrong with it, for anything else. Error may quote the text,
 // which is the file's, as it is.
 bool ReadRecord(std::string_view Text, TRecord& R, std::string& Error);
+
+// What a list of games shows of a record: when it began, who played, how
+// many turns, the points they say each player scored, and who won. Read a
+// piece at a time, of any size, in memory bounded by its longest line:
+// the header checked as ReadRecord checks it, the turns only counted (the
+// whole record is checked when the game itself is read).
+struct TRecordSummary {
+    std::string Date;
+    std::string Players[2];
+    size_t Turns = 0;
+    int64_t Score[2] = {0, 0};
+    int32_t Won = 0;
+};
+class TRecordSummarizer {
+public:
+    TRecordSummarizer();
+    ~TRecordSummarizer();
+    TRecordSummarizer(const TRecordSummarizer&) = delete;
+    TRecordSummarizer& operator=(const TRecordSummarizer&) = delete;
+
+    // The record's text goes on with Piece.
+    void Feed(std::string_view Piece);
+    // Its text is over: the summary, or false with Error naming the line.
+    bool Finish(TRecordSummary& Summary, std::string& Error);
+
+    // No line of a record is longer (the generator's is the longest).
+    static constexpr size_t LONGEST_LINE = 64 * 1024;
+
+private:
+    struct TState;
+    std::unique_ptr<TState> state_;
+};
 
 // The line (from 1) that turn K (from 0) of R stands on as RecordText
 // writes it, which is the one order the reader takes.

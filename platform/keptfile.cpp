@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <chrono>
+#include <functional>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -188,6 +190,16 @@ TKeptLook LookAt(const QString& Path, int64_t Most)
 TKeptLook ReadKept(const QString& Path, QByteArray& Bytes, int64_t Most)
 {
     Bytes.clear();
+    const TKeptLook Look =
+        ReadKeptPieces(Path, Most, [&Bytes](const char* Data, size_t Size) { Bytes.append(Data, qsizetype(Size)); });
+    if (Look.Kind != TKeptLook::File)
+        Bytes.clear();
+    return Look;
+}
+
+TKeptLook ReadKeptPieces(const QString& Path, int64_t Most, const std::function<void(const char*, size_t)>& Piece,
+                         int64_t PieceBytes)
+{
     TKeptLook Look = LookAt(Path, Most);
     if (Look.Kind != TKeptLook::File)
         return Look;
@@ -201,26 +213,37 @@ TKeptLook ReadKept(const QString& Path, QByteArray& Bytes, int64_t Most)
         return Look.Kind == TKeptLook::File ? DamagedBecause(QStringLiteral("it cannot be looked at")) : Look;
     }
     // One byte more than it may hold tells one that grew meanwhile; no more
-    // is ever asked for than the file holds.
-    Bytes.resize(qsizetype(std::min<int64_t>(Status.st_size, Most) + 1));
-    qint64 Got = 0;
-    while (Got < Bytes.size()) {
-        const ssize_t N = ::read(Fd, Bytes.data() + Got, size_t(Bytes.size() - Got));
-        if (N < 0 && errno == EINTR)
-            continue;
-        if (N <= 0) {
-            if (N < 0)
-                Look = DamagedBecause(QStringLiteral("it cannot be read (%1)").arg(ErrorText(errno)));
-            break;
+    // is ever asked for than the file holds, a piece at a time; what came
+    // of a file that grew is never handed on.
+    const int64_t Wanted = std::min<int64_t>(Status.st_size, Most) + 1;
+    std::vector<char> Buffer(size_t(std::min<int64_t>(Wanted, PieceBytes)));
+    int64_t Got = 0;
+    while (Got < Wanted) {
+        size_t Filled = 0;
+        const size_t Asked = size_t(std::min<int64_t>(int64_t(Buffer.size()), Wanted - Got));
+        while (Filled < Asked) {
+            const ssize_t N = ::read(Fd, Buffer.data() + Filled, Asked - Filled);
+            if (N < 0 && errno == EINTR)
+                continue;
+            if (N <= 0) {
+                if (N < 0)
+                    Look = DamagedBecause(QStringLiteral("it cannot be read (%1)").arg(ErrorText(errno)));
+                break;
+            }
+            Filled += size_t(N);
         }
-        Got += N;
+        Got += int64_t(Filled);
+        if (Look.Kind != TKeptLook::File || Got > Most || Filled == 0)
+            break;
+        Piece(Buffer.data(), Filled);
+        if (Filled < Asked)
+            break;
     }
     ::close(Fd);
     if (Look.Kind == TKeptLook::File && Got > Most) {
         Look = DamagedBecause(QStringLiteral("it is larger than %1").arg(SizeText(Most)));
         Look.Large = true;
     }
-    Bytes.resize(Look.Kind == TKeptLook::File ? Got : 0);
     return Look;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // Where kept files live: settings in the configuration folder
 // ($XDG_CONFIG_HOME, else ~/.config), what the program makes (its games,
@@ -42,6 +43,12 @@ TKeptLook LookAt(const QString& Path, int64_t Most = KEPT_FILE_MOST);
 // Reads the kept file at Path whole, opened so that nothing can block and
 // checked again once open. Absent: Bytes empty. Damaged: Bytes empty too.
 TKeptLook ReadKept(const QString& Path, QByteArray& Bytes, int64_t Most = KEPT_FILE_MOST);
+// The same, handing the file to Piece a piece of at most PieceBytes at a
+// time, so that a large file costs no more memory than a piece. A file
+// found damaged once read (it grew past Most meanwhile) may have been
+// handed on in part: the caller throws away what it made of it.
+TKeptLook ReadKeptPieces(const QString& Path, int64_t Most, const std::function<void(const char*, size_t)>& Piece,
+                         int64_t PieceBytes = 1024 * 1024);
 
 // Writes Bytes as the whole kept file at Path (what a link leads to, where
 // it is one): into a new file beside it, on the disk, then put in its place,

@@ -113,6 +113,7 @@ private slots:
         Write(Games + "/2026-12-22T09-00-00.kamene", TextOf(RealRecord(7, 3)));
         GameWindow W;
         W.Form().ShowGames();
+        QTRY_VERIFY(W.Form().GamesWindow->Listed());
         QString Shown;
         for (QLabel* L : W.Form().GamesWindow->findChildren<QLabel*>())
             Shown += L->text();

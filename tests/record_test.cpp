@@ -45,6 +45,15 @@ TRecord Played(int32_t Turns, uint64_t Seed)
     return R;
 }
 
+// The summary of Text, fed to it Piece bytes at a time.
+bool Summary(const std::string& Text, size_t Piece, TRecordSummary& S, std::string& Error)
+{
+    TRecordSummarizer Summarizer;
+    for (size_t From = 0; From < Text.size(); From += Piece)
+        Summarizer.Feed(std::string_view(Text).substr(From, Piece));
+    return Summarizer.Finish(S, Error);
+}
+
 void Same(const TRecord& A, const TRecord& B)
 {
     QCOMPARE(RecordText(A), RecordText(B));
@@ -177,6 +186,35 @@ private slots:
         QVERIFY(!ReadRecord(Text, Back, Said));
         QCOMPARE(QString::fromStdString(Said), Error);
         QVERIFY(Back.Turns.empty());
+        // A list of games, which reads the header alone, refuses it alike,
+        // read a few bytes at a time.
+        if (Error.section(':', 0, 0).mid(5).toInt() <= 7) {
+            TRecordSummary S;
+            std::string Summed;
+            QVERIFY(!Summary(Text, 3, S, Summed));
+            QCOMPARE(QString::fromStdString(Summed), Error);
+        }
+    }
+
+    void aSummaryIsWhatTheWholeRecordSays()
+    {
+        for (const int32_t Turns : {1, 40, 5000}) {
+            TRecord R = Played(Turns, uint64_t(Turns));
+            R.TakenBack = Turns == 40;
+            const std::string Text = RecordText(R);
+            for (const size_t Piece : {size_t(1), size_t(7), size_t(4096), Text.size()}) {
+                TRecordSummary S;
+                std::string Error;
+                QVERIFY2(Summary(Text, Piece, S, Error), Error.c_str());
+                QCOMPARE(S.Date, R.Date);
+                QCOMPARE(S.Players[1], R.Players[1]);
+                QCOMPARE(S.Turns, R.Turns.size());
+                const TPosition End = Replay(R).Position;
+                QCOMPARE(S.Score[0], int64_t(End.BODY1));
+                QCOMPARE(S.Score[1], int64_t(End.BODY2));
+                QCOMPARE(S.Won, R.Won);
+            }
+        }
     }
 
     void pointsAndWinsMustFollowFromTheRules()

@@ -43,6 +43,7 @@ void OpenFirstKeptGame(TForm1& F)
 {
     MenuItem(F, "", "Záznamy hier…")->trigger();
     QVERIFY(F.GamesWindow && F.GamesWindow->isVisible());
+    QTRY_VERIFY(F.GamesWindow->Listed());
     for (QLabel* L : F.GamesWindow->findChildren<QLabel*>())
         if (L->text().contains("<a href=\"0\">"))
             emit L->linkActivated("0");

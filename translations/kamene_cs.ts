@@ -74,6 +74,10 @@
         <source>(riadok %1)</source>
         <translation>(řádek %1)</translation>
     </message>
+    <message>
+        <source>Načítava sa…</source>
+        <translation>Načítá se…</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

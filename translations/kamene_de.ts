@@ -74,6 +74,10 @@
         <source>(riadok %1)</source>
         <translation>(Zeile %1)</translation>
     </message>
+    <message>
+        <source>Načítava sa…</source>
+        <translation>Wird gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -74,6 +74,10 @@
         <source>(riadok %1)</source>
         <translation>(line %1)</translation>
     </message>
+    <message>
+        <source>Načítava sa…</source>
+        <translation>Reading…</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -528,7 +532,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila, a okno na chvíľu napíše „Pokračuje nedohraná hra“. Záznam, ktorý sa nedá dohrať, sa odloží vedľa a okno povie, kam; začne sa nová hra.</source>
-        <translation>&lt;b&gt;An unfinished game&lt;/b&gt; goes on at the next start where it was left, and the window says "An unfinished game goes on" for a moment. A record that cannot be played on is set aside beside it, and the window says where; a new game begins.</translation>
+        <translation>&lt;b&gt;An unfinished game&lt;/b&gt; goes on at the next start where it was left, and the window says &quot;An unfinished game goes on&quot; for a moment. A record that cannot be played on is set aside beside it, and the window says where; a new game begins.</translation>
     </message>
 </context>
 <context>

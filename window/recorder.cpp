@@ -189,6 +189,26 @@ std::optional<TRecord> TRecorder::ReadFile(const QString& Path, TUnread& Why)
     return R;
 }
 
+std::optional<TRecordSummary> TRecorder::SummaryOfFile(const QString& Path, TUnread& Why)
+{
+    TRecordSummarizer Summarizer;
+    const TKeptLook Look = ReadKeptPieces(Path, MOST_BYTES, [&Summarizer](const char* Data, size_t Size) {
+        Summarizer.Feed(std::string_view(Data, Size));
+    });
+    if (Look.Kind != TKeptLook::File) {
+        Why = Look.Kind == TKeptLook::Absent ? TUnread{TUnread::TKind::Gone, 0, QStringLiteral("it is not there")}
+                                             : TUnread{Look.Large ? TUnread::TKind::TooLarge : TUnread::TKind::Gone, 0, Look.Why};
+        return std::nullopt;
+    }
+    TRecordSummary Summary;
+    std::string Error;
+    if (!Summarizer.Finish(Summary, Error)) {
+        Why = {TUnread::TKind::Damaged, LineNamed(Error), QString::fromStdString(Error)};
+        return std::nullopt;
+    }
+    return Summary;
+}
+
 void TRecorder::SetAside(const TUnread& Why)
 {
     const QString Path = CurrentFile();

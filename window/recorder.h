@@ -103,6 +103,10 @@ public:
     // one the game would refuse.
     static std::optional<TRecord> ReadFile(const QString& Path, QString& Why);
     static std::optional<TRecord> ReadFile(const QString& Path, TUnread& Why);
+    // What a list of games shows of the record in the file at Path, read a
+    // piece at a time (see TRecordSummary); nothing, and Why, for one whose
+    // header the game would refuse.
+    static std::optional<TRecordSummary> SummaryOfFile(const QString& Path, TUnread& Why);
 
 private:
     void Write();

@@ -61,9 +61,14 @@ QString MoveText(const TTurnReview& T, bool Better)
 
 QString SideText(const TRecord& R, int Side)
 {
+    return SideText(R.Players, Side);
+}
+
+QString SideText(const std::string (&Players)[2], int Side)
+{
     TPlayers P;
     for (int K = 0; K < 2; ++K)
-        P.Side[K] = PlayerOfWord(R.Players[K]).value_or(TPlayer::Human);
+        P.Side[K] = PlayerOfWord(Players[K]).value_or(TPlayer::Human);
     return QCoreApplication::translate("Review", "%1 (%2)")
         .arg(QCoreApplication::translate("Players", "Hráč%1").arg(Side + 1), PlayerChoice(P.Side[Side]));
 }
@@ -82,13 +87,32 @@ QString StonesDecidedText()
     return QCoreApplication::translate("Review", "Ani jeden ťah nestratil 5 bodov šance: rozhodli kamene.");
 }
 
+namespace {
+
+QString Outcome(int32_t Won, size_t Turns, const QString& Score)
+{
+    const QString Played = Score + QCoreApplication::translate("Review", "ťahov: %1").arg(Turns);
+    if (!Won)
+        return QCoreApplication::translate("Review", "nedohraná, %1").arg(Played);
+    return QCoreApplication::translate("Review", "vyhral %1, %2")
+        .arg(QCoreApplication::translate("Players", "Hráč%1").arg(Won), Played);
+}
+
+} // namespace
+
 QString OutcomeText(const TRecord& R)
 {
-    const QString Turns = QCoreApplication::translate("Review", "ťahov: %1").arg(R.Turns.size());
-    if (!R.Won)
-        return QCoreApplication::translate("Review", "nedohraná, %1").arg(Turns);
-    return QCoreApplication::translate("Review", "vyhral %1, %2")
-        .arg(QCoreApplication::translate("Players", "Hráč%1").arg(R.Won), Turns);
+    return Outcome(R.Won, R.Turns.size(), QString());
+}
+
+QString SummaryText(const TRecordSummary& S)
+{
+    const QDateTime At = QDateTime::fromString(QString::fromStdString(S.Date), Qt::ISODate);
+    const QString Score = QStringLiteral("%1 : %2").arg(S.Score[0]).arg(S.Score[1]) + QStringLiteral(", ");
+    return QStringLiteral("%1 — %2").arg(At.isValid() ? DateText(At) : QString::fromStdString(S.Date),
+                                         QCoreApplication::translate("Review", "%1 proti %2; %3.")
+                                             .arg(SideText(S.Players, 0), SideText(S.Players, 1),
+                                                  Outcome(S.Won, S.Turns, Score)));
 }
 
 int PrintReview(const QString& File, bool Tsv)

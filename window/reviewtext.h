@@ -16,12 +16,16 @@
 QString MoveText(const TTurnReview& T, bool Better);
 // "Hráč1 (Človek)": who played side Side (0 or 1) of R at its start.
 QString SideText(const TRecord& R, int Side);
+QString SideText(const std::string (&Players)[2], int Side);
 // One player's figures: moves as good as the best, mistakes, blunders.
 QString FiguresText(const TPlayerReview& S);
 // What a player whose pushes never gave away much is told.
 QString StonesDecidedText();
 // "Vyhral Hráč1" or "nedohraná", and the turns.
 QString OutcomeText(const TRecord& R);
+// A kept game as the list of them shows it: when it began, who played, how
+// it ended, the score and the turns.
+QString SummaryText(const TRecordSummary& S);
 // Why a kept record cannot be read, in short ("záznam je poškodený (riadok 8)").
 QString UnreadText(const TRecorder::TUnread& Why);
 // When the game kept in File was played: from its name, else the file's time.

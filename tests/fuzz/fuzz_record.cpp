@@ -1,7 +1,8 @@
 // libFuzzer entry for the game's record reader: any input is refused with
 // the line and what is wrong, or read into a record that writes back as the
 // same text it came from (less a torn last line, CR LF as LF), within
-// bounded time and memory.
+// bounded time and memory. The list of games' summary of it, read in two
+// pieces, never fails where the reader reads it, and says what it says.
 #include "game/record.h"
 
 #include <cstddef>
@@ -15,6 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     if (Size > 64 * 1024)
         return -1;
     const std::string_view Text(reinterpret_cast<const char*>(Data), Size);
+    TRecordSummarizer Summarizer;
+    Summarizer.Feed(Text.substr(0, Size / 2));
+    Summarizer.Feed(Text.substr(Size / 2));
+    TRecordSummary S;
+    std::string Summed;
+    const bool Summarized = Summarizer.Finish(S, Summed);
+    if (!Summarized && Summed.rfind("line ", 0) != 0)
+        std::abort();
     TRecord R;
     std::string Error;
     if (!ReadRecord(Text, R, Error)) {
@@ -30,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         if (!(Whole[I] == '\r' && I + 1 < Whole.size() && Whole[I + 1] == '\n'))
             Expected += Whole[I];
     if (RecordText(R) != Expected)
+        std::abort();
+    if (!Summarized || S.Turns != R.Turns.size() || S.Won != R.Won)
         std::abort();
     Replay(R);
     return 0;
