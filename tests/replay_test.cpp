@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -101,6 +102,43 @@ private slots:
             ++Marked;
         Button(&R, "Ďalšia chyba")->click();
         QCOMPARE(R.Turn(), Marked < Review.size() ? Marked : size_t(0));
+        // Past the last, it says so.
+        R.GoTo(Game.Turns.size());
+        Button(&R, "Ďalšia chyba")->click();
+        bool Said = false;
+        for (QLabel* L : R.findChildren<QLabel*>())
+            Said = Said || L->text() == "Žiadna ďalšia chyba";
+        QVERIFY(Said);
+        // The keys step whatever has the focus, a button's too.
+        R.GoTo(3);
+        Button(&R, "Ďalšia chyba")->setFocus();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &R, Qt::Key_Right);
+        QCOMPARE(R.Turn(), size_t(4));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &R, Qt::Key_Left);
+        QCOMPARE(R.Turn(), size_t(3));
+    }
+
+    void whileTheReviewRunsTheFiguresCountOnlyTurnsJudged()
+    {
+        const TRecord Game = KeptGame(60);
+        GameWindow W;
+        TForm1& F = W.Form();
+        OpenFirstKeptGame(F);
+        TReplayWindow& R = *F.ReplayWindow;
+        // The moves the figures count, of both players, against those judged.
+        const auto Counted = [&] {
+            int Moves = 0;
+            for (QLabel* L : R.findChildren<QLabel*>()) {
+                QRegularExpressionMatchIterator It = QRegularExpression("najlepší: \\d+ z (\\d+)").globalMatch(L->text());
+                while (It.hasNext())
+                    Moves += It.next().captured(1).toInt();
+            }
+            return Moves;
+        };
+        // As it opens, nothing is judged yet, and nothing counted.
+        QCOMPARE(Counted(), int(R.Reviewed()));
+        QVERIFY(WaitUntil([&] { return R.Reviewed() == Game.Turns.size(); }, 60000) >= 0);
+        QCOMPARE(Counted(), int(Game.Turns.size()));
     }
 
     void thePushesPlayAtTheGamesPace()
@@ -112,8 +150,10 @@ private slots:
         OpenFirstKeptGame(F);
         TReplayWindow& R = *F.ReplayWindow;
         Button(&R, "Prehrať")->click();
+        QVERIFY(Button(&R, "Zastaviť"));
         QVERIFY(WaitUntil([&] { return R.Turn() >= 2; }, 5000) >= 0);
-        Button(&R, "Prehrať")->click();
+        Button(&R, "Zastaviť")->click();
+        QVERIFY(Button(&R, "Prehrať"));
         const size_t Stopped = R.Turn();
         QTest::qWait(500);
         QCOMPARE(R.Turn(), Stopped);

@@ -353,6 +353,18 @@
         <source>Posúdené ťahy: %1 z %2</source>
         <translation>Posouzené tahy: %1 z %2</translation>
     </message>
+    <message>
+        <source>Ďalšia chyba sa zatiaľ nenašla</source>
+        <translation>Další chyba se zatím nenašla</translation>
+    </message>
+    <message>
+        <source>Žiadna ďalšia chyba</source>
+        <translation>Žádná další chyba</translation>
+    </message>
+    <message>
+        <source>Zastaviť</source>
+        <translation>Zastavit</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

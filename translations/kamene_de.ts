@@ -353,6 +353,18 @@
         <source>Posúdené ťahy: %1 z %2</source>
         <translation>Bewertete Züge: %1 von %2</translation>
     </message>
+    <message>
+        <source>Ďalšia chyba sa zatiaľ nenašla</source>
+        <translation>Noch kein weiterer Fehler gefunden</translation>
+    </message>
+    <message>
+        <source>Žiadna ďalšia chyba</source>
+        <translation>Kein weiterer Fehler</translation>
+    </message>
+    <message>
+        <source>Zastaviť</source>
+        <translation>Anhalten</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

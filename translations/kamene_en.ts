@@ -353,6 +353,18 @@
         <source>Posúdené ťahy: %1 z %2</source>
         <translation>Pushes judged: %1 of %2</translation>
     </message>
+    <message>
+        <source>Ďalšia chyba sa zatiaľ nenašla</source>
+        <translation>No further mistake found yet</translation>
+    </message>
+    <message>
+        <source>Žiadna ďalšia chyba</source>
+        <translation>No further mistake</translation>
+    </message>
+    <message>
+        <source>Zastaviť</source>
+        <translation>Stop</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

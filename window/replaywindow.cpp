@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QThread>
 
 namespace {
@@ -52,7 +53,7 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     AddButton(QStringLiteral("▶"), [this](QObject*) { GoTo(turn_ + 1); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Ťah vpred")));
     AddButton(QStringLiteral("▶|"), [this](QObject*) { GoTo(record_.Turns.size()); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Na koniec")));
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Ďalšia chyba")), [this](QObject*) { NextMistake(); });
-    AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Prehrať")), [this](QObject*) { Play(); });
+    play_ = AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Prehrať")), [this](QObject*) { Play(); });
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Ukáž lepší ťah")), [this](QObject*) { ShowBetter(); });
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Hrať odtiaľto")), [this](QObject*) {
         if (playFrom_)
@@ -61,9 +62,13 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     });
     AddCloseButton(Tr(QT_TRANSLATE_NOOP("Replay", "Zavrieť")));
     SetOnKeyDown([this](QObject*, int K, Qt::KeyboardModifiers) { Key(K); });
+    // The keys that step, whatever has the focus (a button takes the arrows
+    // for itself otherwise).
+    for (const Qt::Key K : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End})
+        QObject::connect(new QShortcut(QKeySequence(K), this), &QShortcut::activated, this, [this, K] { Key(K); });
     // The review ends with the window; nothing of it runs on unseen.
     SetOnClose([this](QObject*) {
-        player_->SetEnabled(false);
+        StopPlaying();
         reviewer_.reset();
     });
     player_ = new TTimer(this);
@@ -168,9 +173,15 @@ void TReplayWindow::Show()
 
 void TReplayWindow::ShowFigures()
 {
+    // Only what has been judged counts, while the review runs.
+    std::vector<TTurnReview> Known;
+    Known.reserve(reviewed_);
+    for (size_t K = 0; K < review_.size(); ++K)
+        if (known_[K])
+            Known.push_back(review_[K]);
     QString Html;
     for (int32_t Player = 1; Player <= 2; ++Player) {
-        const TPlayerReview S = Summary(review_, Player);
+        const TPlayerReview S = Summary(Known, Player);
         Html += QStringLiteral("<p><b>%1</b>: %2").arg(SideText(record_, Player - 1).toHtmlEscaped(), FiguresText(S).toHtmlEscaped());
         if (reviewed_ == review_.size() && S.Costliest.empty())
             Html += QStringLiteral("<br>") + StonesDecidedText().toHtmlEscaped();
@@ -188,6 +199,9 @@ void TReplayWindow::NextMistake()
     for (size_t K = turn_ + 1; K < review_.size(); ++K)
         if (known_[K] && review_[K].Mark() != TTurnReview::TMark::None)
             return GoTo(K);
+    // Said, not silence: none after this turn, or none found yet.
+    move_->setText(reviewed_ < review_.size() ? Tr(QT_TRANSLATE_NOOP("Replay", "Ďalšia chyba sa zatiaľ nenašla"))
+                                               : Tr(QT_TRANSLATE_NOOP("Replay", "Žiadna ďalšia chyba")));
 }
 
 void TReplayWindow::ShowBetter()
@@ -199,18 +213,25 @@ void TReplayWindow::ShowBetter()
 void TReplayWindow::Play()
 {
     if (player_->Enabled()) {
-        player_->SetEnabled(false);
+        StopPlaying();
         frames_.clear();
         return Show();
     }
     player_->SetInterval(game_.Pace());
     player_->SetEnabled(true);
+    play_->setText(Tr(QT_TRANSLATE_NOOP("Replay", "Zastaviť")));
+}
+
+void TReplayWindow::StopPlaying()
+{
+    player_->SetEnabled(false);
+    play_->setText(Tr(QT_TRANSLATE_NOOP("Replay", "Prehrať")));
 }
 
 void TReplayWindow::PlayStep()
 {
     if (turn_ >= record_.Turns.size()) {
-        player_->SetEnabled(false);
+        StopPlaying();
         return;
     }
     if (frames_.empty()) {

@@ -34,7 +34,8 @@ public:
     void GoTo(size_t Turn);
     // To the next marked push after the turn on view, if it is known yet.
     void NextMistake();
-    // Plays the pushes from the turn on view on, at the game's pace, or stops.
+    // Plays the pushes from the turn on view on, at the game's pace, or stops
+    // ("Prehrať" becomes "Zastaviť" meanwhile).
     void Play();
     void ShowBetter();
     const TBoardView& Board() const { return *board_; }
@@ -48,6 +49,7 @@ public:
     };
 
 private:
+    void StopPlaying();
     void Found(const TTurnReview& T);
     void Show();
     void ShowFigures();
@@ -67,6 +69,7 @@ private:
     TBoardView* board_;
     TChart* chart_;
     class QLabel *heading_, *scores_, *move_, *figures_;
+    class QPushButton* play_;
     TTimer* player_;
     // The drawings of the push on show, each with the stone in hand as it
     // stands then (its slot, -1 once it has gone in, and its kind), and the
