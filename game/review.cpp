@@ -3,6 +3,7 @@
 #include "game/computer.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -137,4 +138,66 @@ std::vector<TTurnReview> TReview::All(const TRecord& R, unsigned Threads)
     });
     Review.Wait();
     return Out;
+}
+
+void TSummaries::Add(const TTurnReview& T)
+{
+    TPlayerReview& S = figures_[T.Player - 1];
+    ++S.Moves;
+    S.Best += T.Lost() <= 0;
+    S.Mistakes += T.Mark() == TTurnReview::TMark::Mistake;
+    S.Blunders += T.Mark() == TTurnReview::TMark::Blunder;
+    if (T.Mark() == TTurnReview::TMark::None)
+        return;
+    // After every one as costly: of two as costly, the earlier first.
+    std::vector<TTurnReview>& Costly = costliest_[T.Player - 1];
+    const auto At = std::find_if(Costly.begin(), Costly.end(), [&](const TTurnReview& C) { return C.Lost() < T.Lost(); });
+    Costly.insert(At, T);
+    if (Costly.size() > 3)
+        Costly.pop_back();
+    S.Costliest.clear();
+    for (const TTurnReview& C : Costly)
+        S.Costliest.push_back(C.Turn);
+}
+
+const TTurnReview& TSummaries::Costly(size_t Turn) const
+{
+    for (const std::vector<TTurnReview>& Costly : costliest_)
+        for (const TTurnReview& C : Costly)
+            if (C.Turn == Turn)
+                return C;
+    static const TTurnReview None;
+    return None;
+}
+
+void ReviewInOrder(const TRecord& R, unsigned Threads, const std::function<bool(const TTurnReview&)>& InOrder)
+{
+    Threads = std::max(Threads, 1u);
+    TPosition P = R.Opening;
+    std::vector<TPosition> Before;
+    std::vector<TTurnReview> Found;
+    size_t Block = 4 * Threads;
+    for (size_t From = 0; From < R.Turns.size(); From += Before.size(), Block = std::min(Block * 2, REVIEW_BLOCK)) {
+        const size_t To = std::min(R.Turns.size(), From + Block);
+        Before.clear();
+        for (size_t K = From; K < To; ++K) {
+            Before.push_back(P);
+            PlayTurn(P, R.Turns[K].Slot, R.Turns[K].Kind);
+        }
+        Found.assign(Before.size(), TTurnReview());
+        std::atomic<size_t> Next{0};
+        const auto Work = [&] {
+            for (size_t K; (K = Next++) < Before.size();)
+                Found[K] = ReviewTurn(R, From + K, Before[K]);
+        };
+        std::vector<std::thread> Workers;
+        for (unsigned K = 1; K < Threads && K < Before.size(); ++K)
+            Workers.emplace_back(Work);
+        Work();
+        for (std::thread& W : Workers)
+            W.join();
+        for (const TTurnReview& T : Found)
+            if (!InOrder(T))
+                return;
+    }
 }

@@ -55,6 +55,30 @@ struct TPlayerReview {
 };
 TPlayerReview Summary(const std::vector<TTurnReview>& Turns, int32_t Player);
 
+// The same figures gathered a turn at a time, in the order of the turns,
+// keeping no more than the costliest pushes.
+class TSummaries {
+public:
+    void Add(const TTurnReview& T);
+    // Player's figures (1 or 2), as Summary gives them.
+    const TPlayerReview& Of(int32_t Player) const { return figures_[Player - 1]; }
+    // The review of a turn Of names as one of the costliest.
+    const TTurnReview& Costly(size_t Turn) const;
+
+private:
+    TPlayerReview figures_[2];
+    // Each player's costliest, most first.
+    std::vector<TTurnReview> costliest_[2];
+};
+
+// Reviews every turn of R on Threads worker threads and tells each to
+// InOrder in the order of the turns, a block of turns at a time: the first
+// blocks small, so that the first come at once, then up to REVIEW_BLOCK,
+// so that what is held stays bounded however long the game. Ends early
+// once InOrder returns false.
+constexpr size_t REVIEW_BLOCK = 1024;
+void ReviewInOrder(const TRecord& R, unsigned Threads, const std::function<bool(const TTurnReview&)>& InOrder);
+
 // Reviews every turn of a record on worker threads: each result is told as
 // it is found (on the worker's thread), the turn asked for first and then
 // those after it. Ends, and waits for its workers, when destroyed.

@@ -97,6 +97,34 @@ private slots:
         const TPlayerReview Expert = Summary(Review, 1);
         QCOMPARE(Expert.Blunders, 1);
         QCOMPARE(Expert.Costliest, std::vector<size_t>{8});
+
+        // Reviewed a block at a time, in order, the terminal's way: the same
+        // judgements, and the same figures gathered a turn at a time.
+        std::vector<TTurnReview> InOrder;
+        TSummaries Figures;
+        ReviewInOrder(Game, 3, [&](const TTurnReview& T) {
+            InOrder.push_back(T);
+            Figures.Add(T);
+            return true;
+        });
+        QCOMPARE(InOrder.size(), Review.size());
+        for (size_t K = 0; K < Review.size(); ++K) {
+            QCOMPARE(InOrder[K].Turn, K);
+            QCOMPARE(InOrder[K].Best, Review[K].Best);
+            QCOMPARE(InOrder[K].Chance, Review[K].Chance);
+        }
+        for (int32_t Player = 1; Player <= 2; ++Player) {
+            const TPlayerReview Whole = Summary(Review, Player), Gathered = Figures.Of(Player);
+            QCOMPARE(Gathered.Moves, Whole.Moves);
+            QCOMPARE(Gathered.Best, Whole.Best);
+            QCOMPARE(Gathered.Mistakes + Gathered.Blunders, Whole.Mistakes + Whole.Blunders);
+            QCOMPARE(Gathered.Costliest, Whole.Costliest);
+        }
+        QCOMPARE(Figures.Costly(8).Slot, Slot);
+        // An end asked for ends it.
+        size_t Told = 0;
+        ReviewInOrder(Game, 2, [&](const TTurnReview&) { return ++Told < 5; });
+        QCOMPARE(Told, size_t(5));
     }
 
     void aPushAsGoodAsTheBestIsNeverMarked()

@@ -36,14 +36,27 @@ void Print(const QString& Line)
     std::fwrite(Text.constData(), 1, size_t(Text.size()), stdout);
 }
 
+// What stopped the printed lines going out, kept from the first failure.
+int PrintError = 0;
+
+// Whether all printed so far has gone out.
+bool Flushed()
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    if (!PrintError)
+        PrintError = errno ? errno : EIO;
+    return false;
+}
+
 // 0 when all that was printed has gone out; else said, and 1: a review
 // that went nowhere (a full disk, a closed pipe) is no success.
 int Printed()
 {
-    errno = 0;
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    if (Flushed())
         return 0;
-    SayOnTerminal(QStringLiteral("the review cannot be written: %1").arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO))));
+    SayOnTerminal(QStringLiteral("the review cannot be written: %1").arg(QString::fromLocal8Bit(std::strerror(PrintError))));
     return 1;
 }
 
@@ -123,10 +136,12 @@ int PrintReview(const QString& File, bool Tsv)
         SayOnTerminal(QStringLiteral("%1: %2").arg(File, Why));
         return 2;
     }
-    const std::vector<TTurnReview> Turns = TReview::All(*R, TReview::Workers(std::thread::hardware_concurrency()));
+    const unsigned Threads = TReview::Workers(std::thread::hardware_concurrency());
     if (Tsv) {
+        // A line a turn as soon as it and those before it are judged: a long
+        // game is read as it goes, in bounded memory.
         Print(QStringLiteral("turn\tplayer\tkind\tslot\tbest\tchance\tbest_chance\tlost"));
-        for (const TTurnReview& T : Turns)
+        ReviewInOrder(*R, Threads, [](const TTurnReview& T) {
             Print(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8")
                       .arg(T.Turn + 1)
                       .arg(T.Player)
@@ -136,17 +151,26 @@ int PrintReview(const QString& File, bool Tsv)
                       .arg(Tenths(T.Chance), 0, 'f', 1)
                       .arg(Tenths(T.BestChance), 0, 'f', 1)
                       .arg(Tenths(T.BestChance) - Tenths(T.Chance), 0, 'f', 1));
+            // Nowhere to go: no use judging the rest.
+            return Flushed();
+        });
         return Printed();
     }
     Print(QCoreApplication::translate("Review", "%1 proti %2; %3.").arg(SideText(*R, 0), SideText(*R, 1), OutcomeText(*R)));
+    Flushed();
+    TSummaries Figures;
+    ReviewInOrder(*R, Threads, [&Figures](const TTurnReview& T) {
+        Figures.Add(T);
+        return true;
+    });
     for (int32_t Player = 1; Player <= 2; ++Player) {
-        const TPlayerReview S = Summary(Turns, Player);
+        const TPlayerReview& S = Figures.Of(Player);
         Print(QString());
         Print(QStringLiteral("%1: %2").arg(SideText(*R, Player - 1), FiguresText(S)));
         if (S.Costliest.empty())
             Print(QStringLiteral("  ") + StonesDecidedText());
         for (const size_t K : S.Costliest)
-            Print(QStringLiteral("  ") + MoveText(Turns[K], true));
+            Print(QStringLiteral("  ") + MoveText(Figures.Costly(K), true));
     }
     return Printed();
 }
