@@ -109,13 +109,16 @@ void TReview::Work()
         {
             const std::lock_guard<std::mutex> Hold(lock_);
             // The turn asked for, or the first after it not yet taken; then
-            // the first before it.
+            // the first before it. Each search goes on from where the last
+            // ended, so that a long game costs no more a turn than a short.
             const auto Free = std::find(taken_.begin() + std::ptrdiff_t(next_), taken_.end(), false);
-            const auto Any = Free != taken_.end() ? Free : std::find(taken_.begin(), taken_.end(), false);
+            first_ = size_t(std::find(taken_.begin() + std::ptrdiff_t(first_), taken_.end(), false) - taken_.begin());
+            const auto Any = Free != taken_.end() ? Free : taken_.begin() + std::ptrdiff_t(first_);
             if (cancelled_ || Any == taken_.end())
                 return;
             K = size_t(Any - taken_.begin());
             taken_[K] = true;
+            next_ = Free != taken_.end() ? K + 1 : taken_.size();
         }
         const TTurnReview T = ReviewTurn(record_, K, before_[K]);
         if (cancelled_)

@@ -113,6 +113,8 @@ private:
     std::condition_variable done_;
     std::vector<bool> taken_;
     size_t next_ = 0;
+    // No turn before it is left to take.
+    size_t first_ = 0;
     size_t left_ = 0;
     std::atomic<bool> cancelled_{false};
     std::vector<std::thread> workers_;

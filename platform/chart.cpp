@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -10,13 +11,33 @@
 namespace {
 
 constexpr int MARGIN = 6;
+// While the figures stream in, the chart is drawn anew at most this often.
+constexpr int REDRAW_MS = 100;
 
 } // namespace
 
-TChart::TChart(QWidget* Parent) : QWidget(Parent)
+TChart::TChart(QWidget* Parent) : QWidget(Parent), soon_(new QTimer(this))
 {
     setMinimumHeight(100);
     setCursor(Qt::PointingHandCursor);
+    soon_->setSingleShot(true);
+    soon_->setInterval(REDRAW_MS);
+    connect(soon_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void TChart::Clear()
+{
+    std::vector<int32_t>().swap(points_);
+    std::vector<std::optional<double>>().swap(percent_);
+    std::vector<std::pair<size_t, QColor>>().swap(marks_);
+    soon_->stop();
+    update();
+}
+
+void TChart::Soon()
+{
+    if (!soon_->isActive())
+        soon_->start();
 }
 
 void TChart::SetPoints(std::vector<int32_t> Values)
@@ -31,13 +52,13 @@ void TChart::SetPercent(size_t Turn, double Percent)
 {
     if (Turn < percent_.size())
         percent_[Turn] = Percent;
-    update();
+    Soon();
 }
 
 void TChart::Mark(size_t Turn, const QColor& Colour)
 {
     marks_.emplace_back(Turn, Colour);
-    update();
+    Soon();
 }
 
 void TChart::SetCurrent(size_t Turn)
@@ -68,11 +89,28 @@ void TChart::paintEvent(QPaintEvent*)
     P.drawLine(QPointF(MARGIN, Middle), QPointF(width() - MARGIN, Middle));
     QPainterPath Lead, Chance;
     bool ChanceOn = false;
-    for (size_t K = 0; K < points_.size(); ++K) {
-        const QPointF At(XOf(K), YPoints(points_[K]));
-        K == 0 ? Lead.moveTo(At) : Lead.lineTo(At);
-        if (percent_[K]) {
-            const QPointF C(XOf(K), YPercent(*percent_[K]));
+    // At most one point a pixel column: a column over many turns draws the
+    // lead's least and greatest there, and the chance last known there.
+    const double Columns = std::max(1.0, double(width() - 2 * MARGIN));
+    const size_t Step = std::max<size_t>(1, size_t(double(points_.size()) / Columns));
+    for (size_t From = 0; From < points_.size(); From += Step) {
+        const size_t To = std::min(points_.size(), From + Step);
+        int32_t Low = points_[From], High = points_[From];
+        std::optional<double> Known;
+        for (size_t K = From; K < To; ++K) {
+            Low = std::min(Low, points_[K]);
+            High = std::max(High, points_[K]);
+            if (percent_[K])
+                Known = percent_[K];
+        }
+        const double X = XOf(From);
+        From == 0 ? Lead.moveTo(X, YPoints(points_[From])) : Lead.lineTo(X, YPoints(points_[From]));
+        if (Step > 1) {
+            Lead.lineTo(X, YPoints(Low));
+            Lead.lineTo(X, YPoints(High));
+        }
+        if (Known) {
+            const QPointF C(X, YPercent(*Known));
             ChanceOn ? Chance.lineTo(C) : Chance.moveTo(C);
             ChanceOn = true;
         } else {
@@ -83,7 +121,13 @@ void TChart::paintEvent(QPaintEvent*)
     P.drawPath(Lead);
     P.setPen(QPen(QColor(40, 120, 220), 1.5));
     P.drawPath(Chance);
+    // One mark a pixel column at most.
+    std::vector<bool> Marked(size_t(Columns) + 2, false);
     for (const auto& [Turn, Colour] : marks_) {
+        const size_t Column = std::min(Marked.size() - 1, size_t(std::max(0.0, XOf(Turn) - MARGIN)));
+        if (Marked[Column])
+            continue;
+        Marked[Column] = true;
         P.setPen(Qt::NoPen);
         P.setBrush(Colour);
         const double Y = Turn < percent_.size() && percent_[Turn] ? YPercent(*percent_[Turn]) : Middle;

@@ -20,6 +20,8 @@ public:
     // The points line, a value a turn; the per cent line, a value or none
     // (not yet known) a turn.
     void SetPoints(std::vector<int32_t> Values);
+    // Nothing to show, and nothing held.
+    void Clear();
     void SetPercent(size_t Turn, double Percent);
     // Turn is marked in Colour.
     void Mark(size_t Turn, const QColor& Colour);
@@ -35,10 +37,13 @@ protected:
 
 private:
     double XOf(size_t Turn) const;
+    // Repainted soon, at most every REDRAW_MS while the figures stream in.
+    void Soon();
 
     std::vector<int32_t> points_;
     std::vector<std::optional<double>> percent_;
     std::vector<std::pair<size_t, QColor>> marks_;
     size_t current_ = 0;
+    class QTimer* soon_;
     std::function<void(size_t)> onPick_;
 };

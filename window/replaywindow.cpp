@@ -66,10 +66,18 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     // for itself otherwise).
     for (const Qt::Key K : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End})
         QObject::connect(new QShortcut(QKeySequence(K), this), &QShortcut::activated, this, [this, K] { Key(K); });
-    // The review ends with the window; nothing of it runs on unseen.
+    // The review ends with the window, and what it held goes: nothing of
+    // it runs on unseen.
     SetOnClose([this](QObject*) {
         StopPlaying();
         reviewer_.reset();
+        record_ = TRecord();
+        std::vector<TPosition>().swap(before_);
+        std::vector<TTurnReview>().swap(review_);
+        std::vector<bool>().swap(known_);
+        std::vector<TFrame>().swap(frames_);
+        reviewed_ = 0;
+        chart_->Clear();
     });
     player_ = new TTimer(this);
     player_->SetEnabled(false);
