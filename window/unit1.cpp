@@ -133,8 +133,10 @@ void TForm1::FormCreate(QObject*)
 void TForm1::SayWhatWasKept(bool GoesOn)
 {
     if (GoesOn) {
-        // As the window opens, once the event loop runs.
-        QTimer::singleShot(0, this, [this] { ShowNote(QCoreApplication::translate("Game", "Pokračuje nedohraná hra")); });
+        // As the window opens, once the event loop runs (a posted call: it
+        // goes with the window, should the program end first).
+        QMetaObject::invokeMethod(
+            this, [this] { ShowNote(QCoreApplication::translate("Game", "Pokračuje nedohraná hra")); }, Qt::QueuedConnection);
         return;
     }
     const std::optional<TRecorder::TSetAside>& Aside = recorder_.SetAsideNow();
@@ -149,7 +151,7 @@ void TForm1::SayWhatWasKept(bool GoesOn)
             : QCoreApplication::translate("Game", "Nedohranú hru sa nedá dohrať: %1. Je odložená ako %2. Začína nová hra.")
                   .arg(Why, QDir::toNativeSeparators(Aside->Aside));
     // Over the window as it opens; the game is playable beside it.
-    QTimer::singleShot(0, this, [Text] { ShowNotice(Text); });
+    QMetaObject::invokeMethod(this, [Text] { ShowNotice(Text); }, Qt::QueuedConnection);
 }
 
 void TForm1::ShowNote(const QString& Text)
