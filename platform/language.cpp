@@ -21,6 +21,11 @@ QString DesktopLanguage(const QStringList& Offered, const QString& Unset, const 
 bool SpeakLanguage(const QString& Language, const QString& Folder, const QString& Name, const QString& Written)
 {
     bool Ok = true;
+    // Dates and numbers as the language spoken writes them: the desktop's
+    // own way where it speaks that language (its region's too), else that
+    // language's (a desktop with no language set is spoken to in Slovak).
+    if (QLocale::system().language() != QLocale(Language).language())
+        QLocale::setDefault(QLocale(Language));
     if (Language != Written) {
         auto* Own = new QTranslator(QCoreApplication::instance());
         Ok = Own->load(Name + QLatin1Char('_') + Language, Folder) && QCoreApplication::installTranslator(Own);

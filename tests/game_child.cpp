@@ -56,6 +56,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -348,6 +349,8 @@ int Texts(int argc, char** argv)
             Buttons << Box.button(B)->text();
         Say("buttons", Buttons);
     }
+    // Dates and numbers as the language spoken writes them.
+    Say("dates", {QLocale::languageToCode(QLocale().language())});
     AimAWinningPush(H);
     F.SetPlayers(Playing(TPlayer::Human, TPlayer::Human));
     WhenMessageBox([&](QMessageBox& Box) {

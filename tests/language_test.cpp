@@ -20,6 +20,7 @@ private slots:
             "levels: Človek | Počítač – ľahký | Počítač – stredný | Počítač – ťažký | Počítač – expert",
             "windows: Ako hrať | Výsledky",
             "buttons: &Áno | &Nie | Zrušiť | Zavrieť | Prerušiť",
+            "dates: sk",
             "winner: Vyhral Hráč1 !!! | &Nová hra | &Prehľad hry | OK",
         };
         const QStringList English{
@@ -30,6 +31,7 @@ private slots:
             "levels: Person | Computer – easy | Computer – normal | Computer – hard | Computer – expert",
             "windows: How to play | Results",
             "buttons: &Yes | &No | Cancel | Close | Abort",
+            "dates: en",
             "winner: Player1 wins !!! | &Game review | &New game | OK",
         };
         QTest::newRow("no language set") << "C" << "" << Slovak;
@@ -45,6 +47,7 @@ private slots:
             "levels: Člověk | Počítač – lehký | Počítač – střední | Počítač – těžký | Počítač – expert",
             "windows: Jak hrát | Výsledky",
             "buttons: &Ano | &Ne | Zrušit | Zavřít | Zrušit",
+            "dates: cs",
             "winner: Vyhrál Hráč1 !!! | &Nová hra | &Přehled hry | OK",
         };
         const QStringList German{
@@ -55,6 +58,7 @@ private slots:
             "levels: Mensch | Computer – leicht | Computer – mittel | Computer – schwer | Computer – Experte",
             "windows: Spielregeln | Ergebnisse",
             "buttons: &Ja | &Nein | Abbrechen | Schließen | Abbrechen",
+            "dates: de",
             "winner: Spieler1 gewinnt !!! | &Neues Spiel | &Spielanalyse | OK",
         };
         QTest::newRow("German") << "de_DE.UTF-8" << "" << German;

@@ -170,9 +170,11 @@ private slots:
         R.GoTo(12);
         Button(&R, "Hrať odtiaľto")->click();
         QVERIFY(!R.isVisible());
-        // As the game stood before turn 13, with its stone in hand.
+        // As the game stood before turn 13, with its stone in hand; a game
+        // of its own, begun now.
         QCOMPARE(F.Record().Turns.size(), size_t(12));
         QVERIFY(F.Record().TakenBack);
+        QVERIFY(F.Record().Date != Game.Date);
         QCOMPARE(BoardOf(H), RowsOf(Replay(Game, 12).Position));
         QCOMPARE(H.StoneKind(), Game.Turns[12].Kind);
         QVERIFY(F.Players() == Playing(TPlayer::Human, TPlayer::Normal));

@@ -17,6 +17,12 @@ THra* HRA1 = nullptr;
 
 namespace {
 
+// A game's date as its record keeps it.
+std::string NowText()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+}
+
 // How long a word of the game's own stays in the banners' line.
 constexpr int NOTE_SHOWN = 4000;
 
@@ -341,7 +347,7 @@ void TForm1::StartNewGame()
 
 void TForm1::BeginGame()
 {
-    match_.Begin(HRA1->Position(), HRA1->StoneKind(), QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+    match_.Begin(HRA1->Position(), HRA1->StoneKind(), NowText());
 }
 
 void TForm1::TakeBack()
@@ -418,9 +424,12 @@ void TForm1::PlayFrom(const TRecord& R, size_t Turns)
 {
     std::string Why;
     size_t Line = 0;
-    const std::optional<TMatch::TGoingOn> On = HRA1 && !Timer1->Enabled() ? match_.From(R, Turns, Why, Line) : std::nullopt;
+    std::optional<TMatch::TGoingOn> On = HRA1 && !Timer1->Enabled() ? match_.From(R, Turns, Why, Line) : std::nullopt;
     if (!On)
         return;
+    // A game of its own from now on, begun now: the list tells it from the
+    // one it came from.
+    On->Record.Date = NowText();
     computer_->StopCue();
     computer_->Stop();
     computer_->Forget();
