@@ -1,10 +1,11 @@
 // Impatient players: a seeded stream of whatever a person may do — clicks
 // anywhere and at any moment of a push, keys, menu choices, taking back, new
-// games, another pace, resizing, full screen, the winner's box — against
-// every kind of side, at every pace. Whatever comes, at every turn's end the
-// game kept is the game on screen: the record, read back from its file,
-// plays through the rules to the board, scores and stone in hand shown;
-// the game reads as --review reads it, and a new start goes on with it.
+// games, another pace, playing on from an earlier turn, resizing, full
+// screen, the winner's box — against every kind of side, at every pace.
+// Whatever comes, at every turn's end the game kept is the game on screen:
+// the record, read back from its file, plays through the rules to the
+// board, scores and stone in hand shown; the game reads as --review reads
+// it, and a new start goes on with it.
 //
 // Headless, the ticks of the push are the test's own, so that input falls
 // between any two of them and every run is the same for its seed. On an X
@@ -371,6 +372,11 @@ private:
                     }
                     if (A && A->isEnabled())
                         A->trigger();
+                } else if (What < 97) {
+                    // "Hrať odtiaľto" at some turn of the game on the board,
+                    // as its replay offers it.
+                    const TRecord Now = F.Record();
+                    F.PlayFrom(Now, size_t(Pick(int(Now.Turns.size()) + 1)));
                 } else {
                     // Another size of window.
                     F.resize(320 + Pick(900), 240 + Pick(700));
