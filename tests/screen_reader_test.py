@@ -9,8 +9,9 @@
 # computer is played with the keyboard alone, and at every step what a
 # reader is told is checked against what the window shows: the board's 25
 # cells against the screen's pixels, each aim's focus event against the
-# stone in hand, each turn's notification against the scores, and no aim
-# spoken while a push is on show. Then the right-click menu's items. Last,
+# stone in hand, each turn's notification against the scores, no aim
+# spoken while a push is on show, and after each turn a focus event on the
+# new stone's slot, wherever the reader was. Then the right-click menu's items. Last,
 # the platforms without Qt's bridge (offscreen, minimal) with a screen
 # reader on: the game plays there as it does, and joins nothing.
 import os
@@ -114,13 +115,18 @@ def check_board(table):
 
 
 def wait_news(count):
-    """The next notification shown; no aim is spoken before it."""
+    """The next notification shown, and where it stands among the events."""
     def shown():
-        return [e for e in events if e[0].startswith("object:state-changed:showing")
+        return [k for k, e in enumerate(events) if e[0].startswith("object:state-changed:showing")
                 and e[1] == pyatspi.ROLE_NOTIFICATION and e[3] == 1]
     if not pump(30, lambda: len(shown()) > count):
         fail(f"no news after turn {count + 1}; events: {events[-10:]}")
-    return shown()[count][2]
+    at = shown()[count]
+    return events[at][2], at
+
+
+def focused(since, until=None):
+    return [e for e in events[since:until] if e[0] == "object:state-changed:focused" and e[3] == 1]
 
 
 game = subprocess.Popen([GAME, "--seed", "11", "--player2", "normal"],
@@ -173,11 +179,18 @@ try:
         pushed = len(events)
         xdotool("key", "Return")
         for turn in range(2):
-            news = wait_news(turns)
+            news, at = wait_news(turns)
             turns += 1
-            aims = [e for e in events[pushed:] if e[0] == "object:state-changed:focused" and e[3] == 1]
+            aims = focused(pushed, at)
             if turn == 0 and aims:
                 fail(f"a push was said as an aim: {aims}")
+            # Then the focus goes to the new stone's slot, wherever the
+            # reader last was, named as the news names it.
+            if not pump(5, lambda: focused(at)):
+                fail(f"no focus on the new stone after turn {turns}: {events[at:]}")
+            held = re.search(r"kameň v ruke: (.+), (.+)\.$", news)
+            if not held or (focused(at)[0][1], focused(at)[0][2]) != (pyatspi.ROLE_LIST_ITEM, f"{held.group(2)}: {held.group(1)}"):
+                fail(f"after turn {turns} the focus went to {focused(at)[0]}, the news says {news!r}")
             pushed = len(events)
             score = re.search(r"Skóre: Hráč1 (\d+), Počítač (\d+)\.", news)
             if not score:

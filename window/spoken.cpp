@@ -153,18 +153,19 @@ void TSpoken::Shown(TShown What)
     case TShown::Drawn:
     case TShown::Scored: TellChanges(); break;
     case TShown::TurnPassed:
-        // The news tells where the new stone stands.
         pushing_ = false;
-        focused_ = game_->StoneSlot();
         TellChanges();
         news_->Say(TurnNews());
+        // The focus on the new stone's slot, wherever the reader last was,
+        // so that its review of the window and the next aim are current.
+        FocusPlace(controls_.Stone, focused_ = game_->StoneSlot());
         break;
     case TShown::NewGame:
     case TShown::Restored:
         pushing_ = false;
-        focused_ = game_->StoneSlot();
         TellChanges();
         news_->Say((What == TShown::NewGame ? QCoreApplication::translate("Spoken", "Nová hra.") + QLatin1Char(' ') : QString()) + MoverNews());
+        FocusPlace(controls_.Stone, focused_ = game_->StoneSlot());
         break;
     }
 }
