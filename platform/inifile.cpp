@@ -89,9 +89,10 @@ bool ValuesOf(const QByteArray& Bytes, TIniFile::TValues& Values, std::map<QStri
     int Number = 0;
     for (QString Line : Whole.split(QLatin1Char('\n'))) {
         ++Number;
+        // As it was, its CR too: written back, it reads the same.
+        const QString Written = Line;
         if (Line.endsWith(QLatin1Char('\r')))
             Line.chop(1);
-        const QString Written = Line;
         Line = Line.trimmed();
         if (Line.isEmpty() || Line.startsWith(QLatin1Char(';')) || Line.startsWith(QLatin1Char('#')))
             continue;
@@ -158,6 +159,10 @@ bool IniText(const TIniFile::TValues& Values, QByteArray& Text)
         }
         Text += Parts[1].toUtf8() + '=' + Written.toUtf8() + '\n';
     }
+    // A line kept as it was that begins with a byte order mark would read
+    // back as the file's own, and lose it: a blank line before it.
+    if (Text.startsWith("\xEF\xBB\xBF"))
+        Text.prepend('\n');
     return true;
 }
 
