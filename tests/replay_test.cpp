@@ -91,6 +91,17 @@ private slots:
         QTest::keyClick(&R, Qt::Key_End);
         QCOMPARE(R.Turn(), Game.Turns.size());
         QCOMPARE(DrawnBoard(H, R.Board().Surface()), RowsOf(Replay(Game).Position));
+        // The end is no turn of its own: it is not named as the last one is.
+        const auto Named = [&](const QString& Start) {
+            for (QLabel* L : R.findChildren<QLabel*>())
+                if (L->text().startsWith(Start))
+                    return true;
+            return false;
+        };
+        QVERIFY(Named("Po poslednom ťahu — Hráč1: "));
+        QTest::keyClick(&R, Qt::Key_Left);
+        QVERIFY(Named(QString("Ťah %1 z %1 — ").arg(Game.Turns.size())));
+        QTest::keyClick(&R, Qt::Key_End);
         QTest::keyClick(&R, Qt::Key_Home);
         QCOMPARE(R.Turn(), size_t(0));
 

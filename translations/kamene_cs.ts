@@ -365,6 +365,10 @@
         <source>Zastaviť</source>
         <translation>Zastavit</translation>
     </message>
+    <message>
+        <source>Po poslednom ťahu — %1: %2, %3: %4</source>
+        <translation>Po posledním tahu — %1: %2, %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

@@ -365,6 +365,10 @@
         <source>Zastaviť</source>
         <translation>Anhalten</translation>
     </message>
+    <message>
+        <source>Po poslednom ťahu — %1: %2, %3: %4</source>
+        <translation>Nach dem letzten Zug — %1: %2, %3: %4</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

@@ -152,13 +152,21 @@ void TReplayWindow::Show()
             board_->Show(game_, P, -1, 0);
     }
     chart_->SetCurrent(turn_);
-    scores_->setText(Tr(QT_TRANSLATE_NOOP("Replay", "Ťah %1 z %2 — %3: %4, %5: %6"))
-                         .arg(std::min(turn_ + 1, N))
-                         .arg(N)
-                         .arg(QCoreApplication::translate("Players", "Hráč%1").arg(1))
-                         .arg(P.BODY1)
-                         .arg(QCoreApplication::translate("Players", "Hráč%1").arg(2))
-                         .arg(P.BODY2));
+    const QString One = QCoreApplication::translate("Players", "Hráč%1").arg(1),
+                  Two = QCoreApplication::translate("Players", "Hráč%1").arg(2);
+    // The position after the last push is no turn of its own.
+    scores_->setText(turn_ < N ? Tr(QT_TRANSLATE_NOOP("Replay", "Ťah %1 z %2 — %3: %4, %5: %6"))
+                                     .arg(turn_ + 1)
+                                     .arg(N)
+                                     .arg(One)
+                                     .arg(P.BODY1)
+                                     .arg(Two)
+                                     .arg(P.BODY2)
+                               : Tr(QT_TRANSLATE_NOOP("Replay", "Po poslednom ťahu — %1: %2, %3: %4"))
+                                     .arg(One)
+                                     .arg(P.BODY1)
+                                     .arg(Two)
+                                     .arg(P.BODY2));
     if (turn_ >= N) {
         move_->setText(OutcomeText(record_));
         return;
