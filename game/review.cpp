@@ -45,23 +45,10 @@ std::vector<TPosition> PositionsBefore(const TRecord& R)
 
 TPlayerReview Summary(const std::vector<TTurnReview>& Turns, int32_t Player)
 {
-    TPlayerReview S;
-    std::vector<const TTurnReview*> Costly;
-    for (const TTurnReview& T : Turns) {
-        if (T.Player != Player)
-            continue;
-        ++S.Moves;
-        S.Best += T.Lost() <= 0;
-        S.Mistakes += T.Mark() == TTurnReview::TMark::Mistake;
-        S.Blunders += T.Mark() == TTurnReview::TMark::Blunder;
-        if (T.Mark() != TTurnReview::TMark::None)
-            Costly.push_back(&T);
-    }
-    // The costliest first; of two as costly, the earlier.
-    std::stable_sort(Costly.begin(), Costly.end(), [](const TTurnReview* A, const TTurnReview* B) { return A->Lost() > B->Lost(); });
-    for (size_t K = 0; K < std::min<size_t>(3, Costly.size()); ++K)
-        S.Costliest.push_back(Costly[K]->Turn);
-    return S;
+    TSummaries S;
+    for (const TTurnReview& T : Turns)
+        S.Add(T);
+    return S.Of(Player);
 }
 
 unsigned TReview::Workers(unsigned Cores)

@@ -55,8 +55,9 @@ struct TPlayerReview {
 };
 TPlayerReview Summary(const std::vector<TTurnReview>& Turns, int32_t Player);
 
-// The same figures gathered a turn at a time, in the order of the turns,
-// keeping no more than the costliest pushes.
+// The same figures gathered a turn at a time (Summary gathers them so):
+// of two pushes as costly, the one added first counts first; no more than
+// the costliest pushes are kept.
 class TSummaries {
 public:
     void Add(const TTurnReview& T);
