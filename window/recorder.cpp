@@ -29,6 +29,27 @@ size_t LineNamed(const std::string& Error)
     return Line;
 }
 
+// Why a kept record cannot be read, as the player is told it: what the
+// look at its file found, what the reader found, what drawing its stones
+// again found.
+TRecorder::TUnread UnreadOf(const TKeptLook& Look)
+{
+    using TKind = TRecorder::TUnread::TKind;
+    if (Look.Kind == TKeptLook::Absent)
+        return {TKind::Gone, 0, QStringLiteral("it is not there")};
+    return {Look.Large ? TKind::TooLarge : TKind::Gone, 0, Look.Why};
+}
+
+TRecorder::TUnread UnreadOf(const std::string& ReaderError)
+{
+    return {TRecorder::TUnread::TKind::Damaged, LineNamed(ReaderError), QString::fromStdString(ReaderError)};
+}
+
+TRecorder::TUnread StonesUnread(size_t Line, const std::string& Why)
+{
+    return {TRecorder::TUnread::TKind::Stones, Line, QStringLiteral("line %1: %2").arg(Line).arg(QString::fromStdString(Why))};
+}
+
 // The finished games in Games, the earliest first: by the time in their
 // names, and within one second by their number ("-2" after none).
 QStringList Ended(const QString& Games)
@@ -107,7 +128,7 @@ std::optional<TRecorder::TUnfinished> TRecorder::Unfinished()
         // Too large to be read is as good as damaged; anything else in its
         // place is not ours to replace: this run keeps no record.
         if (Look.Large)
-            SetAside({TUnread::TKind::TooLarge, 0, Look.Why});
+            SetAside(UnreadOf(Look));
         else
             Failed(Path, Look.Why);
         return std::nullopt;
@@ -115,7 +136,7 @@ std::optional<TRecorder::TUnfinished> TRecorder::Unfinished()
     TRecord R;
     std::string Error;
     if (!ReadRecord(std::string_view(Bytes.constData(), size_t(Bytes.size())), R, Error)) {
-        SetAside({TUnread::TKind::Damaged, LineNamed(Error), QString::fromStdString(Error)});
+        SetAside(UnreadOf(Error));
         return std::nullopt;
     }
     record_ = R;
@@ -136,7 +157,7 @@ std::optional<TMatch::TGoingOn> TRecorder::GoingOn(const TMatch& Match)
     size_t Line = 0;
     std::optional<TMatch::TGoingOn> On = Match.Check(Found->Record, Why, Line);
     if (!On)
-        SetAside({TUnread::TKind::Stones, Line, QStringLiteral("line %1: %2").arg(Line).arg(QString::fromStdString(Why))});
+        SetAside(StonesUnread(Line, Why));
     return On;
 }
 
@@ -168,14 +189,13 @@ std::optional<TRecord> TRecorder::ReadFile(const QString& Path, TUnread& Why)
 {
     QByteArray Bytes;
     if (const TKeptLook Look = ReadKept(Path, Bytes, MOST_BYTES); Look.Kind != TKeptLook::File) {
-        Why = Look.Kind == TKeptLook::Absent ? TUnread{TUnread::TKind::Gone, 0, QStringLiteral("it is not there")}
-                                             : TUnread{Look.Large ? TUnread::TKind::TooLarge : TUnread::TKind::Gone, 0, Look.Why};
+        Why = UnreadOf(Look);
         return std::nullopt;
     }
     TRecord R;
     std::string Error;
     if (!ReadRecord(std::string_view(Bytes.constData(), size_t(Bytes.size())), R, Error)) {
-        Why = {TUnread::TKind::Damaged, LineNamed(Error), QString::fromStdString(Error)};
+        Why = UnreadOf(Error);
         return std::nullopt;
     }
     auto Own = std::make_shared<TGenerator>();
@@ -183,7 +203,7 @@ std::optional<TRecord> TRecorder::ReadFile(const QString& Path, TUnread& Why)
                           {});
     size_t Line = 0;
     if (!Checking.Check(R, Error, Line)) {
-        Why = {TUnread::TKind::Stones, Line, QStringLiteral("line %1: %2").arg(Line).arg(QString::fromStdString(Error))};
+        Why = StonesUnread(Line, Error);
         return std::nullopt;
     }
     return R;
@@ -196,14 +216,13 @@ std::optional<TRecordSummary> TRecorder::SummaryOfFile(const QString& Path, TUnr
         Summarizer.Feed(std::string_view(Data, Size));
     });
     if (Look.Kind != TKeptLook::File) {
-        Why = Look.Kind == TKeptLook::Absent ? TUnread{TUnread::TKind::Gone, 0, QStringLiteral("it is not there")}
-                                             : TUnread{Look.Large ? TUnread::TKind::TooLarge : TUnread::TKind::Gone, 0, Look.Why};
+        Why = UnreadOf(Look);
         return std::nullopt;
     }
     TRecordSummary Summary;
     std::string Error;
     if (!Summarizer.Finish(Summary, Error)) {
-        Why = {TUnread::TKind::Damaged, LineNamed(Error), QString::fromStdString(Error)};
+        Why = UnreadOf(Error);
         return std::nullopt;
     }
     return Summary;
