@@ -184,7 +184,7 @@ void TForm1::FormDensityChange(QObject*)
 
 void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)
 {
-    if (CommandKey(Commands(), Key, Shift))
+    if (CommandKey(commands_, Key, Shift))
         return;
     // Keys of play act exactly when the mouse would: not while a push runs,
     // nor on the computer's turn.
@@ -481,7 +481,7 @@ void TForm1::Image1ContextPopup(QObject*, const QPoint& Global)
         return;
     if (!PopupMenu1) {
         PopupMenu1 = new TPopupMenu(this);
-        menu_ = std::make_unique<TGameMenu>(*PopupMenu1, Commands());
+        menu_ = std::make_unique<TGameMenu>(*PopupMenu1, commands_);
         PopupMenu1->SetOnPopup([this](QObject* S) { PopupMenu1Popup(S); });
     }
     PopupMenu1->Popup(Global);

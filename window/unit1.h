@@ -131,8 +131,9 @@ private:
     TRecorder recorder_;
     TMatch match_;
     std::unique_ptr<TComputerTurn> computer_;
-    // What the menu and the command keys ask of the game.
+    // What the menu and the command keys ask of the game, made once.
     TGameCommands Commands();
+    const TGameCommands commands_ = Commands();
     std::unique_ptr<TGameMenu> menu_;
     std::unique_ptr<TSpoken> spoken_;
     bool geometryKept_ = false;
