@@ -33,9 +33,15 @@ QString KeptLineKey(const QString& Section, int Line)
     return Section + QStringLiteral("/\n") + QStringLiteral("%1").arg(Line, 9, 10, QLatin1Char('0'));
 }
 
-bool IsKeptLine(const QString& KeyPart)
+bool IsKeptLine(const QString& Key)
 {
-    return KeyPart.startsWith(QLatin1Char('\n'));
+    return Key.contains(QStringLiteral("/\n"));
+}
+
+// The line a kept line stood on.
+int KeptLineNumber(const QString& Key)
+{
+    return Key.mid(Key.indexOf(QStringLiteral("/\n")) + 2).toInt();
 }
 
 // A section's or a key's name as the reader takes it, and as it is written
@@ -138,7 +144,7 @@ bool IniText(const TIniFile::TValues& Values, QByteArray& Text)
     for (const auto& [Key, Value] : Ordered) {
         const qsizetype Slash = Key.indexOf(QLatin1Char('/'));
         const QStringList Parts = {Key.left(Slash), Key.mid(Slash + 1)};
-        const bool Kept = IsKeptLine(Parts[1]);
+        const bool Kept = IsKeptLine(Key);
         if (Slash < 0 || (!Kept && (!Writable(Parts[0]) || !Writable(Parts[1]))))
             return false;
         if (Parts[0] != Section || !Begun) {
@@ -198,7 +204,7 @@ bool TIniFile::Read(TValues& Values) const
     if (ValuesOf(Text, read_, &lines_)) {
         Values = read_;
         for (auto It = Values.begin(); It != Values.end();)
-            It = IsKeptLine(It->first.mid(It->first.indexOf(QLatin1Char('/')) + 1)) ? Values.erase(It) : std::next(It);
+            It = IsKeptLine(It->first) ? Values.erase(It) : std::next(It);
         return true;
     }
     read_.clear();
@@ -217,8 +223,8 @@ std::vector<std::pair<int, QString>> TIniFile::NotUnderstood() const
 {
     std::vector<std::pair<int, QString>> Lines;
     for (const auto& [Key, Value] : read_)
-        if (const QString Part = Key.mid(Key.indexOf(QLatin1Char('/')) + 1); IsKeptLine(Part))
-            Lines.emplace_back(Part.mid(1).toInt(), Value);
+        if (IsKeptLine(Key))
+            Lines.emplace_back(KeptLineNumber(Key), Value);
     std::sort(Lines.begin(), Lines.end());
     return Lines;
 }
