@@ -160,6 +160,7 @@ TApplication::THoldMessages::THoldMessages(char** Argv, const char* Name)
 TApplication::TApplication(int& Argc, char** Argv, const char* Name) : hold_(Argv, Name), app_(Argc, Argv)
 {
     ReleaseMessages();
+    KeepBridgeFromSilentBus();
     // The screen is known now, and with it the pictures' density.
     ReadPicturesAhead();
 }

@@ -43,8 +43,9 @@ const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
 // How long the desktop's buses are waited for: a bus that answers at all
 // answers well within it.
 constexpr int ASK_MS = 2000;
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+// How long the start waits for the desktop's accessibility service, once it
+// is there: it answers in a millisecond or not at all.
+constexpr int FIRST_ASK_MS = 250;
 
 // Whether Qt's bridge is what the platform has for accessibility: the X11
 // and Wayland platforms make one; the others (offscreen, minimal) have a
@@ -55,6 +56,8 @@ bool PlatformHasBridge()
     const QString Platform = QGuiApplication::platformName();
     return Platform == QLatin1String("xcb") || Platform.startsWith(QLatin1String("wayland"));
 }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 
 // Qt's bridge (a QObject first), reached by name so that the program needs
 // nothing of Qt's private interface to start; only where Qt is the very
@@ -192,6 +195,37 @@ void Check()
 #endif
 
 } // namespace
+
+void KeepBridgeFromSilentBus()
+{
+    // Asked by name first: the bus itself answers that, and a desktop with
+    // no accessibility service costs nothing more.
+    if (!PlatformHasBridge() || !qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS"))
+        return;
+    QDBusConnection Bus = QDBusConnection::sessionBus();
+    if (!Bus.isConnected())
+        return;
+    const QDBusMessage Owned = Bus.call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"))
+            << BUS_SERVICE,
+        QDBus::Block, FIRST_ASK_MS);
+    if (Owned.type() != QDBusMessage::ReplyMessage || Owned.arguments().value(0).toBool() == false)
+        return;
+    QDBusMessage Ask = QDBusMessage::createMethodCall(BUS_SERVICE, BUS_PATH, PROPERTIES, QStringLiteral("GetAll"));
+    Ask << STATUS;
+    if (Bus.call(Ask, QDBus::Block, FIRST_ASK_MS).type() == QDBusMessage::ReplyMessage)
+        return;
+    // Qt's bridge would ask the same twice more, waiting 25 s each time.
+    // Given a bus address of its own it asks nothing: one that cannot be
+    // reached, so that it joins nothing, and then it is made to rest.
+    qputenv("AT_SPI_BUS_ADDRESS", "unix:path=/nonexistent/kamene-no-accessibility-bus");
+    QAccessible::isActive();
+    qunsetenv("AT_SPI_BUS_ADDRESS");
+    QAccessible::setActive(false);
+    SayOnTerminal(QStringLiteral("the desktop's accessibility service does not answer: the game plays on without a "
+                                 "screen reader until it does"));
+}
 
 void WatchForScreenReader()
 {

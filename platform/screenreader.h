@@ -7,3 +7,8 @@
 // Costs one signal subscription on the session bus, when there is one, and
 // nothing more until the desktop says so.
 void WatchForScreenReader();
+
+// Before the first window: when the desktop's accessibility service is
+// there but does not answer, keeps Qt's bridge from waiting on it (50 s).
+// Costs two calls on the session bus, which Qt's bridge would make anyway.
+void KeepBridgeFromSilentBus();

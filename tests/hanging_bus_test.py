@@ -5,7 +5,9 @@
 # once the game's window is up, it says that a screen reader has started and
 # hands out the stalled bus. The game must go on playing (a push from the
 # keyboard is kept), say why it goes on without a screen reader, and end on
-# SIGTERM at once. Run in the folder of the game's pictures, against an X
+# SIGTERM at once. With "silent" after GAME, the desktop's org.a11y.Bus is
+# there from the start and answers nothing at all: the window must show at
+# once all the same. Run in the folder of the game's pictures, against an X
 # server with a window manager.
 import os
 import signal
@@ -20,6 +22,7 @@ from gi.repository import Gio, GLib
 from glibloop import fail, pump
 
 GAME = sys.argv[1]
+SILENT = sys.argv[2:] == ["silent"]
 INTERFACES = """<node>
   <interface name="org.a11y.Bus">
     <method name="GetAddress"><arg type="s" direction="out"/></method>
@@ -44,9 +47,15 @@ status = {"IsEnabled": False, "ScreenReaderEnabled": False}
 asked = []
 
 
+held = []
+
+
 def on_call(connection, sender, path, interface, method, parameters, invocation):
     asked.append(method)
-    invocation.return_value(GLib.Variant("(s)", (address,)))
+    if SILENT:
+        held.append(invocation)
+    else:
+        invocation.return_value(GLib.Variant("(s)", (address,)))
 
 
 def on_get(connection, sender, path, interface, name):
@@ -59,7 +68,10 @@ def on_set(connection, sender, path, interface, name, value):
 
 
 for info in node.interfaces:
-    bus.register_object("/org/a11y/bus", info, on_call, on_get, on_set)
+    if SILENT:
+        bus.register_object("/org/a11y/bus", info, on_call, None, None)
+    else:
+        bus.register_object("/org/a11y/bus", info, on_call, on_get, on_set)
 Gio.bus_own_name_on_connection(bus, "org.a11y.Bus", Gio.BusNameOwnerFlags.NONE, None, None)
 pump(1)
 
@@ -74,21 +86,26 @@ def window():
     return found.stdout.split()[0] if found.returncode == 0 and found.stdout.split() else None
 
 
+started = time.monotonic()
 if not pump(20, window):
     fail("the window did not show")
+if SILENT and time.monotonic() - started > 5:
+    fail("the window took %.1f s to show: the game waited on the silent accessibility service"
+         % (time.monotonic() - started))
 subprocess.run(["xdotool", "windowactivate", "--sync", window()], check=False)
 pump(1)
 
 # A screen reader starts: the desktop says so, and hands out the stalled bus.
-status["ScreenReaderEnabled"] = True
-status["IsEnabled"] = True
-bus.emit_signal(None, "/org/a11y/bus", "org.freedesktop.DBus.Properties", "PropertiesChanged",
-                GLib.Variant("(sa{sv}as)", ("org.a11y.Status",
-                                            {"ScreenReaderEnabled": GLib.Variant("b", True),
-                                             "IsEnabled": GLib.Variant("b", True)}, [])))
-if not pump(10, lambda: "GetAddress" in asked):
-    fail("the game did not ask for the accessibility bus once a screen reader started")
-pump(3)
+if not SILENT:
+    status["ScreenReaderEnabled"] = True
+    status["IsEnabled"] = True
+    bus.emit_signal(None, "/org/a11y/bus", "org.freedesktop.DBus.Properties", "PropertiesChanged",
+                    GLib.Variant("(sa{sv}as)", ("org.a11y.Status",
+                                                {"ScreenReaderEnabled": GLib.Variant("b", True),
+                                                 "IsEnabled": GLib.Variant("b", True)}, [])))
+    if not pump(10, lambda: "GetAddress" in asked):
+        fail("the game did not ask for the accessibility bus once a screen reader started")
+    pump(3)
 
 # The game plays on: a push from the keyboard, kept as its turn ends.
 subprocess.run(["xdotool", "key", "space"], check=False)
@@ -119,6 +136,7 @@ if code != 0:
     fail("the game ended with %d; it said:\n%s" % (code, text))
 if took > 1.5:
     fail("the game took %.1f s to end on SIGTERM" % took)
-if "does not answer: the game plays on without a screen reader" not in text:
+if ("does not answer: the game plays on without a screen reader" not in text
+        and not (SILENT and "accessibility service does not answer" in text)):
     fail("the game did not say why it plays without a screen reader; it said:\n" + text)
 print("1 passed, 0 failed")
