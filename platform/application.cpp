@@ -6,9 +6,11 @@
 #include "platform/readahead.h"
 #include "platform/rtl.h"
 #include "platform/screenreader.h"
+#include "platform/timer.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -196,6 +198,27 @@ void TApplication::CheckLayout(const TForm& Form)
     }
 }
 
+namespace {
+
+// Qt 6.4's Wayland client can trip over an answer from the compositor (a
+// frame callback) for a surface it is tearing down, and abort. The windows
+// are hidden first, while they all still stand, and the compositor's last
+// answers are read before anything is destroyed.
+void LetWaylandWindowsGo()
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    TTimer::EndAll();
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        Window->hide();
+    QElapsedTimer Draining;
+    Draining.start();
+    while (Draining.elapsed() < 30)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+
+} // namespace
+
 int TApplication::Run()
 {
     TForm::WhenIdleAfterFirstPaint([] {
@@ -209,6 +232,7 @@ int TApplication::Run()
     if (mainForm_)
         mainForm_->show();
     const int Code = app_.exec();
+    LetWaylandWindowsGo();
     // Everything the game keeps is written by now. Qt 6.4's Wayland client
     // can deadlock as it takes its display down (its event thread waits for
     // a read the main thread had begun), which would leave a program with

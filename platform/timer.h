@@ -20,13 +20,17 @@ public:
     // while disabled.
     void Tick()
     {
-        if (enabled_ && onTimer_)
+        if (enabled_ && onTimer_ && !ended_)
             onTimer_(this);
     }
+    // From now on no timer ticks: the game has ended, and what it keeps is
+    // written.
+    static void EndAll() { ended_ = true; }
 
 private:
     QTimer timer_;
     TNotifyEvent onTimer_;
     int32_t interval_ = 1000;
     bool enabled_ = false;
+    static inline bool ended_ = false;
 };
