@@ -2,7 +2,10 @@
 // whole 3000-turn record (every turn played through the rules), as a start
 // that goes on with a game does, and what the list of kept games reads of
 // one record of 16 MiB and of 5,000 small ones (their summaries, a piece of
-// a file at a time): time, and the memory it adds at its peak.
+// a file at a time): time, and the memory it adds at its peak; and the
+// replay window opened on a record of 16 MiB: until its first position
+// shows, the memory it holds while it reviews, and what it still holds once
+// closed.
 //
 //     bench_record [Google Benchmark flags]
 //     bench_record --write-record PATH TURNS   writes an unfinished game of
@@ -10,13 +13,19 @@
 #include "bench_records.h"
 
 #include "bench_process.h"
+#include "bench_support.h"
 #include "game/record.h"
 #include "platform/keptfile.h"
 #include "window/recorder.h"
+#include "window/replaywindow.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstring>
@@ -104,6 +113,39 @@ void BM_ListKeptGames(benchmark::State& State)
 }
 BENCHMARK(BM_ListKeptGames)->Args({1, 1240000})->Args({5000, 30})->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The replay window on a game of Turns turns: opened (the record already
+// read, as the list of kept games hands it over), a second of its review,
+// then closed.
+void BM_OpenReplayWindow(benchmark::State& State)
+{
+    MakeGame();
+    const TRecord Game = Unfinished(int32_t(State.range(0)));
+    const size_t Bytes = RecordText(Game).size();
+    malloc_trim(0);
+    const long Before = ResidentKib("VmRSS:");
+    long Open = 0, Held = 0;
+    for (auto _ : State) {
+        auto* Window = new TReplayWindow(Form1, *HRA1, [](const TRecord&, size_t) {});
+        QElapsedTimer Clock;
+        Clock.start();
+        Window->Open(Game);
+        Window->show();
+        QApplication::processEvents();
+        State.SetIterationTime(double(Clock.nsecsElapsed()) / 1e9);
+        Idle(1000);
+        Open = ResidentKib("VmRSS:") - Before;
+        Window->close();
+        QApplication::processEvents();
+        malloc_trim(0);
+        Held = ResidentKib("VmRSS:") - Before;
+        delete Window;
+    }
+    State.counters["MiB"] = double(Bytes) / (1024 * 1024);
+    State.counters["open_MiB"] = double(Open) / 1024;
+    State.counters["closed_MiB"] = double(Held) / 1024;
+}
+BENCHMARK(BM_OpenReplayWindow)->Arg(3000)->Arg(1240000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,6 +157,7 @@ int main(int argc, char** argv)
         std::fputs(RecordText(Unfinished(std::atoi(argv[3]))).c_str(), F);
         return std::fclose(F) == 0 ? 0 : 1;
     }
+    QApplication App(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -346,6 +346,16 @@ def main():
             add(f"The list of kept games, {what}: read", "offscreen", lists[name]["real_time"], "ms")
             add(f"The list of kept games, {what}: memory added at its peak", "offscreen",
                 lists[name]["peak_added_KiB"] / 1024, "MiB", target=4)
+        # The replay window on a record of 16 MiB, in a process of its own.
+        out = subprocess.run([os.path.join(BENCH, "bench_record"), "--benchmark_format=json",
+                              "--benchmark_filter=BM_OpenReplayWindow/1240000"], cwd=ASSETS,
+                             env=env_for("offscreen", display), check=True, capture_output=True, text=True).stdout
+        w = json.loads(out)["benchmarks"][0]
+        add("The replay window on one record of 16 MiB: opened, first position shown", "offscreen",
+            w["real_time"], "ms", target=500)
+        add("  memory it adds while open and reviewing", "offscreen", w["open_MiB"], "MiB", target=128)
+        add("  memory still added once closed (the first window's own, as for a record of 3000 turns)",
+            "offscreen", w["closed_MiB"], "MiB", target=20)
         # The review of a kept game, each measure in a process of its own
         # (so that each peak of memory is its own).
         for turns, threads in ((200, 4), (200, 1), (1000, 4), (1000, 1)):

@@ -362,6 +362,46 @@ TReplayed Replay(const TRecord& R, size_t Count)
     return Out;
 }
 
+bool SameRecord(const TRecord& A, const TRecord& B)
+{
+    const auto SameTurn = [](const TRecordTurn& X, const TRecordTurn& Y) {
+        return X.Who == Y.Who && X.Kind == Y.Kind && X.Slot == Y.Slot && X.Points == Y.Points;
+    };
+    const auto SameChange = [](const TRecordPlayers& X, const TRecordPlayers& Y) {
+        return X.Before == Y.Before && X.Players[0] == Y.Players[0] && X.Players[1] == Y.Players[1];
+    };
+    return A.Date == B.Date && A.Players[0] == B.Players[0] && A.Players[1] == B.Players[1] && A.Opening == B.Opening
+           && A.FirstStone == B.FirstStone && A.Generator == B.Generator && A.TakenBack == B.TakenBack
+           && A.Won == B.Won && std::equal(A.Turns.begin(), A.Turns.end(), B.Turns.begin(), B.Turns.end(), SameTurn)
+           && std::equal(A.Changes.begin(), A.Changes.end(), B.Changes.begin(), B.Changes.end(), SameChange);
+}
+
+TPositionsBefore::TPositionsBefore(const TRecord& R, const std::function<void(const TPosition&)>& Each)
+{
+    kept_.reserve(R.Turns.size() / EVERY + 1);
+    TPosition P = R.Opening;
+    for (size_t K = 0; K < R.Turns.size(); ++K) {
+        if (K % EVERY == 0)
+            kept_.push_back(P);
+        if (Each)
+            Each(P);
+        PlayTurn(P, R.Turns[K].Slot, R.Turns[K].Kind);
+    }
+    if (R.Turns.size() % EVERY == 0)
+        kept_.push_back(P);
+    if (Each)
+        Each(P);
+}
+
+TPosition TPositionsBefore::At(const TRecord& R, size_t K) const
+{
+    K = std::min(K, R.Turns.size());
+    TPosition P = kept_.at(K / EVERY);
+    for (size_t T = K - K % EVERY; T < K; ++T)
+        PlayTurn(P, R.Turns[T].Slot, R.Turns[T].Kind);
+    return P;
+}
+
 struct TRecordSummarizer::TState {
     TRecord Record;
     std::string Error;

@@ -30,6 +30,7 @@
 #include "game/rules.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,9 @@ struct TRecord {
     // 0 while the game goes on, else who won.
     int32_t Won = 0;
 };
+
+// Whether A and B are the same game, to the last line their records say.
+bool SameRecord(const TRecord& A, const TRecord& B);
 
 // The record's lines up to its first turn, and a turn's line; each ends
 // with its line break.
@@ -130,3 +134,21 @@ struct TReplayed {
     TQuietSpell Quiet;
 };
 TReplayed Replay(const TRecord& R, size_t Count = SIZE_MAX);
+
+// The position before each turn of a record, found again when asked from
+// one kept every EVERY turns: a long game's positions cost a sixty-fourth
+// of their bytes, and one asked for costs at most EVERY pushes.
+class TPositionsBefore {
+public:
+    static constexpr size_t EVERY = 64;
+    TPositionsBefore() = default;
+    // Each, when given, is told every position on the way: before each
+    // turn, then after the last.
+    explicit TPositionsBefore(const TRecord& R, const std::function<void(const TPosition&)>& Each = nullptr);
+    // Before turn K of R, the record these were made of (from 0; the
+    // position after the last turn for K == R.Turns.size()).
+    TPosition At(const TRecord& R, size_t K) const;
+
+private:
+    std::vector<TPosition> kept_;
+};

@@ -57,7 +57,7 @@ unsigned TReview::Workers(unsigned Cores)
 }
 
 TReview::TReview(const TRecord& R, unsigned Threads, std::function<void(const TTurnReview&)> Found)
-    : record_(R), before_(PositionsBefore(R)), found_(std::move(Found)), taken_(R.Turns.size(), false),
+    : record_(R), found_(std::move(Found)), taken_(R.Turns.size(), false),
       left_(R.Turns.size())
 {
     for (unsigned K = 0; K < std::max(Threads, 1u) && K < R.Turns.size(); ++K)
@@ -91,6 +91,9 @@ void TReview::Wait()
 
 void TReview::Work()
 {
+    // The positions are found by the first worker, off the caller's thread;
+    // the others wait for them.
+    std::call_once(made_, [this] { before_ = TPositionsBefore(record_); });
     for (;;) {
         size_t K = 0;
         {
@@ -107,7 +110,7 @@ void TReview::Work()
             taken_[K] = true;
             next_ = Free != taken_.end() ? K + 1 : taken_.size();
         }
-        const TTurnReview T = ReviewTurn(record_, K, before_[K]);
+        const TTurnReview T = ReviewTurn(record_, K, before_.At(record_, K));
         if (cancelled_)
             return;
         if (found_)

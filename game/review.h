@@ -108,7 +108,8 @@ private:
     void Work();
 
     const TRecord record_;
-    const std::vector<TPosition> before_;
+    TPositionsBefore before_;
+    std::once_flag made_;
     std::function<void(const TTurnReview&)> found_;
     std::mutex lock_;
     std::condition_variable done_;

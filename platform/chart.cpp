@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -28,7 +30,7 @@ TChart::TChart(QWidget* Parent) : QWidget(Parent), soon_(new QTimer(this))
 void TChart::Clear()
 {
     std::vector<int32_t>().swap(points_);
-    std::vector<std::optional<double>>().swap(percent_);
+    std::vector<float>().swap(percent_);
     std::vector<std::pair<size_t, QColor>>().swap(marks_);
     soon_->stop();
     update();
@@ -43,7 +45,7 @@ void TChart::Soon()
 void TChart::SetPoints(std::vector<int32_t> Values)
 {
     points_ = std::move(Values);
-    percent_.assign(points_.size(), std::nullopt);
+    percent_.assign(points_.size(), std::numeric_limits<float>::quiet_NaN());
     marks_.clear();
     update();
 }
@@ -51,7 +53,7 @@ void TChart::SetPoints(std::vector<int32_t> Values)
 void TChart::SetPercent(size_t Turn, double Percent)
 {
     if (Turn < percent_.size())
-        percent_[Turn] = Percent;
+        percent_[Turn] = float(Percent);
     Soon();
 }
 
@@ -100,7 +102,7 @@ void TChart::paintEvent(QPaintEvent*)
         for (size_t K = From; K < To; ++K) {
             Low = std::min(Low, points_[K]);
             High = std::max(High, points_[K]);
-            if (percent_[K])
+            if (!std::isnan(percent_[K]))
                 Known = percent_[K];
         }
         const double X = XOf(From);
@@ -130,7 +132,7 @@ void TChart::paintEvent(QPaintEvent*)
         Marked[Column] = true;
         P.setPen(Qt::NoPen);
         P.setBrush(Colour);
-        const double Y = Turn < percent_.size() && percent_[Turn] ? YPercent(*percent_[Turn]) : Middle;
+        const double Y = Turn < percent_.size() && !std::isnan(percent_[Turn]) ? YPercent(percent_[Turn]) : Middle;
         P.drawEllipse(QPointF(XOf(Turn), Y), 4, 4);
     }
     P.setPen(QPen(palette().color(QPalette::Highlight), 2));

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 class TChart : public QWidget {
@@ -41,7 +40,8 @@ private:
     void Soon();
 
     std::vector<int32_t> points_;
-    std::vector<std::optional<double>> percent_;
+    // NaN where not yet known.
+    std::vector<float> percent_;
     std::vector<std::pair<size_t, QColor>> marks_;
     size_t current_ = 0;
     class QTimer* soon_;

@@ -58,6 +58,20 @@ class ReviewTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The positions found again from the kept ones are the positions played,
+    // on each side of every kept one, to the end of the game.
+    void positionsFoundAgainAreThoseOfTheGame()
+    {
+        for (const int32_t Turns : {0, 1, 63, 64, 65, 200}) {
+            const TRecord Game = RealRecord(5, Turns);
+            const std::vector<TPosition> Each = PositionsBefore(Game);
+            const TPositionsBefore Kept(Game);
+            for (size_t K = 0; K < Each.size(); ++K)
+                QVERIFY2(Kept.At(Game, K) == Each[K], qPrintable(QStringLiteral("%1 turns, turn %2").arg(Turns).arg(K)));
+            QVERIFY(Kept.At(Game, Game.Turns.size()) == Replay(Game).Position);
+        }
+    }
+
     void theExpertsOwnPushesGiveNothingAway()
     {
         const TRecord Game = Played(TLevel::Expert, TLevel::Easy, 11, 40);

@@ -72,9 +72,9 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
         StopPlaying();
         reviewer_.reset();
         record_ = TRecord();
-        std::vector<TPosition>().swap(before_);
-        std::vector<TTurnReview>().swap(review_);
-        std::vector<bool>().swap(known_);
+        before_ = TPositionsBefore();
+        std::vector<TJudged>().swap(judged_);
+        summaries_ = TSummaries();
         std::vector<TFrame>().swap(frames_);
         reviewed_ = 0;
         chart_->Clear();
@@ -88,19 +88,16 @@ TReplayWindow::~TReplayWindow() = default;
 
 void TReplayWindow::Open(const TRecord& R, size_t Turn)
 {
-    const bool Same = RecordText(R) == RecordText(record_) && reviewer_;
+    const bool Same = reviewer_ && SameRecord(R, record_);
     record_ = R;
     if (!Same) {
         reviewer_.reset();
-        before_ = PositionsBefore(R);
-        review_.assign(R.Turns.size(), TTurnReview());
-        known_.assign(R.Turns.size(), false);
-        reviewed_ = 0;
         std::vector<int32_t> Lead;
-        for (const TPosition& P : before_)
-            Lead.push_back(P.BODY1 - P.BODY2);
-        const TPosition End = Replay(R).Position;
-        Lead.push_back(End.BODY1 - End.BODY2);
+        Lead.reserve(R.Turns.size() + 1);
+        before_ = TPositionsBefore(R, [&Lead](const TPosition& P) { Lead.push_back(P.BODY1 - P.BODY2); });
+        judged_.assign(R.Turns.size(), TJudged());
+        summaries_ = TSummaries();
+        reviewed_ = 0;
         chart_->SetPoints(std::move(Lead));
         heading_->setText(QCoreApplication::translate("Review", "%1 proti %2; %3.").arg(SideText(R, 0), SideText(R, 1), OutcomeText(R)));
         // The results come back to this window's own thread.
@@ -113,13 +110,34 @@ void TReplayWindow::Open(const TRecord& R, size_t Turn)
     ShowOver();
 }
 
+TTurnReview TReplayWindow::Judgement(size_t K) const
+{
+    TTurnReview T;
+    T.Turn = K;
+    T.Player = record_.Turns[K].Who;
+    T.Before = before_.At(record_, K);
+    T.Kind = record_.Turns[K].Kind;
+    T.Slot = record_.Turns[K].Slot;
+    T.Best = judged_[K].Best;
+    T.Chance = judged_[K].Chance;
+    T.BestChance = judged_[K].BestChance;
+    return T;
+}
+
 void TReplayWindow::Found(const TTurnReview& T)
 {
-    if (T.Turn >= review_.size() || known_[T.Turn])
+    if (T.Turn >= judged_.size() || Judged(T.Turn))
         return;
-    review_[T.Turn] = T;
-    known_[T.Turn] = true;
+    judged_[T.Turn] = {T.Chance, T.BestChance, T.Best};
     ++reviewed_;
+    summaries_.Add(T);
+    // Gathered again in the turns' order once all is judged, so that of two
+    // pushes as costly the same comes first as in the terminal's review.
+    if (reviewed_ == judged_.size()) {
+        summaries_ = TSummaries();
+        for (size_t K = 0; K < judged_.size(); ++K)
+            summaries_.Add(Judgement(K));
+    }
     // Player 1's chance after the push made.
     chart_->SetPercent(T.Turn + 1, 100 * (T.Player == 1 ? T.Chance : 1 - T.Chance));
     if (T.Mark() != TTurnReview::TMark::None)
@@ -127,7 +145,7 @@ void TReplayWindow::Found(const TTurnReview& T)
     if (T.Turn == turn_)
         Show();
     // The figures once all is known, or now and then meanwhile.
-    if (reviewed_ == review_.size() || reviewed_ % 16 == 0)
+    if (reviewed_ == judged_.size() || reviewed_ % 16 == 0)
         ShowFigures();
 }
 
@@ -144,7 +162,7 @@ void TReplayWindow::GoTo(size_t Turn)
 void TReplayWindow::Show()
 {
     const size_t N = record_.Turns.size();
-    const TPosition P = turn_ < N ? before_[turn_] : Replay(record_).Position;
+    const TPosition P = before_.At(record_, turn_);
     if (frames_.empty()) {
         if (turn_ < N)
             board_->Show(game_, P, record_.Turns[turn_].Kind, record_.Turns[turn_].Slot);
@@ -171,12 +189,12 @@ void TReplayWindow::Show()
         move_->setText(OutcomeText(record_));
         return;
     }
-    if (!known_[turn_]) {
+    if (!Judged(turn_)) {
         move_->setText(Tr(QT_TRANSLATE_NOOP("Replay", "%1 %2; posudzuje sa…"))
                            .arg(StoneName(record_.Turns[turn_].Kind), PushName(record_.Turns[turn_].Slot)));
         return;
     }
-    const TTurnReview& T = review_[turn_];
+    const TTurnReview T = Judgement(turn_);
     QString Text = MoveText(T, better_);
     if (T.Mark() == TTurnReview::TMark::Blunder)
         Text += QStringLiteral(" — ") + Tr(QT_TRANSLATE_NOOP("Replay", "hrubá chyba"));
@@ -190,33 +208,32 @@ void TReplayWindow::Show()
 void TReplayWindow::ShowFigures()
 {
     // Only what has been judged counts, while the review runs.
-    std::vector<TTurnReview> Known;
-    Known.reserve(reviewed_);
-    for (size_t K = 0; K < review_.size(); ++K)
-        if (known_[K])
-            Known.push_back(review_[K]);
     QString Html;
     for (int32_t Player = 1; Player <= 2; ++Player) {
-        const TPlayerReview S = Summary(Known, Player);
+        const TPlayerReview& S = summaries_.Of(Player);
         Html += QStringLiteral("<p><b>%1</b>: %2").arg(SideText(record_, Player - 1).toHtmlEscaped(), FiguresText(S).toHtmlEscaped());
-        if (reviewed_ == review_.size() && S.Costliest.empty())
+        if (reviewed_ == judged_.size() && S.Costliest.empty())
             Html += QStringLiteral("<br>") + StonesDecidedText().toHtmlEscaped();
         for (const size_t K : S.Costliest)
-            Html += QStringLiteral("<br><a href=\"%1\">%2</a>").arg(K).arg(MoveText(review_[K], false).toHtmlEscaped());
+            Html += QStringLiteral("<br><a href=\"%1\">%2</a>").arg(K).arg(MoveText(summaries_.Costly(K), false).toHtmlEscaped());
         Html += QStringLiteral("</p>");
     }
-    if (reviewed_ < review_.size())
-        Html += QStringLiteral("<p>") + Tr(QT_TRANSLATE_NOOP("Replay", "Posúdené ťahy: %1 z %2")).arg(reviewed_).arg(review_.size()) + QStringLiteral("</p>");
+    if (reviewed_ < judged_.size())
+        Html += QStringLiteral("<p>") + Tr(QT_TRANSLATE_NOOP("Replay", "Posúdené ťahy: %1 z %2")).arg(reviewed_).arg(judged_.size()) + QStringLiteral("</p>");
     figures_->setText(Html);
 }
 
 void TReplayWindow::NextMistake()
 {
-    for (size_t K = turn_ + 1; K < review_.size(); ++K)
-        if (known_[K] && review_[K].Mark() != TTurnReview::TMark::None)
+    for (size_t K = turn_ + 1; K < judged_.size(); ++K) {
+        TTurnReview T;
+        T.Chance = judged_[K].Chance;
+        T.BestChance = judged_[K].BestChance;
+        if (Judged(K) && T.Mark() != TTurnReview::TMark::None)
             return GoTo(K);
+    }
     // Said, not silence: none after this turn, or none found yet.
-    move_->setText(reviewed_ < review_.size() ? Tr(QT_TRANSLATE_NOOP("Replay", "Ďalšia chyba sa zatiaľ nenašla"))
+    move_->setText(reviewed_ < judged_.size() ? Tr(QT_TRANSLATE_NOOP("Replay", "Ďalšia chyba sa zatiaľ nenašla"))
                                                : Tr(QT_TRANSLATE_NOOP("Replay", "Žiadna ďalšia chyba")));
 }
 
@@ -252,7 +269,7 @@ void TReplayWindow::PlayStep()
     }
     if (frames_.empty()) {
         // The push's drawings, each shown for a step, then the next turn.
-        TPosition P = before_[turn_];
+        TPosition P = before_.At(record_, turn_);
         const TRecordTurn& T = record_.Turns[turn_];
         TRecordFrames Show{frames_, P, T.Slot, T.Kind};
         PushAndResolve(P, T.Slot, T.Kind, Show);

@@ -51,6 +51,9 @@ public:
 private:
     void StopPlaying();
     void Found(const TTurnReview& T);
+    bool Judged(size_t K) const { return judged_[K].Best >= 0; }
+    // Turn K's review, once it is judged.
+    TTurnReview Judgement(size_t K) const;
     void Show();
     void ShowFigures();
     void PlayStep();
@@ -59,9 +62,16 @@ private:
     const THra& game_;
     std::function<void(const TRecord&, size_t)> playFrom_;
     TRecord record_;
-    std::vector<TPosition> before_;
-    std::vector<TTurnReview> review_;
-    std::vector<bool> known_;
+    // Of a long game, only what the window shows is held whole: positions
+    // are found again from one in sixty-four, each turn's judgement is its
+    // three figures, the players' figures are gathered as turns are judged.
+    TPositionsBefore before_;
+    struct TJudged {
+        double Chance = 0, BestChance = 0;
+        int32_t Best = -1;
+    };
+    std::vector<TJudged> judged_;
+    TSummaries summaries_;
     size_t reviewed_ = 0;
     std::unique_ptr<TReview> reviewer_;
     size_t turn_ = 0;
