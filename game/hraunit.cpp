@@ -349,7 +349,7 @@ void THra::StepAim(TRimStep Step)
 // Where the rules show a step, the game draws, pauses and moves the stone
 // picture.
 // The push and each run are heard as they are first shown.
-struct THra::TOnScreen {
+struct THra::TOnScreen : TNoShow {
     THra& H;
     void Draw()
     {
@@ -402,7 +402,7 @@ void THra::POSUNVLAVO()
 
 void THra::RowPushTick()
 {
-    TOnScreen Show{*this};
+    TOnScreen Show{{}, *this};
     if (KROK == 2)
         PushIntoRow(Pos, KAMEN->POZ, KAMEN->TYP, Show);
     // After a full row the stone picture showed the stone pushed out.
@@ -412,7 +412,7 @@ void THra::RowPushTick()
 
 void THra::POSUNDOLE()
 {
-    TOnScreen Show{*this};
+    TOnScreen Show{{}, *this};
     const int32_t STLPEC = EntryColumn(KAMEN->POZ);
     if (KROK == 2) {
         // The drop is done: let the next tick end the push. A full column
@@ -426,7 +426,7 @@ void THra::POSUNDOLE()
 
 void THra::GRAVITACIA_STLPEC(int32_t J)
 {
-    TOnScreen Show{*this};
+    TOnScreen Show{{}, *this};
     Fall(Pos, J, Show);
 }
 
@@ -434,13 +434,13 @@ void THra::GRAVITACIA_STLPEC(int32_t J)
 
 void THra::NAJDI_NTICE()
 {
-    TOnScreen Show{*this};
+    TOnScreen Show{{}, *this};
     ResolveRuns(Pos, Show);
 }
 
 void THra::ODSTRAN_GRAVITACIA(int32_t IZ, int32_t IK, int32_t JZ, int32_t JK, int32_t N)
 {
-    TOnScreen Show{*this};
+    TOnScreen Show{{}, *this};
     RemoveRun(Pos, {IZ, IK, JZ, JK, N}, Show);
 }
 

@@ -52,6 +52,11 @@ struct TNoShow {
     void ShowStone(int32_t /*Kind*/) {}
     // The score of the player on the move has changed.
     void Scored() {}
+    // A run of N stones of kind Kind vanishes (just before it scores).
+    void Vanishes(int32_t /*Kind*/, int32_t /*N*/) {}
+    // A stone of kind Kind leaves the board: pushed out of a full row or
+    // dropped out of the foot of a full column.
+    void Leaves(int32_t /*Kind*/) {}
 };
 
 // A run of N equal stones: rows IZ ... IK, columns JZ ... JK.
@@ -123,6 +128,7 @@ int32_t PushIntoRow(TPosition& P, int32_t Slot, int32_t Kind, TShow& Show)
         // The far stone leaves; the stone picture shows it on the opposite
         // rim until the push's next tick.
         POM = Row[Col(SIZE - 1)];
+        Show.Leaves(POM);
         MEDZ = SIZE - 1;
         Show.StoneTo(14 - Slot);
     } else {
@@ -159,6 +165,7 @@ bool DropIntoColumn(TPosition& P, int32_t STLPEC, int32_t Kind, TShow& Show)
 {
     bool Landed = false;
     if (P.POLE[0][STLPEC] != EMPTY) {
+        Show.Leaves(P.POLE[4][STLPEC]);
         P.POLE[4][STLPEC] = EMPTY;
     } else {
         int32_t I = 1;
@@ -203,6 +210,7 @@ void RemoveRun(TPosition& P, const TRun& R, TShow& Show)
     Show.Pause();
     if (R.IZ != R.IK) {
         const int32_t J = R.JZ;
+        Show.Vanishes(P.POLE[R.IZ][J], R.IK - R.IZ + 1);
         Award(P, R.IK - R.IZ + 1, P.POLE[R.IZ][J]);
         Show.Scored();
         for (int32_t I = R.IZ; I <= R.IK; ++I)
@@ -217,6 +225,7 @@ void RemoveRun(TPosition& P, const TRun& R, TShow& Show)
         Show.Draw();
     } else if (R.JZ != R.JK) {
         const int32_t I = R.IZ;
+        Show.Vanishes(P.POLE[I][R.JZ], R.JK - R.JZ + 1);
         Award(P, R.JK - R.JZ + 1, P.POLE[I][R.JZ]);
         Show.Scored();
         for (int32_t J = R.JZ; J <= R.JK; ++J)

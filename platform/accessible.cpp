@@ -103,8 +103,8 @@ public:
         return T == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
     }
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
     int columnIndex() const override;
     int rowIndex() const override;
     int columnExtent() const override { return 1; }
@@ -149,8 +149,10 @@ public:
     }
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
+    QString columnDescription(int Column) const override { return cells_.ColumnName ? cells_.ColumnName(Column) : QString(); }
+    QString rowDescription(int Row) const override { return cells_.RowName ? cells_.RowName(Row) : QString(); }
+    // Rows' headers first, then the columns'; none where none are named.
+    QAccessibleInterface* Header(bool Row, int32_t Index) const;
     int columnCount() const override { return cells_.Columns(); }
     int rowCount() const override { return cells_.Rows(); }
     int selectedCellCount() const override { return 0; }
@@ -170,9 +172,71 @@ public:
 private:
     TCells cells_;
     TParts parts_;
+    TParts headers_;
+};
+
+// A row's or a column's header: no child of the table, met through its
+// cells.
+class THeader : public TPart {
+public:
+    THeader(TTable* Table, bool Row, int32_t Index) : TPart(Table, Index), row_(Row) {}
+    QString text(QAccessible::Text T) const override;
+    QRect rect() const override;
+    QAccessible::Role role() const override { return row_ ? QAccessible::RowHeader : QAccessible::ColumnHeader; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State S;
+        S.readOnly = true;
+        return S;
+    }
+
+private:
+    const TTable& Table() const;
+    bool row_;
 };
 
 TCell::TCell(TTable* Table, int32_t Index) : TPart(Table, Index) {}
+
+QAccessibleInterface* TTable::Header(bool Row, int32_t Index) const
+{
+    if (!(Row ? bool(cells_.RowName) : bool(cells_.ColumnName)) || Index < 0 || Index >= (Row ? cells_.Rows() : cells_.Columns()))
+        return nullptr;
+    return headers_.At((Row ? 0 : cells_.Rows()) + Index, cells_.Rows() + cells_.Columns(),
+                       [&] { return new THeader(const_cast<TTable*>(this), Row, Index); });
+}
+
+const TTable& THeader::Table() const
+{
+    return *static_cast<const TTable*>(whole_);
+}
+
+QString THeader::text(QAccessible::Text T) const
+{
+    if (T != QAccessible::Name)
+        return QString();
+    return row_ ? Table().rowDescription(index_) : Table().columnDescription(index_);
+}
+
+QRect THeader::rect() const
+{
+    // The whole row or column.
+    const TCells& C = Table().Cells();
+    const QRect First = C.Place(row_ ? index_ : 0, row_ ? 0 : index_);
+    const QRect Last = C.Place(row_ ? index_ : C.Rows() - 1, row_ ? C.Columns() - 1 : index_);
+    return OnScreen(Table().Control(), First.united(Last));
+}
+
+QList<QAccessibleInterface*> TCell::columnHeaderCells() const
+{
+    QAccessibleInterface* H = Table().Header(false, columnIndex());
+    return H ? QList<QAccessibleInterface*>{H} : QList<QAccessibleInterface*>{};
+}
+
+QList<QAccessibleInterface*> TCell::rowHeaderCells() const
+{
+    QAccessibleInterface* H = Table().Header(true, rowIndex());
+    return H ? QList<QAccessibleInterface*>{H} : QList<QAccessibleInterface*>{};
+}
 
 const TTable& TCell::Table() const
 {
@@ -418,6 +482,12 @@ void NameChanged(QWidget* Control)
 void ShowAsNamed(QWidget* Control, TTold As, std::function<QString()> Name)
 {
     Describe(new TNamed(Control, As, Name));
+}
+
+void ShowAsFrame(QWidget* Window, const QString& Name)
+{
+    Window->setAccessibleName(Name);
+    Describe(new QAccessibleWidget(Window, QAccessible::Window));
 }
 
 void LeaveOut(QWidget* Control)

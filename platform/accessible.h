@@ -25,6 +25,10 @@ struct TCells {
     std::function<int32_t()> Columns;
     std::function<QString(int32_t Row, int32_t Column)> Name;
     std::function<QRect(int32_t Row, int32_t Column)> Place;
+    // Each row's and each column's header ("Row 2"), told with every cell
+    // so that a cell's own name need not repeat them.
+    std::function<QString(int32_t Row)> RowName;
+    std::function<QString(int32_t Column)> ColumnName;
 };
 // Control is told as a table of Cells; its own name is its accessible name.
 // Before anything is asked of it.
@@ -54,6 +58,10 @@ void NameChanged(QWidget* Control);
 // anything is asked of it.
 enum class TTold { Text, Picture };
 void ShowAsNamed(QWidget* Control, TTold As, std::function<QString()> Name);
+
+// Window is told as a frame named Name (its title may say otherwise), so
+// that a reader's "read the title" names it. Before anything is asked of it.
+void ShowAsFrame(QWidget* Window, const QString& Name);
 
 // Left out of what assistive tools see: another control says what it shows.
 // Before anything is asked of it.

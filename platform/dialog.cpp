@@ -93,7 +93,8 @@ int32_t TDialog::AddTable()
                       [CellAt, Box](int32_t Row, int32_t Column) {
                           const QLabel* Label = CellAt(Row, Column);
                           return Label ? QRect(Label->mapTo(Box->window(), QPoint(0, 0)), Label->size()) : QRect();
-                      }});
+                      },
+                      nullptr, nullptr});
     return int32_t(tables_.size()) - 1;
 }
 

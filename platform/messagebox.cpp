@@ -20,6 +20,17 @@ QString BoxTitle()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
+// A screen reader names a box as the game's window is named for it (the
+// title stays the program's).
+void NameForReaders(QMessageBox& Box)
+{
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        if (Window->windowType() == Qt::Window && !Window->accessibleName().isEmpty()) {
+            Box.setAccessibleName(Window->accessibleName());
+            return;
+        }
+}
+
 // The program's window that a box belongs to: the active one, else the
 // program's own window (not a menu or another box).
 QWidget* BoxParent()
@@ -71,6 +82,7 @@ private:
 void ShowMessage(const QString& Text)
 {
     QMessageBox Box(QMessageBox::NoIcon, BoxTitle(), Text, QMessageBox::Ok, BoxParent());
+    NameForReaders(Box);
     Box.exec();
 }
 
@@ -82,6 +94,7 @@ bool ShowMessageOr(const QString& Text, const QString& Other, int32_t DeafFor)
 int ShowMessageChoice(const QString& Text, const QStringList& Others, int32_t DeafFor, const QString& Note)
 {
     QMessageBox Box(QMessageBox::NoIcon, BoxTitle(), Text, QMessageBox::Ok, BoxParent());
+    NameForReaders(Box);
     if (!Note.isEmpty())
         Box.setInformativeText(Note);
     new TDeafAtFirst(Box, DeafFor);
@@ -98,6 +111,7 @@ int ShowMessageChoice(const QString& Text, const QStringList& Others, int32_t De
 void ShowNotice(const QString& Text)
 {
     auto* Box = new QMessageBox(QMessageBox::Information, BoxTitle(), Text, QMessageBox::Ok, BoxParent());
+    NameForReaders(*Box);
     Box->setAttribute(Qt::WA_DeleteOnClose);
     Box->setWindowModality(Qt::NonModal);
     Box->show();
@@ -107,6 +121,7 @@ bool Confirm(const QString& Question, QWidget* Over)
 {
     QMessageBox Box(QMessageBox::Question, BoxTitle(), Question, QMessageBox::Yes | QMessageBox::No,
                     Over ? Over : BoxParent());
+    NameForReaders(Box);
     Box.setDefaultButton(QMessageBox::No);
     return Box.exec() == QMessageBox::Yes;
 }
@@ -115,6 +130,7 @@ void ShowException(const std::exception& Error, QWidget* Window)
 {
     QMessageBox Box(QMessageBox::Critical, BoxTitle(), QString::fromStdString(Error.what()),
                     QMessageBox::Ok | QMessageBox::Abort, Window ? Window : BoxParent());
+    NameForReaders(Box);
     Box.setInformativeText(QCoreApplication::translate("Messages", "OK: ďalej bez hry. Prerušiť: ukončiť program hneď."));
     if (Box.exec() == QMessageBox::Abort)
         Halt(1);

@@ -45,6 +45,10 @@ TPopupMenu::TPopupMenu(QObject* Parent, QMenu* Menu) : QObject(Parent), menu_(Me
         if (onPopup_)
             onPopup_(this);
     });
+    QObject::connect(menu_, &QMenu::aboutToHide, this, [this] {
+        if (onClose_)
+            onClose_(this);
+    });
 }
 
 TPopupMenu* TPopupMenu::AddSubmenu(const QString& Caption)

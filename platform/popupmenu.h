@@ -42,6 +42,8 @@ public:
     void AddSeparator();
     // Runs just before the menu opens, to bring its items up to date.
     void SetOnPopup(TNotifyEvent Handler) { onPopup_ = std::move(Handler); }
+    // Runs as the menu closes, before what was chosen in it runs.
+    void SetOnClose(TNotifyEvent Handler) { onClose_ = std::move(Handler); }
     // Opens the menu with its corner at Global (screen coordinates) and
     // returns at once; the game goes on meanwhile.
     void Popup(const QPoint& Global);
@@ -52,5 +54,5 @@ private:
 
     QPointer<QMenu> menu_;
     class QActionGroup* radio_ = nullptr;
-    TNotifyEvent onPopup_;
+    TNotifyEvent onPopup_, onClose_;
 };

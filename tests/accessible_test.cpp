@@ -11,11 +11,15 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QtTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -58,10 +62,7 @@ QStringList CellsOf(const TPosition& P)
     QStringList Said;
     for (int R = 0; R < SIZE; ++R)
         for (int C = 0; C < SIZE; ++C)
-            Said << QStringLiteral("Riadok %1, stĺpec %2: %3")
-                        .arg(R + 1)
-                        .arg(C + 1)
-                        .arg(P.POLE[R][C] == EMPTY ? QStringLiteral("prázdne") : StoneName(P.POLE[R][C]));
+            Said << (P.POLE[R][C] == EMPTY ? QStringLiteral("prázdne") : StoneName(P.POLE[R][C]));
     return Said;
 }
 
@@ -84,6 +85,37 @@ QStringList FocusStops(QWidget* Window)
         Names << Name;
     }
     return Names;
+}
+
+// What readers are told while a test runs: as if one listened, each focus
+// event's name.
+class Listening {
+public:
+    Listening()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        Said = &focused_;
+        previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent* E) {
+            if (E->type() == QAccessible::Focus)
+                Said->push_back(E->accessibleInterface()->text(QAccessible::Name));
+        });
+    }
+    ~Listening()
+    {
+        QAccessible::installUpdateHandler(previous_);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    const QStringList& Focused() const { return focused_; }
+
+private:
+    static inline QStringList* Said = nullptr;
+    QStringList focused_;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+QString NewsOf(TForm1& F)
+{
+    return NameOf(F.findChild<QWidget*>(QStringLiteral("News")));
 }
 
 } // namespace
@@ -110,7 +142,7 @@ private slots:
         const QString Graphic = QString::number(int(QAccessible::Graphic), 16);
         const QString Text = QString::number(int(QAccessible::StaticText), 16);
         const QString News = QString::number(int(QAccessible::Notification), 16);
-        QCOMPARE(Parts(F), QStringList({Table + " Doska", List + " Kameň v ruke: rubínová hviezda, vpravo od riadku 5",
+        QCOMPARE(Parts(F), QStringList({Table + " Doska", List + " Na ťahu Hráč1, kameň v ruke: rubínová hviezda, vpravo od riadku 5",
                                         Graphic + " Na ťahu: Hráč1", Graphic + " Čaká: Hráč2", Text + " Hráč1: 0 bodov",
                                         Text + " Hráč2: 0 bodov", News + " "}));
         QAccessibleInterface* Stone = Of(F.Image2);
@@ -157,11 +189,11 @@ private slots:
         THra& H = W.Game();
         SetStone(H, 3);
         QTest::keyClick(&F, Qt::Key_Up);
-        QCOMPARE(NameOf(F.Image2), QStringLiteral("Kameň v ruke: jantárový šesťuholník, vpravo od riadku 4"));
+        QCOMPARE(NameOf(F.Image2), QStringLiteral("Na ťahu Hráč1, kameň v ruke: jantárový šesťuholník, vpravo od riadku 4"));
         QTest::keyClick(&F, Qt::Key_Left);
-        QCOMPARE(NameOf(F.Image2), QStringLiteral("Kameň v ruke: jantárový šesťuholník, vľavo od riadku 4"));
+        QCOMPARE(NameOf(F.Image2), QStringLiteral("Na ťahu Hráč1, kameň v ruke: jantárový šesťuholník, vľavo od riadku 4"));
         H.POHNIKAMEN(300, 20);
-        QCOMPARE(NameOf(F.Image2), QStringLiteral("Kameň v ruke: jantárový šesťuholník, nad stĺpcom 3"));
+        QCOMPARE(NameOf(F.Image2), QStringLiteral("Na ťahu Hráč1, kameň v ruke: jantárový šesťuholník, nad stĺpcom 3"));
         // The chosen slot is the selected one of the fifteen.
         QAccessibleInterface* Stone = Of(F.Image2);
         for (int Slot = 0; Slot < 15; ++Slot)
@@ -199,6 +231,93 @@ private slots:
                     ++Items;
                 }
         QVERIFY(Items >= 10);
+    }
+
+    // Each turn's news says what happened in its order, and no more: the
+    // push, the stone it pushed out, each run that vanished, the scores;
+    // then the focus names whose turn it is and the stone in hand.
+    void theNewsSaysWhatThePushDid_data()
+    {
+        QTest::addColumn<QStringList>("Board");
+        QTest::addColumn<int>("Kind");
+        QTest::addColumn<int>("Slot");
+        QTest::addColumn<QString>("News");
+        QTest::newRow("a run, a stone out") << TurnBoard << 1 << 2
+                                           << "Hráč1 zľava do riadku 3, von: jantárový šesťuholník. Zmizlo: zelený "
+                                              "trojuholník, 3 v rade. Hráč1 20, Hráč2 0.";
+        QTest::newRow("nothing") << TurnBoardAfter << 6 << 7 << "Hráč1 zhora do stĺpca 3. Bez bodov. Hráč1 0, Hráč2 0.";
+        QTest::newRow("a full row pushes one out")
+            << QStringList{"01234", "12340", "23401", "34012", "40123"} << 6 << 4
+            << "Hráč1 zľava do riadku 1, von: fialový kosoštvorec. Bez bodov. Hráč1 0, Hráč2 0.";
+        QTest::newRow("a full column drops one out")
+            << QStringList{"01234", "12340", "23401", "34012", "40123"} << 6 << 5
+            << "Hráč1 zhora do stĺpca 1, von: fialový kosoštvorec. Bez bodov. Hráč1 0, Hráč2 0.";
+        QTest::newRow("a run, then another")
+            << QStringList{"3....", "2....", "2....", "00...", "213.."} << 0 << 1
+            << "Hráč1 zľava do riadku 4. Zmizlo: sivý kamienok, 3 v rade, potom modrý štvorec, 3 v rade. Hráč1 %1, Hráč2 0.";
+    }
+    void theNewsSaysWhatThePushDid()
+    {
+        QFETCH(QStringList, Board);
+        QFETCH(int, Kind);
+        QFETCH(int, Slot);
+        QFETCH(QString, News);
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        Listening Reader;
+        QApplication::setActiveWindow(&F);
+        QVERIFY(F.isActiveWindow());
+        SetBoard(H, Board);
+        SetStone(H, Kind);
+        H.NASTAVKAMEN(Slot);
+        F.Image1Click(&F);
+        FinishPush(F);
+        QCOMPARE(NewsOf(F), News.contains("%1") ? News.arg(H.Position().BODY1) : News);
+        QVERIFY(!Reader.Focused().isEmpty());
+        QCOMPARE(Reader.Focused().back(), QStringLiteral("Na ťahu Hráč2: %1, %2").arg(StoneName(H.StoneKind()), SlotName(H.StoneSlot())));
+        // The next aim names its slot first, as every aim does.
+        QTest::keyClick(&F, Qt::Key_Up);
+        QCOMPARE(Reader.Focused().back(), QStringLiteral("%1: %2").arg(SlotName(H.StoneSlot()), StoneName(H.StoneKind())));
+    }
+
+    // The board's rows and columns are its headers; the window is a frame.
+    void theBoardHasHeadersAndTheWindowIsAFrame()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        QCOMPARE(Of(&F)->role(), QAccessible::Window);
+        QAccessibleTableInterface* T = Of(F.Image1)->tableInterface();
+        QCOMPARE(T->rowDescription(1), QStringLiteral("Riadok 2"));
+        QCOMPARE(T->columnDescription(4), QStringLiteral("Stĺpec 5"));
+        QAccessibleTableCellInterface* Cell = T->cellAt(1, 4)->tableCellInterface();
+        QCOMPARE(Cell->rowHeaderCells().size(), 1);
+        QCOMPARE(Cell->rowHeaderCells().front()->text(QAccessible::Name), QStringLiteral("Riadok 2"));
+        QCOMPARE(Cell->rowHeaderCells().front()->role(), QAccessible::RowHeader);
+        QCOMPARE(Cell->columnHeaderCells().front()->text(QAccessible::Name), QStringLiteral("Stĺpec 5"));
+    }
+
+    // A take-back says so, with the scores, and whose turn it is; nothing to
+    // take back is said too.
+    void aTakeBackIsSaid()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        THra& H = W.Game();
+        Listening Reader;
+        QApplication::setActiveWindow(&F);
+        QVERIFY(F.isActiveWindow());
+        QTest::keyClick(&F, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(NewsOf(F), QStringLiteral("Nie je čo vrátiť."));
+        SetBoard(H, TurnBoard);
+        SetStone(H, 1);
+        H.NASTAVKAMEN(2);
+        F.Image1Click(&F);
+        FinishPush(F);
+        QTest::keyClick(&F, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(NewsOf(F), QStringLiteral("Ťah vrátený. Hráč1 0, Hráč2 0."));
+        QVERIFY(!Reader.Focused().isEmpty());
+        QCOMPARE(Reader.Focused().back(), QStringLiteral("Na ťahu Hráč1: %1, %2").arg(StoneName(H.StoneKind()), SlotName(H.StoneSlot())));
     }
 
     void theRulesTableOfPointsIsATable()

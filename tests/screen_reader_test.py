@@ -106,11 +106,13 @@ def check_board(table):
         for column in range(5):
             cell = cells.getAccessibleAt(row, column)
             said = cell.name
-            prefix = f"Riadok {row + 1}, stĺpec {column + 1}: "
-            if not said.startswith(prefix):
-                fail(f"cell {row},{column} is named {said!r}")
+            # The row and the column are the table's headers, not the cell's name.
+            if (cells.getRowDescription(row), cells.getColumnDescription(column)) != (f"Riadok {row + 1}",
+                                                                                       f"Stĺpec {column + 1}"):
+                fail(f"cell {row},{column}'s headers are {cells.getRowDescription(row)!r}, "
+                     f"{cells.getColumnDescription(column)!r}")
             drawn = drawn_cell(screen, extents(cell), row, column)
-            if said[len(prefix):] != drawn:
+            if said != drawn:
                 fail(f"cell {row + 1},{column + 1} says {said!r}, the screen shows {drawn!r}")
 
 
@@ -141,6 +143,8 @@ try:
     if not pump(10, lambda: find_frame() is not None):
         fail("the game did not join the accessibility bus when the screen reader started")
     frame = find_frame()
+    if frame.getRole() != pyatspi.ROLE_FRAME:
+        fail(f"the window is told as a {frame.getRoleName()}, not a frame")
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:state-changed:showing")
     # The bridge hears of the listener from the registry.
     pump(1)
@@ -155,7 +159,7 @@ try:
     banners = sorted(banner.name for banner in child_of_role(frame, pyatspi.ROLE_IMAGE))
     if banners != ["Na ťahu: Hráč1", "Čaká: Počítač"]:
         fail(f"the banners are told as {banners}")
-    match = re.fullmatch(r"Kameň v ruke: (.+), vpravo od riadku 5", stone.name)
+    match = re.fullmatch(r"Na ťahu Hráč1, kameň v ruke: (.+), vpravo od riadku 5", stone.name)
     if not match or match.group(1) not in STONES:
         fail(f"the stone in hand is told as {stone.name!r}")
     check_board(table)
@@ -170,7 +174,7 @@ try:
         if not pump(5, lambda: any(e[0] == "object:state-changed:focused" and e[3] == 1 for e in events[before:])):
             fail(f"the aim up was not said; events: {events[before:]}")
         said = [e for e in events[before:] if e[0] == "object:state-changed:focused" and e[3] == 1][-1]
-        in_hand = re.fullmatch(r"Kameň v ruke: (.+), (.+)", stone.name)
+        in_hand = re.fullmatch(r"Na ťahu [^,]+, kameň v ruke: (.+), (.+)", stone.name)
         if said[1] != pyatspi.ROLE_LIST_ITEM or said[2] != f"{in_hand.group(2)}: {in_hand.group(1)}":
             fail(f"the aim said {said}, the stone in hand is {stone.name!r}")
         xdotool("key", "h")
@@ -185,29 +189,29 @@ try:
             if turn == 0 and aims:
                 fail(f"a push was said as an aim: {aims}")
             # Then the focus goes to the new stone's slot, wherever the
-            # reader last was, named as the news names it.
+            # reader last was, named with whose turn it is and the stone.
             if not pump(5, lambda: focused(at)):
                 fail(f"no focus on the new stone after turn {turns}: {events[at:]}")
-            held = re.search(r"kameň v ruke: (.+), (.+)\.$", news)
-            if not held or (focused(at)[0][1], focused(at)[0][2]) != (pyatspi.ROLE_LIST_ITEM, f"{held.group(2)}: {held.group(1)}"):
-                fail(f"after turn {turns} the focus went to {focused(at)[0]}, the news says {news!r}")
-            pushed = len(events)
-            score = re.search(r"Skóre: Hráč1 (\d+), Počítač (\d+)\.", news)
-            if not score:
-                fail(f"turn {turns}'s news gives no score: {news!r}")
-            if not re.match(r"(Vytlačený kameň: [^.]+\. )?(Hráč1|Počítač) (získal \d+ bodov|nezískal nič)\.", news):
-                fail(f"turn {turns}'s news does not say what the push scored: {news!r}")
-            if "získal " in news:
-                scored += 1
             mover = "Počítač" if turn == 0 else "Hráč1"
-            if f"Na ťahu: {mover}, kameň v ruke: " not in news:
-                fail(f"turn {turns}'s news does not say who moves: {news!r}")
+            in_hand = re.fullmatch(r"Na ťahu [^,]+, kameň v ruke: (.+), (.+)", stone.name)
+            if (focused(at)[0][1], focused(at)[0][2]) != (pyatspi.ROLE_LIST_ITEM,
+                                                          f"Na ťahu {mover}: {in_hand.group(1)}, {in_hand.group(2)}"):
+                fail(f"after turn {turns} the focus went to {focused(at)[0]}, the stone in hand is {stone.name!r}")
+            pushed = len(events)
+            # The push, the stone it pushed out, the runs, the scores; no more.
+            told = re.fullmatch(r"(Hráč1|Počítač) (zľava do riadku|sprava do riadku|zhora do stĺpca) [1-5]"
+                                r"(, von: [^.]+)?\. (Bez bodov|Zmizlo: [^.]+)\. Hráč1 (\d+), Počítač (\d+)\.", news)
+            if not told or told.group(1) != ("Hráč1" if turn == 0 else "Počítač"):
+                fail(f"turn {turns}'s news is not what the push did: {news!r}")
+            score = (told.group(5), told.group(6))
+            if told.group(4) != "Bez bodov":
+                scored += 1
             # The turn's end is drawn; then what the reader is told is what shows.
             pump(0.6)
-            if turn == 1 or "Počítač" not in news.split("Na ťahu: ")[1]:
+            if turn == 1:
                 check_board(table)
             labels = [label.name for label in child_of_role(frame, pyatspi.ROLE_LABEL) if label.name]
-            if labels != [f"Hráč1: {score.group(1)} bodov", f"Počítač: {score.group(2)} bodov"]:
+            if labels != [f"Hráč1: {score[0]} bodov", f"Počítač: {score[1]} bodov"]:
                 fail(f"after turn {turns} the players are told as {labels}, the news says {news!r}")
         # The computer's aim was said as its aim.
         if not any(e[0] == "object:state-changed:focused" and e[1] == pyatspi.ROLE_LIST_ITEM for e in events[before:]):

@@ -562,10 +562,6 @@
         <translation>Deska</translation>
     </message>
     <message>
-        <source>Riadok %1, stĺpec %2: %3</source>
-        <translation>Řádek %1, sloupec %2: %3</translation>
-    </message>
-    <message>
         <source>prázdne</source>
         <translation>prázdné</translation>
     </message>
@@ -586,32 +582,68 @@
         <translation>Čeká: %1</translation>
     </message>
     <message>
-        <source>Na ťahu: %1, kameň v ruke: %2, %3.</source>
-        <translation>Na tahu: %1, kámen v ruce: %2, %3.</translation>
-    </message>
-    <message>
-        <source>Vytlačený kameň: %1.</source>
-        <translation>Vytlačený kámen: %1.</translation>
-    </message>
-    <message>
-        <source>%1 získal %2.</source>
-        <translation>%1 získal %2.</translation>
-    </message>
-    <message>
-        <source>%1 nezískal nič.</source>
-        <translation>%1 nezískal nic.</translation>
-    </message>
-    <message>
         <source>%1 vyhral %2 : %3.</source>
         <translation>%1 vyhrál %2 : %3.</translation>
     </message>
     <message>
-        <source>Skóre: %1 %2, %3 %4.</source>
-        <translation>Skóre: %1 %2, %3 %4.</translation>
-    </message>
-    <message>
         <source>Nová hra.</source>
         <translation>Nová hra.</translation>
+    </message>
+    <message>
+        <source>Riadok %1</source>
+        <translation>Řádek %1</translation>
+    </message>
+    <message>
+        <source>Stĺpec %1</source>
+        <translation>Sloupec %1</translation>
+    </message>
+    <message>
+        <source>Na ťahu %1, kameň v ruke: %2, %3</source>
+        <translation>Na tahu %1, kámen v ruce: %2, %3</translation>
+    </message>
+    <message>
+        <source>Na ťahu %1: %2, %3</source>
+        <translation>Na tahu %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Hra skončila</source>
+        <translation>Hra skončila</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4.</source>
+        <translation>%1 %2, %3 %4.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, von: %1</source>
+        <translation>, ven: %1</translation>
+    </message>
+    <message>
+        <source>Bez bodov.</source>
+        <translation>Bez bodů.</translation>
+    </message>
+    <message>
+        <source>%1, %2 v rade</source>
+        <translation>%1, %2 v řadě</translation>
+    </message>
+    <message>
+        <source>%1, potom %2</source>
+        <translation>%1, potom %2</translation>
+    </message>
+    <message>
+        <source>Zmizlo: %1.</source>
+        <translation>Zmizelo: %1.</translation>
+    </message>
+    <message>
+        <source>Nie je čo vrátiť.</source>
+        <translation>Není co vrátit.</translation>
+    </message>
+    <message>
+        <source>Ťah vrátený.</source>
+        <translation>Tah vrácen.</translation>
     </message>
 </context>
 <context>

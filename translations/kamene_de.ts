@@ -562,10 +562,6 @@
         <translation>Brett</translation>
     </message>
     <message>
-        <source>Riadok %1, stĺpec %2: %3</source>
-        <translation>Zeile %1, Spalte %2: %3</translation>
-    </message>
-    <message>
         <source>prázdne</source>
         <translation>leer</translation>
     </message>
@@ -586,32 +582,68 @@
         <translation>Wartet: %1</translation>
     </message>
     <message>
-        <source>Na ťahu: %1, kameň v ruke: %2, %3.</source>
-        <translation>Am Zug: %1, Stein in der Hand: %2, %3.</translation>
-    </message>
-    <message>
-        <source>Vytlačený kameň: %1.</source>
-        <translation>Hinausgeschoben: %1.</translation>
-    </message>
-    <message>
-        <source>%1 získal %2.</source>
-        <translation>%1 erzielte %2.</translation>
-    </message>
-    <message>
-        <source>%1 nezískal nič.</source>
-        <translation>%1 erzielte nichts.</translation>
-    </message>
-    <message>
         <source>%1 vyhral %2 : %3.</source>
         <translation>%1 gewinnt %2 : %3.</translation>
     </message>
     <message>
-        <source>Skóre: %1 %2, %3 %4.</source>
-        <translation>Stand: %1 %2, %3 %4.</translation>
-    </message>
-    <message>
         <source>Nová hra.</source>
         <translation>Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Riadok %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>Stĺpec %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Na ťahu %1, kameň v ruke: %2, %3</source>
+        <translation>%1 am Zug, Stein in der Hand: %2, %3</translation>
+    </message>
+    <message>
+        <source>Na ťahu %1: %2, %3</source>
+        <translation>%1 am Zug: %2, %3</translation>
+    </message>
+    <message>
+        <source>Hra skončila</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4.</source>
+        <translation>%1 %2, %3 %4.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, von: %1</source>
+        <translation>, hinaus: %1</translation>
+    </message>
+    <message>
+        <source>Bez bodov.</source>
+        <translation>Keine Punkte.</translation>
+    </message>
+    <message>
+        <source>%1, %2 v rade</source>
+        <translation>%1, %2 in einer Reihe</translation>
+    </message>
+    <message>
+        <source>%1, potom %2</source>
+        <translation>%1, dann %2</translation>
+    </message>
+    <message>
+        <source>Zmizlo: %1.</source>
+        <translation>Weg: %1.</translation>
+    </message>
+    <message>
+        <source>Nie je čo vrátiť.</source>
+        <translation>Nichts zurückzunehmen.</translation>
+    </message>
+    <message>
+        <source>Ťah vrátený.</source>
+        <translation>Zug zurückgenommen.</translation>
     </message>
 </context>
 <context>

@@ -562,10 +562,6 @@
         <translation>Board</translation>
     </message>
     <message>
-        <source>Riadok %1, stĺpec %2: %3</source>
-        <translation>Row %1, column %2: %3</translation>
-    </message>
-    <message>
         <source>prázdne</source>
         <translation>empty</translation>
     </message>
@@ -586,32 +582,68 @@
         <translation>Waiting: %1</translation>
     </message>
     <message>
-        <source>Na ťahu: %1, kameň v ruke: %2, %3.</source>
-        <translation>To move: %1, stone in hand: %2, %3.</translation>
-    </message>
-    <message>
-        <source>Vytlačený kameň: %1.</source>
-        <translation>Pushed out: %1.</translation>
-    </message>
-    <message>
-        <source>%1 získal %2.</source>
-        <translation>%1 scored %2.</translation>
-    </message>
-    <message>
-        <source>%1 nezískal nič.</source>
-        <translation>%1 scored nothing.</translation>
-    </message>
-    <message>
         <source>%1 vyhral %2 : %3.</source>
         <translation>%1 wins %2 : %3.</translation>
     </message>
     <message>
-        <source>Skóre: %1 %2, %3 %4.</source>
-        <translation>Score: %1 %2, %3 %4.</translation>
-    </message>
-    <message>
         <source>Nová hra.</source>
         <translation>New game.</translation>
+    </message>
+    <message>
+        <source>Riadok %1</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>Stĺpec %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>Na ťahu %1, kameň v ruke: %2, %3</source>
+        <translation>%1 to move, stone in hand: %2, %3</translation>
+    </message>
+    <message>
+        <source>Na ťahu %1: %2, %3</source>
+        <translation>%1 to move: %2, %3</translation>
+    </message>
+    <message>
+        <source>Hra skončila</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4.</source>
+        <translation>%1 %2, %3 %4.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, von: %1</source>
+        <translation>, out: %1</translation>
+    </message>
+    <message>
+        <source>Bez bodov.</source>
+        <translation>No points.</translation>
+    </message>
+    <message>
+        <source>%1, %2 v rade</source>
+        <translation>%1, %2 in a run</translation>
+    </message>
+    <message>
+        <source>%1, potom %2</source>
+        <translation>%1, then %2</translation>
+    </message>
+    <message>
+        <source>Zmizlo: %1.</source>
+        <translation>Gone: %1.</translation>
+    </message>
+    <message>
+        <source>Nie je čo vrátiť.</source>
+        <translation>Nothing to take back.</translation>
+    </message>
+    <message>
+        <source>Ťah vrátený.</source>
+        <translation>Move taken back.</translation>
     </message>
 </context>
 <context>

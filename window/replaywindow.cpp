@@ -22,7 +22,7 @@ const QColor COLOURS[2] = {QColor(220, 0, 0), QColor(0, 150, 170)};
 } // namespace
 
 // Every drawing of one push as the game shows it, with the stone in hand.
-struct TRecordFrames {
+struct TRecordFrames : TNoShow {
     std::vector<TReplayWindow::TFrame>& Frames;
     TPosition& P;
     int32_t Slot, Kind;
@@ -271,7 +271,7 @@ void TReplayWindow::PlayStep()
         // The push's drawings, each shown for a step, then the next turn.
         TPosition P = before_.At(record_, turn_);
         const TRecordTurn& T = record_.Turns[turn_];
-        TRecordFrames Show{frames_, P, T.Slot, T.Kind};
+        TRecordFrames Show{{}, frames_, P, T.Slot, T.Kind};
         PushAndResolve(P, T.Slot, T.Kind, Show);
         frame_ = 0;
     }

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Scores grow by tens, so "bodov" ("points") fits every one of them.
@@ -42,10 +45,12 @@ private:
 TSpoken::TSpoken(const TGameControls& Controls) : controls_(Controls)
 {
     // The title stays as it always was; the reader names the game.
-    controls_.Window->setAccessibleName(QStringLiteral("Kamene"));
+    ShowAsFrame(controls_.Window, QStringLiteral("Kamene"));
     news_ = new TNews(controls_.Window);
     news_->setObjectName(QStringLiteral("News"));
-    ShowAsTable(controls_.Board, {[] { return SIZE; }, [] { return SIZE; }, [this](int32_t R, int32_t C) { return CellName(R, C); }, CellPlace});
+    ShowAsTable(controls_.Board, {[] { return SIZE; }, [] { return SIZE; }, [this](int32_t R, int32_t C) { return CellName(R, C); }, CellPlace,
+                                  [](int32_t R) { return QCoreApplication::translate("Spoken", "Riadok %1").arg(R + 1); },
+                                  [](int32_t C) { return QCoreApplication::translate("Spoken", "Stĺpec %1").arg(C + 1); }});
     controls_.Board->setAccessibleName(QCoreApplication::translate("Spoken", "Doska"));
     ShowAsPlaces(controls_.Stone, {15, [this] { return StoneName(); }, [this](int32_t Slot) { return PlaceName(Slot); },
                                    [](int32_t Slot) { return QRect(SlotPosition(Slot), QSize(TILE_W, TILE_H)); },
@@ -58,10 +63,7 @@ TSpoken::TSpoken(const TGameControls& Controls) : controls_(Controls)
     LeaveOut(controls_.Score1);
     LeaveOut(controls_.Score2);
     WhenReadersListen(controls_.Window, [this] { Forget(); });
-    new TActivation(controls_.Window, [this] {
-        if (game_ && !pushing_)
-            FocusPlace(controls_.Stone, focused_ = game_->StoneSlot());
-    });
+    new TActivation(controls_.Window, [this] { Bearings(); });
 }
 
 void TSpoken::SetGame(THra* Game)
@@ -75,20 +77,29 @@ void TSpoken::SetGame(THra* Game)
 QString TSpoken::CellName(int32_t Row, int32_t Column) const
 {
     const int32_t Kind = game_ ? game_->Position().POLE[Row][Column] : EMPTY;
-    return QCoreApplication::translate("Spoken", "Riadok %1, stĺpec %2: %3")
-        .arg(Row + 1)
-        .arg(Column + 1)
-        .arg(Kind == EMPTY ? QCoreApplication::translate("Spoken", "prázdne") : ::StoneName(Kind));
+    return Kind == EMPTY ? QCoreApplication::translate("Spoken", "prázdne") : ::StoneName(Kind);
 }
 
 QString TSpoken::StoneName() const
 {
-    return game_ ? QCoreApplication::translate("Spoken", "Kameň v ruke: %1, %2").arg(::StoneName(game_->StoneKind()), SlotName(game_->StoneSlot())) : QString();
+    if (!game_)
+        return QString();
+    // Whose turn first: a reader meeting the list (at start, a dialog
+    // closed) hears it with the stone.
+    if (WinningLead(game_->Position()))
+        return QCoreApplication::translate("Spoken", "Kameň v ruke: %1, %2").arg(::StoneName(game_->StoneKind()), SlotName(game_->StoneSlot()));
+    return QCoreApplication::translate("Spoken", "Na ťahu %1, kameň v ruke: %2, %3")
+        .arg(game_->Name(game_->Position().PRVY ? 0 : 1), ::StoneName(game_->StoneKind()), SlotName(game_->StoneSlot()));
 }
 
 QString TSpoken::PlaceName(int32_t Slot) const
 {
-    return game_ ? QCoreApplication::translate("Spoken", "%1: %2").arg(SlotName(Slot), ::StoneName(game_->StoneKind())) : SlotName(Slot);
+    if (!game_)
+        return SlotName(Slot);
+    if (moverFirst_ && Slot == game_->StoneSlot())
+        return QCoreApplication::translate("Spoken", "Na ťahu %1: %2, %3")
+            .arg(game_->Name(game_->Position().PRVY ? 0 : 1), ::StoneName(game_->StoneKind()), SlotName(Slot));
+    return QCoreApplication::translate("Spoken", "%1: %2").arg(SlotName(Slot), ::StoneName(game_->StoneKind()));
 }
 
 QString TSpoken::PlayerText(int32_t Player) const
@@ -102,36 +113,91 @@ QString TSpoken::BannerText(bool OnTurn) const
 {
     if (!game_)
         return QString();
+    if (WinningLead(game_->Position()))
+        return OnTurn ? QCoreApplication::translate("Spoken", "Hra skončila") : QString();
     const int32_t Mover = game_->Position().PRVY ? 0 : 1;
     return OnTurn ? QCoreApplication::translate("Spoken", "Na ťahu: %1").arg(game_->Name(Mover)) : QCoreApplication::translate("Spoken", "Čaká: %1").arg(game_->Name(1 - Mover));
 }
 
-QString TSpoken::MoverNews() const
+namespace {
+
+// What a push did, as the rules play it: the stone that left the board, the
+// runs that vanished, in their order.
+struct TToldPush : TNoShow {
+    int32_t Left = EMPTY;
+    std::vector<std::pair<int32_t, int32_t>> Runs;
+    void Leaves(int32_t Kind) { Left = Kind; }
+    void Vanishes(int32_t Kind, int32_t N) { Runs.emplace_back(Kind, N); }
+};
+
+} // namespace
+
+QString TSpoken::ScoresNews() const
 {
-    const int32_t Mover = game_->Position().PRVY ? 0 : 1;
-    return QCoreApplication::translate("Spoken", "Na ťahu: %1, kameň v ruke: %2, %3.")
-        .arg(game_->Name(Mover), ::StoneName(game_->StoneKind()), SlotName(game_->StoneSlot()));
+    const TPosition& Now = game_->Position();
+    if (WinningLead(Now)) {
+        const int32_t Winner = Now.BODY1 > Now.BODY2 ? 0 : 1;
+        return QCoreApplication::translate("Spoken", "%1 vyhral %2 : %3.")
+            .arg(game_->Name(Winner))
+            .arg(std::max(Now.BODY1, Now.BODY2))
+            .arg(std::min(Now.BODY1, Now.BODY2));
+    }
+    return QCoreApplication::translate("Spoken", "%1 %2, %3 %4.").arg(game_->Name(0)).arg(Now.BODY1).arg(game_->Name(1)).arg(Now.BODY2);
 }
 
 QString TSpoken::TurnNews() const
 {
-    const TPosition& Now = game_->Position();
     const int32_t Mover = before_.PRVY ? 0 : 1;
-    const int32_t Gained = Mover == 0 ? Now.BODY1 - before_.BODY1 : Now.BODY2 - before_.BODY2;
-    QString News;
-    if (pushedOut_ != EMPTY)
-        News += QCoreApplication::translate("Spoken", "Vytlačený kameň: %1.").arg(::StoneName(pushedOut_)) + QLatin1Char(' ');
-    News += Gained > 0 ? QCoreApplication::translate("Spoken", "%1 získal %2.").arg(game_->Name(Mover), Points(Gained)) : QCoreApplication::translate("Spoken", "%1 nezískal nič.").arg(game_->Name(Mover));
-    News += QLatin1Char(' ');
-    if (WinningLead(Now)) {
-        const int32_t Winner = Now.BODY1 > Now.BODY2 ? 0 : 1;
-        return News + QCoreApplication::translate("Spoken", "%1 vyhral %2 : %3.")
-                          .arg(game_->Name(Winner))
-                          .arg(std::max(Now.BODY1, Now.BODY2))
-                          .arg(std::min(Now.BODY1, Now.BODY2));
+    TPosition After = before_;
+    TToldPush Told;
+    PushAndResolve(After, pushSlot_, pushKind_, Told);
+    QString News = QCoreApplication::translate("Spoken", "%1 %2").arg(game_->Name(Mover), PushName(pushSlot_));
+    if (Told.Left != EMPTY)
+        News += QCoreApplication::translate("Spoken", ", von: %1").arg(::StoneName(Told.Left));
+    News += QStringLiteral(". ");
+    if (Told.Runs.empty()) {
+        News += QCoreApplication::translate("Spoken", "Bez bodov.");
+    } else {
+        QString Runs;
+        for (const auto& [Kind, N] : Told.Runs) {
+            const QString Run = QCoreApplication::translate("Spoken", "%1, %2 v rade").arg(::StoneName(Kind)).arg(N);
+            Runs = Runs.isEmpty() ? Run : QCoreApplication::translate("Spoken", "%1, potom %2").arg(Runs, Run);
+        }
+        News += QCoreApplication::translate("Spoken", "Zmizlo: %1.").arg(Runs);
     }
-    return News + QCoreApplication::translate("Spoken", "Skóre: %1 %2, %3 %4.").arg(game_->Name(0)).arg(Now.BODY1).arg(game_->Name(1)).arg(Now.BODY2)
-         + QLatin1Char(' ') + MoverNews();
+    return News + QLatin1Char(' ') + ScoresNews();
+}
+
+void TSpoken::FocusWithMover()
+{
+    ++bearingsGiven_;
+    moverFirst_ = !WinningLead(game_->Position());
+    FocusPlace(controls_.Stone, focused_ = game_->StoneSlot());
+}
+
+void TSpoken::Bearings()
+{
+    if (game_ && !pushing_ && ReadersListen())
+        FocusWithMover();
+}
+
+void TSpoken::MenuCloses()
+{
+    if (!ReadersListen())
+        return;
+    // What was chosen runs first.
+    QMetaObject::invokeMethod(
+        controls_.Window,
+        [this, Given = bearingsGiven_] {
+            if (bearingsGiven_ == Given)
+                Bearings();
+        },
+        Qt::QueuedConnection);
+}
+
+void TSpoken::NothingToTakeBack()
+{
+    news_->Say(QCoreApplication::translate("Spoken", "Nie je čo vrátiť."));
 }
 
 void TSpoken::Shown(TShown What)
@@ -141,14 +207,18 @@ void TSpoken::Shown(TShown What)
     switch (What) {
     case TShown::PushBegins:
         before_ = game_->Position();
-        pushedOut_ = EMPTY;
+        pushSlot_ = game_->StoneSlot();
+        pushKind_ = game_->StoneKind();
         pushing_ = true;
+        moverFirst_ = false;
         break;
-    case TShown::PushedOut: pushedOut_ = game_->StoneKind(); break;
+    case TShown::PushedOut: break;
     case TShown::Aimed:
         // The stone's moves in a push are the push's, told in its news.
-        if (!pushing_ && game_->StoneSlot() != focused_)
+        if (!pushing_ && game_->StoneSlot() != focused_) {
+            moverFirst_ = false;
             FocusPlace(controls_.Stone, focused_ = game_->StoneSlot());
+        }
         break;
     case TShown::Drawn:
     case TShown::Scored: TellChanges(); break;
@@ -157,15 +227,19 @@ void TSpoken::Shown(TShown What)
         TellChanges();
         news_->Say(TurnNews());
         // The focus on the new stone's slot, wherever the reader last was,
-        // so that its review of the window and the next aim are current.
-        FocusPlace(controls_.Stone, focused_ = game_->StoneSlot());
+        // so that its review of the window and the next aim are current;
+        // it says whose turn it is and the stone in hand.
+        FocusWithMover();
         break;
     case TShown::NewGame:
     case TShown::Restored:
         pushing_ = false;
         TellChanges();
-        news_->Say((What == TShown::NewGame ? QCoreApplication::translate("Spoken", "Nová hra.") + QLatin1Char(' ') : QString()) + MoverNews());
-        FocusPlace(controls_.Stone, focused_ = game_->StoneSlot());
+        if (What == TShown::NewGame)
+            news_->Say(QCoreApplication::translate("Spoken", "Nová hra."));
+        else if (std::exchange(takingBack_, false))
+            news_->Say(QCoreApplication::translate("Spoken", "Ťah vrátený.") + QLatin1Char(' ') + ScoresNews());
+        FocusWithMover();
         break;
     }
 }

@@ -42,15 +42,28 @@ public:
     QString BannerText(bool OnTurn) const;
     // A word of the window's own (a game goes on, say), said as news is.
     void Tell(const QString& Text);
+    // The position about to be restored is a take-back's, or there is
+    // nothing to take back: each is said.
+    void TakingBack() { takingBack_ = true; }
+    void NothingToTakeBack();
+    // The focus goes to the stone in hand with whose turn it is, as after a
+    // turn: for a menu closed over the window, say.
+    void Bearings();
+    // The bearings once the menu has closed, unless what was chosen in it
+    // gave them already.
+    void MenuCloses();
     // The news said last, empty before any.
     QString News() const { return news_->Said(); }
 
 private:
     void Shown(TShown What);
-    // A turn's news, as it passes.
+    // A turn's news, as it passes: the push, the stone it pushed out, the
+    // runs that vanished, the scores.
     QString TurnNews() const;
-    // Who is on the move, and with which stone where.
-    QString MoverNews() const;
+    QString ScoresNews() const;
+    // The focus on the stone in hand's slot, named with whose turn it is
+    // until the next aim.
+    void FocusWithMover();
     // Tells the changed cells and texts; all, after Forget.
     void TellChanges();
     void Forget() { known_ = false; }
@@ -61,8 +74,13 @@ private:
     // The position as the push began, and the stone a full row pushed out
     // (EMPTY for none).
     TPosition before_;
-    int32_t pushedOut_ = EMPTY;
+    int32_t pushSlot_ = 0, pushKind_ = 0;
     bool pushing_ = false;
+    bool takingBack_ = false;
+    // The slot's name says whose turn it is, until the stone is aimed.
+    bool moverFirst_ = false;
+    // Each focus that said whose turn it is, counted.
+    uint32_t bearingsGiven_ = 0;
     // What the reader was last told: the cells, the texts and the place that
     // has the focus.
     bool known_ = false;

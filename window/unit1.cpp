@@ -352,7 +352,9 @@ void TForm1::BeginGame()
 
 void TForm1::TakeBack()
 {
-    if (HRA1 && match_.AskTakeBack())
+    if (HRA1 && !match_.CanTakeBack())
+        spoken_->NothingToTakeBack();
+    else if (HRA1 && match_.AskTakeBack())
         ApplyTakeBack();
 }
 
@@ -365,6 +367,7 @@ void TForm1::ApplyTakeBack()
     computer_->Stop();
     // Answers still to come belong to the position before.
     computer_->Forget();
+    spoken_->TakingBack();
     HRA1->Restore(Back->Position, Back->Stone, Back->Opening);
     if (ComputerOnMove())
         BeginComputerTurn();
@@ -483,6 +486,7 @@ void TForm1::Image1ContextPopup(QObject*, const QPoint& Global)
         PopupMenu1 = new TPopupMenu(this);
         menu_ = std::make_unique<TGameMenu>(*PopupMenu1, commands_);
         PopupMenu1->SetOnPopup([this](QObject* S) { PopupMenu1Popup(S); });
+        PopupMenu1->SetOnClose([this](QObject*) { spoken_->MenuCloses(); });
     }
     PopupMenu1->Popup(Global);
 }
