@@ -88,11 +88,12 @@ QStringList FocusStops(QWidget* Window)
 }
 
 // What readers are told while a test runs: as if one listened, each focus
-// event's name.
+// event's name, with Window the active one.
 class Listening {
 public:
-    Listening()
+    explicit Listening(QWidget& Window)
     {
+        QApplication::setActiveWindow(&Window);
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         Said = &focused_;
         previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent* E) {
@@ -265,8 +266,7 @@ private slots:
         GameWindow W;
         TForm1& F = W.Form();
         THra& H = W.Game();
-        Listening Reader;
-        QApplication::setActiveWindow(&F);
+        Listening Reader(F);
         QVERIFY(F.isActiveWindow());
         SetBoard(H, Board);
         SetStone(H, Kind);
@@ -304,8 +304,7 @@ private slots:
         GameWindow W;
         TForm1& F = W.Form();
         THra& H = W.Game();
-        Listening Reader;
-        QApplication::setActiveWindow(&F);
+        Listening Reader(F);
         QVERIFY(F.isActiveWindow());
         QTest::keyClick(&F, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(NewsOf(F), QStringLiteral("Nie je čo vrátiť."));
