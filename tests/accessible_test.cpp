@@ -6,7 +6,9 @@
 // control that takes the focus in every window and for every menu item.
 #include "support.h"
 
+#include "game/review.h"
 #include "window/recorder.h"
+#include "window/replaywindow.h"
 #include "window/words.h"
 
 #include <QAccessible>
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
@@ -114,9 +117,9 @@ private:
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-QString NewsOf(TForm1& F)
+QString NewsOf(QWidget& Window)
 {
-    return NameOf(F.findChild<QWidget*>(QStringLiteral("News")));
+    return NameOf(Window.findChild<QWidget*>(QStringLiteral("News")));
 }
 
 } // namespace
@@ -317,6 +320,53 @@ private slots:
         QCOMPARE(NewsOf(F), QStringLiteral("Ťah vrátený. Hráč1 0, Hráč2 0."));
         QVERIFY(!Reader.Focused().isEmpty());
         QCOMPARE(Reader.Focused().back(), QStringLiteral("Na ťahu Hráč1: %1, %2").arg(StoneName(H.StoneKind()), SlotName(H.StoneSlot())));
+    }
+
+    // The kept games are a list, one item a game; the replay's board is a
+    // table like the game's, and each step says its turn.
+    void theKeptGamesAndTheReplayAreToldByEar()
+    {
+        const TRecord Game = RealRecord(21, 12);
+        QDir().mkpath(TRecorder::GamesFolder());
+        QFile Out(TRecorder::GamesFolder() + "/2026-12-21T17-00-00.kamene");
+        QVERIFY(Out.open(QIODevice::WriteOnly));
+        Out.write(QByteArray::fromStdString(RecordText(Game)));
+        Out.close();
+        GameWindow W;
+        TForm1& F = W.Form();
+        Listening Reader(F);
+        F.ShowGames();
+        QTRY_VERIFY(F.GamesWindow->Listed());
+        QAccessibleInterface* List = nullptr;
+        std::function<void(QAccessibleInterface*)> Find = [&](QAccessibleInterface* I) {
+            if (I->role() == QAccessible::List)
+                List = I;
+            for (int K = 0; K < I->childCount() && !List; ++K)
+                Find(I->child(K));
+        };
+        Find(Of(F.GamesWindow));
+        QVERIFY(List);
+        QCOMPARE(List->childCount(), 1);
+        QVERIFY(List->child(0)->text(QAccessible::Name).contains(QStringLiteral("12")));
+        QListWidget* Games = F.GamesWindow->findChild<QListWidget*>();
+        QApplication::setActiveWindow(F.GamesWindow);
+        QTest::keyClick(Games, Qt::Key_Return);
+        QVERIFY(F.ReplayWindow && F.ReplayWindow->isVisible());
+        QTest::keyClick(F.ReplayWindow, Qt::Key_Right);
+        const std::vector<TPosition> Before = PositionsBefore(Game);
+        QAccessibleTableInterface* Board = Of(const_cast<TBoardView*>(&F.ReplayWindow->Board()))->tableInterface();
+        QVERIFY(Board);
+        QStringList Said;
+        for (int R = 0; R < SIZE; ++R)
+            for (int C = 0; C < SIZE; ++C)
+                Said << Board->cellAt(R, C)->text(QAccessible::Name);
+        QCOMPARE(Said, CellsOf(Before[1]));
+        QCOMPARE(Board->rowDescription(0), QStringLiteral("Riadok 1"));
+        const QString News = NewsOf(*F.ReplayWindow);
+        QVERIFY2(News.startsWith(QStringLiteral("Ťah 2 z 12")), qPrintable(News));
+        QVERIFY2(!News.contains(QStringLiteral("→")), qPrintable(News));
+        F.ReplayWindow->close();
+        F.GamesWindow->close();
     }
 
     void theRulesTableOfPointsIsATable()

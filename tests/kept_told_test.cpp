@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTimeZone>
 #include <QtTest>
@@ -115,10 +116,11 @@ private slots:
         W.Form().ShowGames();
         QTRY_VERIFY(W.Form().GamesWindow->Listed());
         QString Shown;
-        for (QLabel* L : W.Form().GamesWindow->findChildren<QLabel*>())
-            Shown += L->text();
+        for (QListWidget* L : W.Form().GamesWindow->findChildren<QListWidget*>())
+            for (int K = 0; K < L->count(); ++K)
+                Shown += L->item(K)->text() + '\n';
         const QDateTime Ended(QDate(2026, 12, 21), QTime(16, 40, 5), QTimeZone::utc());
-        QVERIFY2(Shown.contains(QString("%1: nedá sa prečítať (záznam je poškodený (riadok 3))").arg(DateText(Ended)).toHtmlEscaped()),
+        QVERIFY2(Shown.contains(QString("%1: nedá sa prečítať (záznam je poškodený (riadok 3))").arg(DateText(Ended))),
                  qPrintable(Shown));
         QVERIFY2(!Shown.contains(Games), "the list shows a path");
     }

@@ -11,6 +11,7 @@
 #include "window/recorder.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -45,10 +46,14 @@ void OpenFirstKeptGame(TForm1& F)
     MenuItem(F, "", "Záznamy hier…")->trigger();
     QVERIFY(F.GamesWindow && F.GamesWindow->isVisible());
     QTRY_VERIFY(F.GamesWindow->Listed());
-    for (QLabel* L : F.GamesWindow->findChildren<QLabel*>())
-        if (L->text().contains("<a href=\"0\">"))
-            emit L->linkActivated("0");
+    // With the keys, as the list takes them: the first game, Enter.
+    QListWidget* List = F.GamesWindow->findChild<QListWidget*>();
+    QVERIFY(List && List->count() > 0);
+    QCOMPARE(List->currentRow(), 0);
+    QTest::keyClick(List, Qt::Key_Return);
     QVERIFY(F.ReplayWindow && F.ReplayWindow->isVisible());
+    // The list stays, to go back to.
+    QVERIFY(F.GamesWindow->isVisible());
 }
 
 } // namespace

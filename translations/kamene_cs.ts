@@ -452,10 +452,6 @@
         <translation>%1 proti %2; %3.</translation>
     </message>
     <message>
-        <source>Ťah %1: %2 %3 — šanca %4 % → %5 %</source>
-        <translation>Tah %1: %2 %3 — šance %4 % → %5 %</translation>
-    </message>
-    <message>
         <source> (lepšie: %1)</source>
         <translation> (lépe: %1)</translation>
     </message>
@@ -482,6 +478,14 @@
     <message>
         <source>Ani jeden ťah nestratil 5 bodov šance: rozhodli kamene.</source>
         <translation>Žádný tah neztratil 5 bodů šance: rozhodly kameny.</translation>
+    </message>
+    <message>
+        <source>Ťah %1: %2 %3 — šanca %4 %, po najlepšom %5 %</source>
+        <translation>Tah %1: %2 %3 — šance %4 %, po nejlepším %5 %</translation>
+    </message>
+    <message>
+        <source>Ťah %1: %2 %3 — šanca %4 %</source>
+        <translation>Tah %1: %2 %3 — šance %4 %</translation>
     </message>
 </context>
 <context>

@@ -452,10 +452,6 @@
         <translation>%1 gegen %2; %3.</translation>
     </message>
     <message>
-        <source>Ťah %1: %2 %3 — šanca %4 % → %5 %</source>
-        <translation>Zug %1: %2 %3 — Chance %4 % → %5 %</translation>
-    </message>
-    <message>
         <source> (lepšie: %1)</source>
         <translation> (besser: %1)</translation>
     </message>
@@ -482,6 +478,14 @@
     <message>
         <source>Ani jeden ťah nestratil 5 bodov šance: rozhodli kamene.</source>
         <translation>Kein Zug hat 5 Punkte Chance verschenkt: die Steine haben entschieden.</translation>
+    </message>
+    <message>
+        <source>Ťah %1: %2 %3 — šanca %4 %, po najlepšom %5 %</source>
+        <translation>Zug %1: %2 %3 — Chance %4 %, nach dem besten %5 %</translation>
+    </message>
+    <message>
+        <source>Ťah %1: %2 %3 — šanca %4 %</source>
+        <translation>Zug %1: %2 %3 — Chance %4 %</translation>
     </message>
 </context>
 <context>

@@ -452,10 +452,6 @@
         <translation>%1 against %2; %3.</translation>
     </message>
     <message>
-        <source>Ťah %1: %2 %3 — šanca %4 % → %5 %</source>
-        <translation>Turn %1: %2 %3 — chance %4 % → %5 %</translation>
-    </message>
-    <message>
         <source> (lepšie: %1)</source>
         <translation> (better: %1)</translation>
     </message>
@@ -482,6 +478,14 @@
     <message>
         <source>Ani jeden ťah nestratil 5 bodov šance: rozhodli kamene.</source>
         <translation>No push gave away 5 points of chance: the stones decided.</translation>
+    </message>
+    <message>
+        <source>Ťah %1: %2 %3 — šanca %4 %, po najlepšom %5 %</source>
+        <translation>Turn %1: %2 %3 — chance %4 %, after the best %5 %</translation>
+    </message>
+    <message>
+        <source>Ťah %1: %2 %3 — šanca %4 %</source>
+        <translation>Turn %1: %2 %3 — chance %4 %</translation>
     </message>
 </context>
 <context>

@@ -13,4 +13,9 @@ public:
     // Draws P with Game's pictures and, unless Kind is negative, a stone of
     // Kind at Slot.
     void Show(const THra& Game, const TPosition& P, int32_t Kind, int32_t Slot);
+    // The position drawn last.
+    const TPosition& Shown() const { return shown_; }
+
+private:
+    TPosition shown_;
 };

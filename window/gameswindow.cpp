@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 
 namespace {
@@ -21,6 +23,24 @@ QString UnreadableText(const QString& File, const TRecorder::TUnread& Why)
     return Tr(QT_TRANSLATE_NOOP("Games", "%1: nedá sa prečítať (%2)")).arg(KeptWhen(File), UnreadText(Why));
 }
 
+// Enter opens the game under the keys, and only that: the window's own
+// button would take it too.
+class TGamesList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && currentItem()) {
+            emit itemActivated(currentItem());
+            Event->accept();
+            return;
+        }
+        QListWidget::keyPressEvent(Event);
+    }
+};
+
 // How often the list grows while it is read.
 constexpr qint64 LIST_EVERY_MS = 150;
 
@@ -30,7 +50,16 @@ TGamesWindow::TGamesWindow(QWidget* Owner, std::function<void(const TRecord&)> O
     : TDialog(Owner, Tr(QT_TRANSLATE_NOOP("Games", "Záznamy hier"))), open_(std::move(Open)),
       reader_(new TBackgroundWork(this))
 {
-    list_ = AddLinks(QString(), [this](const QString& Target) { OpenEntry(size_t(Target.toULongLong())); });
+    list_ = new TGamesList(this);
+    list_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Games", "Záznamy hier")));
+    list_->setWordWrap(true);
+    list_->setUniformItemSizes(true);
+    list_->setMinimumWidth(list_->fontMetrics().averageCharWidth() * 60);
+    const auto Chosen = [this](QListWidgetItem* Item) { OpenEntry(size_t(list_->row(Item))); };
+    QObject::connect(list_, &QListWidget::itemActivated, this, Chosen);
+    QObject::connect(list_, &QListWidget::itemClicked, this, Chosen);
+    AddControl(list_);
+    state_ = AddText(QString());
     AddCloseButton(Tr(QT_TRANSLATE_NOOP("Games", "Zavrieť")));
 }
 
@@ -47,8 +76,9 @@ void TGamesWindow::Refresh()
         *stop_ = true;
     reader_->Stop();
     entries_.clear();
+    list_->clear();
     reading_ = true;
-    Show();
+    ShowState();
     auto Stop = stop_ = std::make_shared<std::atomic<bool>>(false);
     const QStringList Files = TRecorder::KeptFiles();
     QPointer<TGamesWindow> Self(this);
@@ -85,32 +115,39 @@ void TGamesWindow::Refresh()
         },
         [this] {
             reading_ = false;
-            Show();
+            ShowState();
         });
 }
 
 void TGamesWindow::Add(std::vector<TEntry> More)
 {
-    for (TEntry& E : More)
+    for (TEntry& E : More) {
         entries_.push_back(std::move(E));
-    Show();
+        list_->addItem(QString());
+        ShowEntry(entries_.size() - 1);
+    }
+    // The first game is where the keys begin.
+    if (list_->currentRow() < 0 && list_->count() > 0)
+        list_->setCurrentRow(0);
 }
 
-void TGamesWindow::Show()
+void TGamesWindow::ShowEntry(size_t K)
 {
-    QString Html;
-    for (size_t K = 0; K < entries_.size(); ++K) {
-        const TEntry& E = entries_[K];
-        if (E.Readable)
-            Html += QStringLiteral("<p><a href=\"%1\">%2</a></p>").arg(K).arg(E.Text.toHtmlEscaped());
-        else
-            Html += QStringLiteral("<p>%1</p>").arg(E.Text.toHtmlEscaped());
-    }
+    QListWidgetItem* Item = list_->item(int(K));
+    Item->setText(entries_[K].Text);
+    // One that cannot be read is told and passed over, never opened.
+    Item->setFlags(entries_[K].Readable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled);
+    Item->setForeground(entries_[K].Readable ? palette().text() : palette().placeholderText());
+}
+
+void TGamesWindow::ShowState()
+{
     if (reading_)
-        Html += QStringLiteral("<p>%1</p>").arg(Tr(QT_TRANSLATE_NOOP("Games", "Načítava sa…")).toHtmlEscaped());
+        state_->setText(Tr(QT_TRANSLATE_NOOP("Games", "Načítava sa…")));
     else if (entries_.empty())
-        Html = Tr(QT_TRANSLATE_NOOP("Games", "Zatiaľ sa nehrala žiadna hra."));
-    list_->setText(Html);
+        state_->setText(Tr(QT_TRANSLATE_NOOP("Games", "Zatiaľ sa nehrala žiadna hra.")));
+    state_->setVisible(reading_ || entries_.empty());
+    list_->setVisible(!entries_.empty() || reading_);
 }
 
 void TGamesWindow::OpenEntry(size_t K)
@@ -123,7 +160,7 @@ void TGamesWindow::OpenEntry(size_t K)
         // Its turns are not what its header promised.
         entries_[K].Text = UnreadableText(entries_[K].File, Why);
         entries_[K].Readable = false;
-        Show();
+        ShowEntry(K);
         return;
     }
     open_(*R);

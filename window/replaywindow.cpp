@@ -1,6 +1,7 @@
 #include "window/replaywindow.h"
 
 #include "window/reviewtext.h"
+#include "window/spoken.h"
 #include "window/words.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,10 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     heading_ = AddText(QString());
     board_ = new TBoardView();
     board_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Doska")));
+    ShowAsTable(board_, BoardCells([this] { return board_->Shown(); }));
+    // Each turn's line said as the turn changes.
+    news_ = new TNews(this);
+    news_->setObjectName(QStringLiteral("News"));
     AddControl(board_);
     scores_ = AddText(QString());
     move_ = AddText(QString());
@@ -142,8 +147,12 @@ void TReplayWindow::Found(const TTurnReview& T)
     chart_->SetPercent(T.Turn + 1, 100 * (T.Player == 1 ? T.Chance : 1 - T.Chance));
     if (T.Mark() != TTurnReview::TMark::None)
         chart_->Mark(T.Turn + 1, COLOURS[T.Player - 1]);
-    if (T.Turn == turn_)
+    if (T.Turn == turn_) {
         Show();
+        // Its review was awaited.
+        if (frames_.empty())
+            news_->Say(move_->text());
+    }
     // The figures once all is known, or now and then meanwhile.
     if (reviewed_ == judged_.size() || reviewed_ % 16 == 0)
         ShowFigures();
@@ -157,6 +166,12 @@ void TReplayWindow::GoTo(size_t Turn)
     if (reviewer_)
         reviewer_->Prefer(turn_);
     Show();
+    Say();
+}
+
+void TReplayWindow::Say()
+{
+    news_->Say(scores_->text() + QStringLiteral(". ") + move_->text());
 }
 
 void TReplayWindow::Show()
@@ -168,6 +183,7 @@ void TReplayWindow::Show()
             board_->Show(game_, P, record_.Turns[turn_].Kind, record_.Turns[turn_].Slot);
         else
             board_->Show(game_, P, -1, 0);
+        BoardChanged(board_);
     }
     chart_->SetCurrent(turn_);
     const QString One = QCoreApplication::translate("Players", "Hráč%1").arg(1),
@@ -235,12 +251,14 @@ void TReplayWindow::NextMistake()
     // Said, not silence: none after this turn, or none found yet.
     move_->setText(reviewed_ < judged_.size() ? Tr(QT_TRANSLATE_NOOP("Replay", "Ďalšia chyba sa zatiaľ nenašla"))
                                                : Tr(QT_TRANSLATE_NOOP("Replay", "Žiadna ďalšia chyba")));
+    news_->Say(move_->text());
 }
 
 void TReplayWindow::ShowBetter()
 {
     better_ = true;
     Show();
+    news_->Say(move_->text());
 }
 
 void TReplayWindow::Play()
@@ -278,6 +296,7 @@ void TReplayWindow::PlayStep()
     if (frame_ < frames_.size()) {
         const TFrame& F = frames_[frame_++];
         board_->Show(game_, F.Board, F.Slot < 0 ? -1 : F.Kind, std::max(F.Slot, 0));
+        BoardChanged(board_);
         return;
     }
     frames_.clear();

@@ -55,6 +55,8 @@ private:
     // Turn K's review, once it is judged.
     TTurnReview Judgement(size_t K) const;
     void Show();
+    // The turn on view and its review, said to a screen reader.
+    void Say();
     void ShowFigures();
     void PlayStep();
     void Key(int Key);
@@ -77,6 +79,7 @@ private:
     size_t turn_ = 0;
     bool better_ = false;
     TBoardView* board_;
+    class TNews* news_;
     TChart* chart_;
     class QLabel *heading_, *scores_, *move_, *figures_;
     class QPushButton* play_;

@@ -64,9 +64,15 @@ int Printed()
 
 QString MoveText(const TTurnReview& T, bool Better)
 {
-    QString Text = QCoreApplication::translate("Review", "Ťah %1: %2 %3 — šanca %4 % → %5 %")
-                       .arg(T.Turn + 1)
-                       .arg(StoneName(T.Kind), PushName(T.Slot), Percent(T.BestChance), Percent(T.Chance));
+    // The chance after the push played, then after the best where that was
+    // better: no arrow, which a screen reader reads as an arrow, and which
+    // reads as before and after.
+    QString Text = T.Lost() > 0 ? QCoreApplication::translate("Review", "Ťah %1: %2 %3 — šanca %4 %, po najlepšom %5 %")
+                                      .arg(T.Turn + 1)
+                                      .arg(StoneName(T.Kind), PushName(T.Slot), Percent(T.Chance), Percent(T.BestChance))
+                                : QCoreApplication::translate("Review", "Ťah %1: %2 %3 — šanca %4 %")
+                                      .arg(T.Turn + 1)
+                                      .arg(StoneName(T.Kind), PushName(T.Slot), Percent(T.Chance));
     if (Better && T.Best != T.Slot)
         Text += QCoreApplication::translate("Review", " (lepšie: %1)").arg(PushName(T.Best));
     return Text;

@@ -11,8 +11,9 @@
 #include <QString>
 #include <QStringList>
 
-// "Ťah 45: rubínová hviezda zhora do stĺpca 4 — šanca 56 % → 29 %", and
-// with Better " (lepšie: sprava do riadku 5)".
+// "Ťah 45: rubínová hviezda zhora do stĺpca 4 — šanca 29 %, po najlepšom
+// 56 %" (the best's only where it was better), and with Better
+// " (lepšie: sprava do riadku 5)".
 QString MoveText(const TTurnReview& T, bool Better);
 // "Hráč1 (Človek)": who played side Side (0 or 1) of R at its start.
 QString SideText(const TRecord& R, int Side);

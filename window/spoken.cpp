@@ -16,9 +16,9 @@ QString Points(int32_t Points)
     return QCoreApplication::translate("Spoken", "%1 bodov").arg(Points);
 }
 
-QRect CellPlace(int32_t Row, int32_t Column)
+QString CellWord(int32_t Kind)
 {
-    return QRect(BOARD_LEFT + Column * TILE_W, BOARD_TOP + Row * TILE_H, TILE_W, TILE_H);
+    return Kind == EMPTY ? QCoreApplication::translate("Spoken", "prázdne") : ::StoneName(Kind);
 }
 
 // Tells the reader again where the focus is whenever the window is active
@@ -42,15 +42,40 @@ private:
 
 } // namespace
 
+TCells BoardCells(std::function<TPosition()> Shown)
+{
+    return {[] { return SIZE; }, [] { return SIZE; },
+            [Shown](int32_t R, int32_t C) { return CellWord(Shown().POLE[R][C]); },
+            [](int32_t R, int32_t C) { return QRect(BOARD_LEFT + C * TILE_W, BOARD_TOP + R * TILE_H, TILE_W, TILE_H); },
+            [](int32_t R) { return QCoreApplication::translate("Spoken", "Riadok %1").arg(R + 1); },
+            [](int32_t C) { return QCoreApplication::translate("Spoken", "Stĺpec %1").arg(C + 1); }};
+}
+
+void BoardChanged(QWidget* Board)
+{
+    if (!ReadersListen())
+        return;
+    for (int32_t I = 0; I < SIZE; ++I)
+        for (int32_t J = 0; J < SIZE; ++J)
+            CellChanged(Board, I, J);
+}
+
 TSpoken::TSpoken(const TGameControls& Controls) : controls_(Controls)
 {
     // The title stays as it always was; the reader names the game.
     ShowAsFrame(controls_.Window, QStringLiteral("Kamene"));
     news_ = new TNews(controls_.Window);
     news_->setObjectName(QStringLiteral("News"));
-    ShowAsTable(controls_.Board, {[] { return SIZE; }, [] { return SIZE; }, [this](int32_t R, int32_t C) { return CellName(R, C); }, CellPlace,
-                                  [](int32_t R) { return QCoreApplication::translate("Spoken", "Riadok %1").arg(R + 1); },
-                                  [](int32_t C) { return QCoreApplication::translate("Spoken", "Stĺpec %1").arg(C + 1); }});
+    ShowAsTable(controls_.Board, BoardCells([this] {
+                    TPosition P;
+                    if (game_)
+                        P = game_->Position();
+                    else
+                        for (auto& Row : P.POLE)
+                            for (int32_t& Cell : Row)
+                                Cell = EMPTY;
+                    return P;
+                }));
     controls_.Board->setAccessibleName(QCoreApplication::translate("Spoken", "Doska"));
     ShowAsPlaces(controls_.Stone, {15, [this] { return StoneName(); }, [this](int32_t Slot) { return PlaceName(Slot); },
                                    [](int32_t Slot) { return QRect(SlotPosition(Slot), QSize(TILE_W, TILE_H)); },
@@ -76,8 +101,7 @@ void TSpoken::SetGame(THra* Game)
 
 QString TSpoken::CellName(int32_t Row, int32_t Column) const
 {
-    const int32_t Kind = game_ ? game_->Position().POLE[Row][Column] : EMPTY;
-    return Kind == EMPTY ? QCoreApplication::translate("Spoken", "prázdne") : ::StoneName(Kind);
+    return CellWord(game_ ? game_->Position().POLE[Row][Column] : EMPTY);
 }
 
 QString TSpoken::StoneName() const

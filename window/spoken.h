@@ -10,6 +10,15 @@
 
 #include <QString>
 
+#include <functional>
+
+// A board as a screen reader is told it, wherever it is drawn: its 25
+// cells, each named by its stone, with the rows and columns as headers;
+// Shown gives the position on view.
+TCells BoardCells(std::function<TPosition()> Shown);
+// Every cell of Board may have changed.
+void BoardChanged(QWidget* Board);
+
 // The window's controls that show the game.
 struct TGameControls {
     QWidget* Window = nullptr;
