@@ -547,12 +547,16 @@
         <translation>&lt;b&gt;Záznamy a přehled her.&lt;/b&gt; Každá hra se uchová. „Záznamy her…“ v nabídce je ukáže; hru lze projít tah po tahu (Home, šipky doleva a doprava, End), přehrát ji a nechat posoudit expertem: tah, který ztratí aspoň 5 bodů šance na výhru, je chyba, aspoň 10 hrubá chyba. „Ukaž lepší tah“ ukáže, co by zahrál expert, a „Hrát odsud“ pokračuje ve hře od zobrazeného tahu se stejnými kameny (do výsledků se nezapočítá).</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Čítačka obrazovky.&lt;/b&gt; S čítačkou obrazovky (napríklad Orca) sa dá hrať len klávesmi: čítačka povie každé mierenie, vytlačený kameň, body za ťah, skóre a kto je na ťahu. Doska je tabuľka 5 × 5, ktorej políčka povedia svoj kameň.</source>
-        <translation>&lt;b&gt;Čtečka obrazovky.&lt;/b&gt; Se čtečkou obrazovky (například Orca) lze hrát jen klávesami: čtečka řekne každé míření, vytlačený kámen, body za tah, skóre a kdo je na tahu. Deska je tabulka 5 × 5, jejíž políčka řeknou svůj kámen.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila, a okno na chvíľu napíše „Pokračuje nedohraná hra“. Záznam, ktorý sa nedá dohrať, sa odloží vedľa a okno povie, kam; začne sa nová hra.</source>
         <translation>&lt;b&gt;Rozehraná hra.&lt;/b&gt; Hra, která se nedohrála, pokračuje při dalším spuštění tam, kde skončila, a okno na chvíli napíše „Pokračuje nedohraná hra“. Záznam, který nelze dohrát, se odloží vedle a okno řekne kam; začne nová hra.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Čítačka obrazovky.&lt;/b&gt; S čítačkou obrazovky (napríklad Orca) sa dá hrať len klávesmi. Každé mierenie povie miesto a kameň v ruke. Po ťahu čítačka povie, kto a odkiaľ vkladal, vytlačený kameň, rady, ktoré zmizli (v poradí, ako zmizli), a skóre; potom, kto je na ťahu a s akým kameňom. Ctrl+Z povie „Ťah vrátený“ a skóre.</source>
+        <translation>&lt;b&gt;Čtečka obrazovky.&lt;/b&gt; S čtečkou obrazovky (například Orca) se dá hrát jen klávesami. Každé míření řekne místo a kámen v ruce. Po tahu čtečka řekne, kdo a odkud vkládal, vytlačený kámen, řady, které zmizely (v pořadí, jak zmizely), a skóre; potom, kdo je na tahu a s jakým kamenem. Ctrl+Z řekne „Tah vrácen“ a skóre.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Čítanie dosky.&lt;/b&gt; Doska je tabuľka 5 × 5: políčko povie svoj kameň, riadok a stĺpec sú záhlavia tabuľky. V Orce ju prečítate plochým prehľadom: na numerickej klávesnici 7, 8 a 9 čítajú predošlý, tento a ďalší riadok okna, 4, 5 a 6 slovo. Tak isto sa číta doska v prehľade hry a zoznam záznamov, kde Enter otvorí hru.</source>
+        <translation>&lt;b&gt;Čtení desky.&lt;/b&gt; Deska je tabulka 5 × 5: políčko řekne svůj kámen, řádek a sloupec jsou záhlaví tabulky. V Orce ji přečtete plochým přehledem: na numerické klávesnici 7, 8 a 9 čtou předchozí, tento a další řádek okna, 4, 5 a 6 slovo. Stejně se čte deska v přehledu hry a seznam záznamů, kde Enter otevře hru.</translation>
     </message>
 </context>
 <context>

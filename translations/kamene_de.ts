@@ -547,12 +547,16 @@
         <translation>&lt;b&gt;Spielaufzeichnungen und Analyse.&lt;/b&gt; Jedes Spiel wird aufbewahrt. „Spielaufzeichnungen…“ im Menü listet sie auf; ein Spiel lässt sich Zug für Zug durchgehen (Pos1, Pfeiltasten links und rechts, Ende), abspielen und vom Experten bewerten: ein Zug, der mindestens 5 Punkte Gewinnchance verschenkt, ist ein Fehler, mindestens 10 ein grober Fehler. „Besseren Zug zeigen“ zeigt, was der Experte gespielt hätte, und „Von hier weiterspielen“ setzt das Spiel ab dem gezeigten Zug mit denselben Steinen fort (es zählt nicht in den Ergebnissen).</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Čítačka obrazovky.&lt;/b&gt; S čítačkou obrazovky (napríklad Orca) sa dá hrať len klávesmi: čítačka povie každé mierenie, vytlačený kameň, body za ťah, skóre a kto je na ťahu. Doska je tabuľka 5 × 5, ktorej políčka povedia svoj kameň.</source>
-        <translation>&lt;b&gt;Bildschirmleser.&lt;/b&gt; Mit einem Bildschirmleser (etwa Orca) lässt sich allein mit den Tasten spielen: Der Leser sagt jedes Zielen, einen hinausgeschobenen Stein, die Punkte eines Zugs, den Stand und wer am Zug ist. Das Brett ist eine Tabelle von 5 × 5 Feldern, die ihren Stein nennen.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila, a okno na chvíľu napíše „Pokračuje nedohraná hra“. Záznam, ktorý sa nedá dohrať, sa odloží vedľa a okno povie, kam; začne sa nová hra.</source>
         <translation>&lt;b&gt;Ein unvollendetes Spiel&lt;/b&gt; geht beim nächsten Start dort weiter, wo es aufgehört hat, und das Fenster zeigt kurz „Ein unbeendetes Spiel geht weiter“. Eine Aufzeichnung, die sich nicht weiterspielen lässt, wird daneben beiseitegelegt, und das Fenster sagt, wohin; ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Čítačka obrazovky.&lt;/b&gt; S čítačkou obrazovky (napríklad Orca) sa dá hrať len klávesmi. Každé mierenie povie miesto a kameň v ruke. Po ťahu čítačka povie, kto a odkiaľ vkladal, vytlačený kameň, rady, ktoré zmizli (v poradí, ako zmizli), a skóre; potom, kto je na ťahu a s akým kameňom. Ctrl+Z povie „Ťah vrátený“ a skóre.</source>
+        <translation>&lt;b&gt;Bildschirmleser.&lt;/b&gt; Mit einem Bildschirmleser (etwa Orca) lässt sich allein mit den Tasten spielen. Jedes Zielen nennt den Platz und den Stein in der Hand. Nach einem Zug sagt der Leser, wer von wo geschoben hat, den hinausgeschobenen Stein, die verschwundenen Reihen (in ihrer Reihenfolge) und den Stand; dann, wer am Zug ist und mit welchem Stein. Strg+Z sagt „Zug zurückgenommen“ und den Stand.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Čítanie dosky.&lt;/b&gt; Doska je tabuľka 5 × 5: políčko povie svoj kameň, riadok a stĺpec sú záhlavia tabuľky. V Orce ju prečítate plochým prehľadom: na numerickej klávesnici 7, 8 a 9 čítajú predošlý, tento a ďalší riadok okna, 4, 5 a 6 slovo. Tak isto sa číta doska v prehľade hry a zoznam záznamov, kde Enter otvorí hru.</source>
+        <translation>&lt;b&gt;Das Brett lesen.&lt;/b&gt; Das Brett ist eine Tabelle 5 × 5: ein Feld nennt seinen Stein, Reihe und Spalte sind die Köpfe der Tabelle. In Orca lesen Sie es mit dem flachen Überblick: auf dem Ziffernblock lesen 7, 8 und 9 die vorige, diese und die nächste Zeile des Fensters, 4, 5 und 6 ein Wort. Ebenso liest sich das Brett im Spielüberblick und die Liste der Aufzeichnungen, wo Enter ein Spiel öffnet.</translation>
     </message>
 </context>
 <context>

@@ -547,12 +547,16 @@
         <translation>&lt;b&gt;Game records and reviews.&lt;/b&gt; Every game is kept. “Game records…” in the menu lists them; a game can be stepped through turn by turn (Home, the Left and Right arrows, End), played again and reviewed by the expert: a push that gives away at least 5 points of the chance of winning is a mistake, at least 10 a blunder. “Show a better push” shows what the expert would have played, and “Play from here” goes on with the game from the turn on view with the same stones (it does not count in the results).</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Čítačka obrazovky.&lt;/b&gt; S čítačkou obrazovky (napríklad Orca) sa dá hrať len klávesmi: čítačka povie každé mierenie, vytlačený kameň, body za ťah, skóre a kto je na ťahu. Doska je tabuľka 5 × 5, ktorej políčka povedia svoj kameň.</source>
-        <translation>&lt;b&gt;Screen reader.&lt;/b&gt; With a screen reader (Orca, for one) the game can be played with the keys alone: the reader says every aim, a pushed-out stone, what a push scored, the score and who is to move. The board is a 5 × 5 table whose cells say their stone.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila, a okno na chvíľu napíše „Pokračuje nedohraná hra“. Záznam, ktorý sa nedá dohrať, sa odloží vedľa a okno povie, kam; začne sa nová hra.</source>
         <translation>&lt;b&gt;An unfinished game&lt;/b&gt; goes on at the next start where it was left, and the window says &quot;An unfinished game goes on&quot; for a moment. A record that cannot be played on is set aside beside it, and the window says where; a new game begins.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Čítačka obrazovky.&lt;/b&gt; S čítačkou obrazovky (napríklad Orca) sa dá hrať len klávesmi. Každé mierenie povie miesto a kameň v ruke. Po ťahu čítačka povie, kto a odkiaľ vkladal, vytlačený kameň, rady, ktoré zmizli (v poradí, ako zmizli), a skóre; potom, kto je na ťahu a s akým kameňom. Ctrl+Z povie „Ťah vrátený“ a skóre.</source>
+        <translation>&lt;b&gt;Screen reader.&lt;/b&gt; With a screen reader (Orca, say) the game can be played with the keys alone. Each aim says the place and the stone in hand. After a turn the reader says who pushed and from where, the stone pushed out, the runs that vanished (in the order they vanished) and the score; then whose turn it is and with which stone. Ctrl+Z says &quot;Move taken back&quot; and the score.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Čítanie dosky.&lt;/b&gt; Doska je tabuľka 5 × 5: políčko povie svoj kameň, riadok a stĺpec sú záhlavia tabuľky. V Orce ju prečítate plochým prehľadom: na numerickej klávesnici 7, 8 a 9 čítajú predošlý, tento a ďalší riadok okna, 4, 5 a 6 slovo. Tak isto sa číta doska v prehľade hry a zoznam záznamov, kde Enter otvorí hru.</source>
+        <translation>&lt;b&gt;Reading the board.&lt;/b&gt; The board is a 5 × 5 table: a cell says its stone, and the row and the column are the table&apos;s headers. In Orca, read it with flat review: on the number pad, 7, 8 and 9 read the window&apos;s previous, current and next line, 4, 5 and 6 a word. The board in the game review and the list of records read the same way; there Enter opens a game.</translation>
     </message>
 </context>
 <context>

@@ -50,8 +50,13 @@ const char* const AFTER[] = {
                                "hrubá chyba. „Ukáž lepší ťah“ ukáže, čo by zahral expert, a „Hrať odtiaľto“ pokračuje "
                                "v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta)."),
     QT_TRANSLATE_NOOP("Rules", "<b>Čítačka obrazovky.</b> S čítačkou obrazovky (napríklad Orca) sa dá hrať len "
-                               "klávesmi: čítačka povie každé mierenie, vytlačený kameň, body za ťah, skóre a kto je na "
-                               "ťahu. Doska je tabuľka 5 × 5, ktorej políčka povedia svoj kameň."),
+                               "klávesmi. Každé mierenie povie miesto a kameň v ruke. Po ťahu čítačka povie, kto a "
+                               "odkiaľ vkladal, vytlačený kameň, rady, ktoré zmizli (v poradí, ako zmizli), a skóre; "
+                               "potom, kto je na ťahu a s akým kameňom. Ctrl+Z povie „Ťah vrátený“ a skóre."),
+    QT_TRANSLATE_NOOP("Rules", "<b>Čítanie dosky.</b> Doska je tabuľka 5 × 5: políčko povie svoj kameň, riadok a "
+                               "stĺpec sú záhlavia tabuľky. V Orce ju prečítate plochým prehľadom: na numerickej "
+                               "klávesnici 7, 8 a 9 čítajú predošlý, tento a ďalší riadok okna, 4, 5 a 6 slovo. "
+                               "Tak isto sa číta doska v prehľade hry a zoznam záznamov, kde Enter otvorí hru."),
     QT_TRANSLATE_NOOP("Rules", "<b>Okno.</b> Okno sa dá zväčšiť ťahaním za okraj alebo maximalizovaním; hra ho celé "
                                "vyplní. F11 alebo Ctrl+Shift+F prepne na celú obrazovku a späť, Esc celú obrazovku "
                                "opustí. Ctrl+Q (alebo „Koniec“ v ponuke) hru ukončí."),
