@@ -77,9 +77,16 @@ void TPopupMenu::AddSeparator()
     menu_->addSeparator();
 }
 
-void TPopupMenu::Popup(const QPoint& Global)
+void TPopupMenu::Popup(const QPoint& Global, bool FromKeys)
 {
     menu_->popup(Global);
+    if (!FromKeys)
+        return;
+    for (QAction* Action : menu_->actions())
+        if (!Action->isSeparator() && Action->isEnabled() && Action->isVisible()) {
+            menu_->setActiveAction(Action);
+            return;
+        }
 }
 
 bool TPopupMenu::IsOpen() const

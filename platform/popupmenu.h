@@ -45,8 +45,10 @@ public:
     // Runs as the menu closes, before what was chosen in it runs.
     void SetOnClose(TNotifyEvent Handler) { onClose_ = std::move(Handler); }
     // Opens the menu with its corner at Global (screen coordinates) and
-    // returns at once; the game goes on meanwhile.
-    void Popup(const QPoint& Global);
+    // returns at once; the game goes on meanwhile. Opened from the keys, its
+    // first item is chosen, as a desktop's menus do, so that a screen
+    // reader says it.
+    void Popup(const QPoint& Global, bool FromKeys = false);
     bool IsOpen() const;
 
 private:

@@ -3,7 +3,8 @@
 # screen reader (Orca, not installed by setup.sh) runs, started after the
 # game as a player would start it, and prints what Orca says: its speech
 # log. No audio is needed; a silent stand-in for the speech server's client
-# takes Orca's speech. Usage: scripts/orca-speech.sh [BUILD_DIR]
+# takes Orca's speech. Usage: [KEYS="Up Up Return"] scripts/orca-speech.sh
+# [BUILD_DIR]; KEYS are xdotool's key names, pressed 1.5 s apart.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
@@ -22,7 +23,7 @@ orca=\$!
 sleep 6
 xdotool search --name '^Form1\$' windowactivate --sync
 sleep 2
-for key in Up Up Return; do xdotool key \$key; sleep 1.5; done
+for key in ${KEYS:-Up Up Return}; do xdotool key \$key; sleep 1.5; done
 sleep 10
 kill \$orca \$game
 INNER

@@ -480,6 +480,11 @@ void TForm1::ApplyPace(int32_t Milliseconds)
 
 void TForm1::Image1ContextPopup(QObject*, const QPoint& Global)
 {
+    PopUp(Global, false);
+}
+
+void TForm1::PopUp(const QPoint& Global, bool FromKeys)
+{
     if (!HRA1)
         return;
     if (!PopupMenu1) {
@@ -488,7 +493,7 @@ void TForm1::Image1ContextPopup(QObject*, const QPoint& Global)
         PopupMenu1->SetOnPopup([this](QObject* S) { PopupMenu1Popup(S); });
         PopupMenu1->SetOnClose([this](QObject*) { spoken_->MenuCloses(); });
     }
-    PopupMenu1->Popup(Global);
+    PopupMenu1->Popup(Global, FromKeys);
 }
 
 void TForm1::PopupMenu1Popup(QObject*)
@@ -509,7 +514,7 @@ TGameCommands TForm1::Commands()
     C.Rules = [this] { ShowRules(); };
     C.Quit = [this] { Quit(); };
     C.OpenMenu = [this] {
-        Image1ContextPopup(this, Image2->mapToGlobal(QPoint(Image2->width() / 2, Image2->height() / 2)));
+        PopUp(Image2->mapToGlobal(QPoint(Image2->width() / 2, Image2->height() / 2)), true);
     };
     C.SetPlayers = [this](const TPlayers& P) { SetPlayers(P); };
     C.PlayersNext = [this] { return PlayersNext(); };

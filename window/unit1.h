@@ -107,6 +107,8 @@ public:
     int32_t PaceNext() const;
 
 private:
+    // The menu, at Global; opened from the keys, its first item chosen.
+    void PopUp(const QPoint& Global, bool FromKeys);
     int Mover() const;
     bool ComputerOnMove() const;
     // The stone in hand goes in, from the slot it faces: what a click does.
