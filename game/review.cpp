@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -133,11 +134,29 @@ std::vector<TTurnReview> TReview::All(const TRecord& R, unsigned Threads)
     return Out;
 }
 
+TTurnReview::TClass TTurnReview::Class() const
+{
+    const double L = Lost();
+    return L <= 0 ? TClass::Best
+         : L < INACCURACY ? TClass::Good
+         : L < MISTAKE ? TClass::Inaccuracy
+         : L < BLUNDER ? TClass::Mistake
+                       : TClass::Blunder;
+}
+
+double TTurnReview::Accuracy() const
+{
+    return 100 * std::exp(-std::max(0.0, Lost()) / ACCURACY_SCALE);
+}
+
 void TSummaries::Add(const TTurnReview& T)
 {
     TPlayerReview& S = figures_[T.Player - 1];
     ++S.Moves;
     S.Best += T.Lost() <= 0;
+    S.Good += T.Class() == TTurnReview::TClass::Good;
+    S.Inaccuracies += T.Class() == TTurnReview::TClass::Inaccuracy;
+    S.AccuracySum += T.Accuracy();
     S.Mistakes += T.Mark() == TTurnReview::TMark::Mistake;
     S.Blunders += T.Mark() == TTurnReview::TMark::Blunder;
     if (T.Mark() == TTurnReview::TMark::None)

@@ -16,10 +16,16 @@
 #include <thread>
 #include <vector>
 
-// A push that gives away this much of the mover's chance (0 ... 1) is a
-// mistake, and this much a blunder.
+// A push that gives away this much of the mover's chance (0 ... 1) is an
+// inaccuracy, this much a mistake, and this much a blunder; one that gives
+// away less is good, none at all the best.
+constexpr double INACCURACY = 0.02;
 constexpr double MISTAKE = 0.05;
 constexpr double BLUNDER = 0.10;
+// A push's accuracy is 100 % for the best and falls by a factor of e for
+// every ACCURACY_SCALE of the chance it gives away: a mistake keeps about
+// 78 %, a blunder 61 %.
+constexpr double ACCURACY_SCALE = 0.2;
 
 struct TTurnReview {
     // Turn (from 0) and who pushed, 1 or 2.
@@ -36,6 +42,10 @@ struct TTurnReview {
     double Lost() const { return BestChance - Chance; }
     enum class TMark { None, Mistake, Blunder };
     TMark Mark() const { return Lost() >= BLUNDER ? TMark::Blunder : Lost() >= MISTAKE ? TMark::Mistake : TMark::None; }
+    enum class TClass { Best, Good, Inaccuracy, Mistake, Blunder };
+    TClass Class() const;
+    // 0 ... 100.
+    double Accuracy() const;
 };
 
 // Turn K of R, whose position before it is Before.
@@ -48,7 +58,11 @@ struct TPlayerReview {
     int32_t Moves = 0;
     // As good as the best push, of all.
     int32_t Best = 0;
+    int32_t Good = 0, Inaccuracies = 0;
     int32_t Mistakes = 0, Blunders = 0;
+    // The mean of the pushes' accuracy, 0 ... 100 (100 with no push).
+    double AccuracySum = 0;
+    double Accuracy() const { return Moves ? AccuracySum / Moves : 100; }
     // The turns of the costliest pushes, most first: at most three, each a
     // mistake at least. None: the stones decided.
     std::vector<size_t> Costliest;

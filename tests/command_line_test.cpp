@@ -59,15 +59,16 @@ private slots:
                      || Text.Out.startsWith("Hráč1 (Človek) proti Hráč2 (Počítač – ťažký); nedohraná, ťahov: 24."),
                  qPrintable(Text.Out));
         QCOMPARE(Text.Out.count("ťahy ako najlepší: ") + Text.Out.count("pushes as good as the best: "), 2);
-        // For scripts: a header, then a line a turn of eight fields.
+        // For scripts: a header, then a line a turn: the eight fields scripts
+        // have read from the first, then the push's class and accuracy.
         const TRanWith Tsv = Run({"--review", File, "--tsv"});
         QCOMPARE(Tsv.ExitCode, 0);
         const QStringList Lines = Tsv.Out.trimmed().split('\n');
         QCOMPARE(Lines.size(), 25);
-        QCOMPARE(Lines[0], QString("turn\tplayer\tkind\tslot\tbest\tchance\tbest_chance\tlost"));
+        QCOMPARE(Lines[0], QString("turn\tplayer\tkind\tslot\tbest\tchance\tbest_chance\tlost\tclass\taccuracy"));
         for (int K = 1; K < Lines.size(); ++K) {
             const QStringList F = Lines[K].split('\t');
-            QCOMPARE(F.size(), 8);
+            QCOMPARE(F.size(), 10);
             QCOMPARE(F[0].toInt(), K);
             QCOMPARE(F[1].toInt(), Game.Turns[size_t(K - 1)].Who);
             QCOMPARE(F[2].toInt(), Game.Turns[size_t(K - 1)].Kind);
@@ -75,6 +76,9 @@ private slots:
             QVERIFY(F[4].toInt() >= 0 && F[4].toInt() < SLOTS);
             QCOMPARE(F[7].toDouble(), F[6].toDouble() - F[5].toDouble());
             QVERIFY(F[7].toDouble() >= 0 && (F[3] != F[4] || F[7] == "0.0"));
+            QVERIFY2(QStringList({"best", "good", "inaccuracy", "mistake", "blunder"}).contains(F[8]), qPrintable(F[8]));
+            QCOMPARE(F[8] == "best", F[3] == F[4]);
+            QVERIFY(F[9].toDouble() > 0 && F[9].toDouble() <= 100 && (F[8] != "best" || F[9] == "100.0"));
         }
         // A review that cannot be written is no success.
         for (const QStringList& Arguments : {QStringList{"--review", File}, QStringList{"--review", File, "--tsv"}}) {

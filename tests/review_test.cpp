@@ -58,6 +58,40 @@ class ReviewTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each push's class by the chance it gave away, and its accuracy.
+    void aPushIsClassedByWhatItGaveAway_data()
+    {
+        QTest::addColumn<double>("Lost");
+        QTest::addColumn<int>("Class");
+        QTest::addColumn<double>("Accuracy");
+        QTest::newRow("as good as the best") << 0.0 << int(TTurnReview::TClass::Best) << 100.0;
+        QTest::newRow("a little less") << 0.019 << int(TTurnReview::TClass::Good) << 90.9;
+        QTest::newRow("an inaccuracy") << 0.02 << int(TTurnReview::TClass::Inaccuracy) << 90.5;
+        QTest::newRow("a mistake") << 0.05 << int(TTurnReview::TClass::Mistake) << 77.9;
+        QTest::newRow("a blunder") << 0.11 << int(TTurnReview::TClass::Blunder) << 57.7;
+        QTest::newRow("all of it") << 1.0 << int(TTurnReview::TClass::Blunder) << 0.7;
+    }
+    void aPushIsClassedByWhatItGaveAway()
+    {
+        QFETCH(double, Lost);
+        QFETCH(int, Class);
+        QFETCH(double, Accuracy);
+        TTurnReview T;
+        T.BestChance = 1;
+        T.Chance = 1 - Lost;
+        QCOMPARE(int(T.Class()), Class);
+        QVERIFY2(std::abs(T.Accuracy() - Accuracy) < 0.05, qPrintable(QString::number(T.Accuracy())));
+        // A player's accuracy is the mean of theirs.
+        TSummaries S;
+        T.Player = 2;
+        S.Add(T);
+        TTurnReview Best = T;
+        Best.Chance = 1;
+        S.Add(Best);
+        QVERIFY(std::abs(S.Of(2).Accuracy() - (T.Accuracy() + 100) / 2) < 1e-9);
+        QCOMPARE(S.Of(1).Accuracy(), 100.0);
+    }
+
     // The positions found again from the kept ones are the positions played,
     // on each side of every kept one, to the end of the game.
     void positionsFoundAgainAreThoseOfTheGame()

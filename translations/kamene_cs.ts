@@ -338,18 +338,6 @@
         <translation>%1 %2; posuzuje se…</translation>
     </message>
     <message>
-        <source>hrubá chyba</source>
-        <translation>hrubá chyba</translation>
-    </message>
-    <message>
-        <source>chyba</source>
-        <translation>chyba</translation>
-    </message>
-    <message>
-        <source>najlepší ťah</source>
-        <translation>nejlepší tah</translation>
-    </message>
-    <message>
         <source>Posúdené ťahy: %1 z %2</source>
         <translation>Posouzené tahy: %1 z %2</translation>
     </message>
@@ -460,10 +448,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>ťahy ako najlepší: %1 z %2; chyby: %3; hrubé chyby: %4</source>
-        <translation>tahy jako nejlepší: %1 z %2; chyby: %3; hrubé chyby: %4</translation>
-    </message>
-    <message>
         <source>ťahov: %1</source>
         <translation>tahů: %1</translation>
     </message>
@@ -486,6 +470,30 @@
     <message>
         <source>Ťah %1: %2 %3 — šanca %4 %</source>
         <translation>Tah %1: %2 %3 — šance %4 %</translation>
+    </message>
+    <message>
+        <source>presnosť %1 %; ťahy ako najlepší: %2 z %3; dobré: %4; nepresnosti: %5; chyby: %6; hrubé chyby: %7</source>
+        <translation>přesnost %1 %; tahy jako nejlepší: %2 z %3; dobré: %4; nepřesnosti: %5; chyby: %6; hrubé chyby: %7</translation>
+    </message>
+    <message>
+        <source>najlepší ťah</source>
+        <translation>nejlepší tah</translation>
+    </message>
+    <message>
+        <source>dobrý ťah</source>
+        <translation>dobrý tah</translation>
+    </message>
+    <message>
+        <source>nepresnosť</source>
+        <translation>nepřesnost</translation>
+    </message>
+    <message>
+        <source>chyba</source>
+        <translation>chyba</translation>
+    </message>
+    <message>
+        <source>hrubá chyba</source>
+        <translation>hrubá chyba</translation>
     </message>
 </context>
 <context>

@@ -338,18 +338,6 @@
         <translation>%1 %2; wird bewertet…</translation>
     </message>
     <message>
-        <source>hrubá chyba</source>
-        <translation>grober Fehler</translation>
-    </message>
-    <message>
-        <source>chyba</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>najlepší ťah</source>
-        <translation>der beste Zug</translation>
-    </message>
-    <message>
         <source>Posúdené ťahy: %1 z %2</source>
         <translation>Bewertete Züge: %1 von %2</translation>
     </message>
@@ -460,10 +448,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>ťahy ako najlepší: %1 z %2; chyby: %3; hrubé chyby: %4</source>
-        <translation>Züge so gut wie der beste: %1 von %2; Fehler: %3; grobe Fehler: %4</translation>
-    </message>
-    <message>
         <source>ťahov: %1</source>
         <translation>Züge: %1</translation>
     </message>
@@ -486,6 +470,30 @@
     <message>
         <source>Ťah %1: %2 %3 — šanca %4 %</source>
         <translation>Zug %1: %2 %3 — Chance %4 %</translation>
+    </message>
+    <message>
+        <source>presnosť %1 %; ťahy ako najlepší: %2 z %3; dobré: %4; nepresnosti: %5; chyby: %6; hrubé chyby: %7</source>
+        <translation>Genauigkeit %1 %; Züge so gut wie der beste: %2 von %3; gut: %4; Ungenauigkeiten: %5; Fehler: %6; grobe Fehler: %7</translation>
+    </message>
+    <message>
+        <source>najlepší ťah</source>
+        <translation>der beste Zug</translation>
+    </message>
+    <message>
+        <source>dobrý ťah</source>
+        <translation>ein guter Zug</translation>
+    </message>
+    <message>
+        <source>nepresnosť</source>
+        <translation>Ungenauigkeit</translation>
+    </message>
+    <message>
+        <source>chyba</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>hrubá chyba</source>
+        <translation>grober Fehler</translation>
     </message>
 </context>
 <context>

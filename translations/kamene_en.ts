@@ -338,18 +338,6 @@
         <translation>%1 %2; being judged…</translation>
     </message>
     <message>
-        <source>hrubá chyba</source>
-        <translation>blunder</translation>
-    </message>
-    <message>
-        <source>chyba</source>
-        <translation>mistake</translation>
-    </message>
-    <message>
-        <source>najlepší ťah</source>
-        <translation>the best push</translation>
-    </message>
-    <message>
         <source>Posúdené ťahy: %1 z %2</source>
         <translation>Pushes judged: %1 of %2</translation>
     </message>
@@ -460,10 +448,6 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>ťahy ako najlepší: %1 z %2; chyby: %3; hrubé chyby: %4</source>
-        <translation>pushes as good as the best: %1 of %2; mistakes: %3; blunders: %4</translation>
-    </message>
-    <message>
         <source>ťahov: %1</source>
         <translation>turns: %1</translation>
     </message>
@@ -486,6 +470,30 @@
     <message>
         <source>Ťah %1: %2 %3 — šanca %4 %</source>
         <translation>Turn %1: %2 %3 — chance %4 %</translation>
+    </message>
+    <message>
+        <source>presnosť %1 %; ťahy ako najlepší: %2 z %3; dobré: %4; nepresnosti: %5; chyby: %6; hrubé chyby: %7</source>
+        <translation>accuracy %1 %; pushes as good as the best: %2 of %3; good: %4; inaccuracies: %5; mistakes: %6; blunders: %7</translation>
+    </message>
+    <message>
+        <source>najlepší ťah</source>
+        <translation>the best push</translation>
+    </message>
+    <message>
+        <source>dobrý ťah</source>
+        <translation>a good push</translation>
+    </message>
+    <message>
+        <source>nepresnosť</source>
+        <translation>inaccuracy</translation>
+    </message>
+    <message>
+        <source>chyba</source>
+        <translation>mistake</translation>
+    </message>
+    <message>
+        <source>hrubá chyba</source>
+        <translation>blunder</translation>
     </message>
 </context>
 <context>

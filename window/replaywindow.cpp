@@ -211,14 +211,7 @@ void TReplayWindow::Show()
         return;
     }
     const TTurnReview T = Judgement(turn_);
-    QString Text = MoveText(T, better_);
-    if (T.Mark() == TTurnReview::TMark::Blunder)
-        Text += QStringLiteral(" — ") + Tr(QT_TRANSLATE_NOOP("Replay", "hrubá chyba"));
-    else if (T.Mark() == TTurnReview::TMark::Mistake)
-        Text += QStringLiteral(" — ") + Tr(QT_TRANSLATE_NOOP("Replay", "chyba"));
-    else if (T.Lost() <= 0)
-        Text += QStringLiteral(" — ") + Tr(QT_TRANSLATE_NOOP("Replay", "najlepší ťah"));
-    move_->setText(Text);
+    move_->setText(MoveText(T, better_) + QStringLiteral(" — ") + ClassText(T));
 }
 
 void TReplayWindow::ShowFigures()

@@ -94,11 +94,39 @@ QString SideText(const std::string (&Players)[2], int Side)
 
 QString FiguresText(const TPlayerReview& S)
 {
-    return QCoreApplication::translate("Review", "ťahy ako najlepší: %1 z %2; chyby: %3; hrubé chyby: %4")
+    return QCoreApplication::translate("Review", "presnosť %1 %; ťahy ako najlepší: %2 z %3; dobré: %4; nepresnosti: %5; "
+                                                 "chyby: %6; hrubé chyby: %7")
+        .arg(qRound(S.Accuracy()))
         .arg(S.Best)
         .arg(S.Moves)
+        .arg(S.Good)
+        .arg(S.Inaccuracies)
         .arg(S.Mistakes)
         .arg(S.Blunders);
+}
+
+QString ClassText(const TTurnReview& T)
+{
+    switch (T.Class()) {
+    case TTurnReview::TClass::Best: return QCoreApplication::translate("Review", "najlepší ťah");
+    case TTurnReview::TClass::Good: return QCoreApplication::translate("Review", "dobrý ťah");
+    case TTurnReview::TClass::Inaccuracy: return QCoreApplication::translate("Review", "nepresnosť");
+    case TTurnReview::TClass::Mistake: return QCoreApplication::translate("Review", "chyba");
+    case TTurnReview::TClass::Blunder: return QCoreApplication::translate("Review", "hrubá chyba");
+    }
+    return QString();
+}
+
+QString ClassWord(const TTurnReview& T)
+{
+    switch (T.Class()) {
+    case TTurnReview::TClass::Best: return QStringLiteral("best");
+    case TTurnReview::TClass::Good: return QStringLiteral("good");
+    case TTurnReview::TClass::Inaccuracy: return QStringLiteral("inaccuracy");
+    case TTurnReview::TClass::Mistake: return QStringLiteral("mistake");
+    case TTurnReview::TClass::Blunder: return QStringLiteral("blunder");
+    }
+    return QString();
 }
 
 QString StonesDecidedText()
@@ -146,9 +174,10 @@ int PrintReview(const QString& File, bool Tsv)
     if (Tsv) {
         // A line a turn as soon as it and those before it are judged: a long
         // game is read as it goes, in bounded memory.
-        Print(QStringLiteral("turn\tplayer\tkind\tslot\tbest\tchance\tbest_chance\tlost"));
+        // New columns go after the first eight, which scripts rely on.
+        Print(QStringLiteral("turn\tplayer\tkind\tslot\tbest\tchance\tbest_chance\tlost\tclass\taccuracy"));
         ReviewInOrder(*R, Threads, [](const TTurnReview& T) {
-            Print(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8")
+            Print(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10")
                       .arg(T.Turn + 1)
                       .arg(T.Player)
                       .arg(T.Kind)
@@ -156,7 +185,9 @@ int PrintReview(const QString& File, bool Tsv)
                       .arg(T.Best)
                       .arg(Tenths(T.Chance), 0, 'f', 1)
                       .arg(Tenths(T.BestChance), 0, 'f', 1)
-                      .arg(Tenths(T.BestChance) - Tenths(T.Chance), 0, 'f', 1));
+                      .arg(Tenths(T.BestChance) - Tenths(T.Chance), 0, 'f', 1)
+                      .arg(ClassWord(T))
+                      .arg(T.Accuracy(), 0, 'f', 1));
             // Nowhere to go: no use judging the rest.
             return Flushed();
         });

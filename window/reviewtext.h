@@ -15,6 +15,10 @@
 // 56 %" (the best's only where it was better), and with Better
 // " (lepšie: sprava do riadku 5)".
 QString MoveText(const TTurnReview& T, bool Better);
+// "dobrý ťah": the class of T's push, in the player's language; and its
+// word for scripts ("good").
+QString ClassText(const TTurnReview& T);
+QString ClassWord(const TTurnReview& T);
 // "Hráč1 (Človek)": who played side Side (0 or 1) of R at its start.
 QString SideText(const TRecord& R, int Side);
 QString SideText(const std::string (&Players)[2], int Side);
