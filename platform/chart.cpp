@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace {
 
@@ -22,6 +22,9 @@ TChart::TChart(QWidget* Parent) : QWidget(Parent), soon_(new QTimer(this))
 {
     setMinimumHeight(100);
     setCursor(Qt::PointingHandCursor);
+    // Hovering tells a turn's figures; nothing runs while the pointer is
+    // elsewhere.
+    setMouseTracking(true);
     soon_->setSingleShot(true);
     soon_->setInterval(REDRAW_MS);
     connect(soon_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
@@ -73,6 +76,22 @@ double TChart::XOf(size_t Turn) const
 {
     const size_t Last = std::max<size_t>(points_.size(), 2) - 1;
     return MARGIN + double(width() - 2 * MARGIN) * double(Turn) / double(Last);
+}
+
+void TChart::SetLegend(const QString& Points, const QString& Percent)
+{
+    legend_[0] = Points;
+    legend_[1] = Percent;
+    update();
+}
+
+std::optional<size_t> TChart::TurnAt(double X) const
+{
+    if (points_.empty())
+        return std::nullopt;
+    const size_t Last = points_.size() - 1;
+    const double At = (X - MARGIN) / std::max(1.0, double(width() - 2 * MARGIN)) * double(Last);
+    return size_t(std::clamp(std::lround(At), 0L, long(Last)));
 }
 
 void TChart::paintEvent(QPaintEvent*)
@@ -137,13 +156,47 @@ void TChart::paintEvent(QPaintEvent*)
     }
     P.setPen(QPen(palette().color(QPalette::Highlight), 2));
     P.drawLine(QPointF(XOf(current_), Top), QPointF(XOf(current_), Bottom));
+    // The axes' ends, the lead's at the left and the chance's at the right,
+    // and the legend; each on the chart's own ground, so that it reads over
+    // the lines.
+    const QFontMetrics Metrics(font());
+    const auto Label = [&](const QString& Text, double X, double Y, Qt::Alignment Align, const QColor& Colour) {
+        QRectF Box(0, 0, Metrics.horizontalAdvance(Text) + 4, Metrics.height());
+        Box.moveTop(Align & Qt::AlignBottom ? Y - Box.height() : Y);
+        Box.moveLeft(Align & Qt::AlignRight ? X - Box.width() : X);
+        P.fillRect(Box, palette().color(QPalette::Base));
+        P.setPen(Colour);
+        P.drawText(Box, Qt::AlignCenter, Text);
+    };
+    const QColor Ink = palette().color(QPalette::Text), Blue(40, 120, 220);
+    Label(QStringLiteral("+%1").arg(Most), MARGIN, Top, Qt::AlignLeft | Qt::AlignTop, Ink);
+    Label(QStringLiteral("0"), MARGIN, Middle - Metrics.height() / 2.0, Qt::AlignLeft | Qt::AlignTop, Ink);
+    Label(QStringLiteral("\u2212%1").arg(Most), MARGIN, Bottom, Qt::AlignLeft | Qt::AlignBottom, Ink);
+    Label(QStringLiteral("100 %"), width() - MARGIN, Top, Qt::AlignRight | Qt::AlignTop, Blue);
+    Label(QStringLiteral("0 %"), width() - MARGIN, Bottom, Qt::AlignRight | Qt::AlignBottom, Blue);
+    if (!legend_[0].isEmpty()) {
+        const double Width = Metrics.horizontalAdvance(legend_[0]) + Metrics.horizontalAdvance(legend_[1]) + 60;
+        double X = (width() - Width) / 2;
+        const double Y = Top + Metrics.height() / 2.0;
+        for (int K = 0; K < 2; ++K) {
+            P.setPen(K == 0 ? QPen(Ink, 2) : QPen(Blue, 1.5));
+            P.drawLine(QPointF(X, Y), QPointF(X + 16, Y));
+            Label(legend_[K], X + 18, Top, Qt::AlignLeft | Qt::AlignTop, K == 0 ? Ink : Blue);
+            X += 18 + Metrics.horizontalAdvance(legend_[K]) + 24;
+        }
+    }
+}
+
+void TChart::mouseMoveEvent(QMouseEvent* Event)
+{
+    const std::optional<size_t> Turn = TurnAt(Event->position().x());
+    if (Turn && describe_)
+        QToolTip::showText(Event->globalPosition().toPoint(), describe_(*Turn), this);
 }
 
 void TChart::mousePressEvent(QMouseEvent* Event)
 {
-    if (points_.empty() || !onPick_)
-        return;
-    const size_t Last = points_.size() - 1;
-    const double At = (Event->position().x() - MARGIN) / std::max(1.0, double(width() - 2 * MARGIN)) * double(Last);
-    onPick_(size_t(std::clamp(std::lround(At), 0L, long(Last))));
+    const std::optional<size_t> Turn = TurnAt(Event->position().x());
+    if (Turn && onPick_)
+        onPick_(*Turn);
 }

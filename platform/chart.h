@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TChart : public QWidget {
@@ -27,15 +28,22 @@ public:
     void SetCurrent(size_t Turn);
     // A click on the chart picks the turn under the pointer.
     void SetOnPick(std::function<void(size_t Turn)> Handler) { onPick_ = std::move(Handler); }
+    // What each line is, said in a legend over the chart.
+    void SetLegend(const QString& Points, const QString& Percent);
+    // The pointer over a turn shows Describe's words for it.
+    void SetDescribe(std::function<QString(size_t Turn)> Describe) { describe_ = std::move(Describe); }
 
     QSize sizeHint() const override { return {640, 150}; }
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
 
 private:
     double XOf(size_t Turn) const;
+    // The turn under X, if any.
+    std::optional<size_t> TurnAt(double X) const;
     // Repainted soon, at most every REDRAW_MS while the figures stream in.
     void Soon();
 
@@ -46,4 +54,6 @@ private:
     size_t current_ = 0;
     class QTimer* soon_;
     std::function<void(size_t)> onPick_;
+    std::function<QString(size_t)> describe_;
+    QString legend_[2];
 };

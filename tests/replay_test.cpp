@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -132,6 +134,21 @@ private slots:
         QCOMPARE(R.Turn(), size_t(4));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &R, Qt::Key_Left);
         QCOMPARE(R.Turn(), size_t(3));
+        // The chart's lines are player 1's, said on hovering a turn: the
+        // lead the record gives, and the chance the review gives.
+        QWidget* Chart = R.findChild<QWidget*>("Chart");
+        QVERIFY(Chart);
+        const QPoint Middle(Chart->width() / 2, Chart->height() / 2);
+        QMouseEvent Hovered(QEvent::MouseMove, Middle, Chart->mapToGlobal(Middle), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Chart, &Hovered);
+        const QRegularExpression Hover("^Po ťahu (\\d+) z 30 — vedenie Hráča1: (-?\\d+), jeho šanca na výhru: (\\d+) %$");
+        QTRY_VERIFY2(Hover.match(QToolTip::text()).hasMatch(), qPrintable(QToolTip::text()));
+        const QRegularExpressionMatch M = Hover.match(QToolTip::text());
+        const size_t K = M.captured(1).toULongLong();
+        const TPosition After = Replay(Game, K).Position;
+        QCOMPARE(M.captured(2).toInt(), After.BODY1 - After.BODY2);
+        const TTurnReview& Last = Review[K - 1];
+        QCOMPARE(M.captured(3).toInt(), qRound(100 * (Last.Player == 1 ? Last.Chance : 1 - Last.Chance)));
     }
 
     void whileTheReviewRunsTheFiguresCountOnlyTurnsJudged()

@@ -357,6 +357,22 @@
         <source>Po poslednom ťahu — %1: %2, %3: %4</source>
         <translation>Po posledním tahu — %1: %2, %3: %4</translation>
     </message>
+    <message>
+        <source>vedenie Hráča1 (body)</source>
+        <translation>vedení Hráče1 (body)</translation>
+    </message>
+    <message>
+        <source>šanca Hráča1 na výhru</source>
+        <translation>šance Hráče1 na výhru</translation>
+    </message>
+    <message>
+        <source>Po ťahu %1 z %2 — vedenie Hráča1: %3</source>
+        <translation>Po tahu %1 z %2 — vedení Hráče1: %3</translation>
+    </message>
+    <message>
+        <source>, jeho šanca na výhru: %1 %</source>
+        <translation>, jeho šance na výhru: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

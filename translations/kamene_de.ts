@@ -357,6 +357,22 @@
         <source>Po poslednom ťahu — %1: %2, %3: %4</source>
         <translation>Nach dem letzten Zug — %1: %2, %3: %4</translation>
     </message>
+    <message>
+        <source>vedenie Hráča1 (body)</source>
+        <translation>Führung von Spieler1 (Punkte)</translation>
+    </message>
+    <message>
+        <source>šanca Hráča1 na výhru</source>
+        <translation>Gewinnchance von Spieler1</translation>
+    </message>
+    <message>
+        <source>Po ťahu %1 z %2 — vedenie Hráča1: %3</source>
+        <translation>Nach Zug %1 von %2 — Führung von Spieler1: %3</translation>
+    </message>
+    <message>
+        <source>, jeho šanca na výhru: %1 %</source>
+        <translation>, seine Gewinnchance: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

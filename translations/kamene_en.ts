@@ -357,6 +357,22 @@
         <source>Po poslednom ťahu — %1: %2, %3: %4</source>
         <translation>After the last push — %1: %2, %3: %4</translation>
     </message>
+    <message>
+        <source>vedenie Hráča1 (body)</source>
+        <translation>Player1&apos;s lead (points)</translation>
+    </message>
+    <message>
+        <source>šanca Hráča1 na výhru</source>
+        <translation>Player1&apos;s chance of winning</translation>
+    </message>
+    <message>
+        <source>Po ťahu %1 z %2 — vedenie Hráča1: %3</source>
+        <translation>After turn %1 of %2 — Player1&apos;s lead: %3</translation>
+    </message>
+    <message>
+        <source>, jeho šanca na výhru: %1 %</source>
+        <translation>, their chance of winning: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

@@ -49,8 +49,13 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     scores_ = AddText(QString());
     move_ = AddText(QString());
     chart_ = new TChart();
+    chart_->setObjectName(QStringLiteral("Chart"));
     chart_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Vedenie a šanca hráča 1 na výhru")));
     chart_->SetOnPick([this](size_t T) { GoTo(T); });
+    // Both lines are player 1's, whoever moves: said over the chart and on
+    // hovering a turn.
+    chart_->SetLegend(Tr(QT_TRANSLATE_NOOP("Replay", "vedenie Hráča1 (body)")), Tr(QT_TRANSLATE_NOOP("Replay", "šanca Hráča1 na výhru")));
+    chart_->SetDescribe([this](size_t K) { return ChartText(K); });
     AddControl(chart_);
     figures_ = AddLinks(QString(), [this](const QString& Target) { GoTo(Target.toULongLong()); });
     AddButton(QStringLiteral("|◀"), [this](QObject*) { GoTo(0); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Na začiatok")));
@@ -167,6 +172,22 @@ void TReplayWindow::GoTo(size_t Turn)
         reviewer_->Prefer(turn_);
     Show();
     Say();
+}
+
+QString TReplayWindow::ChartText(size_t K) const
+{
+    if (K > record_.Turns.size())
+        return QString();
+    const TPosition P = before_.At(record_, K);
+    const QString Lead = Tr(QT_TRANSLATE_NOOP("Replay", "Po ťahu %1 z %2 — vedenie Hráča1: %3"))
+                             .arg(K)
+                             .arg(record_.Turns.size())
+                             .arg(P.BODY1 - P.BODY2);
+    if (K == 0 || !Judged(K - 1))
+        return Lead;
+    const TJudged& J = judged_[K - 1];
+    const double One = record_.Turns[K - 1].Who == 1 ? J.Chance : 1 - J.Chance;
+    return Lead + Tr(QT_TRANSLATE_NOOP("Replay", ", jeho šanca na výhru: %1 %")).arg(qRound(100 * One));
 }
 
 void TReplayWindow::Say()

@@ -57,6 +57,8 @@ private:
     void Show();
     // The turn on view and its review, said to a screen reader.
     void Say();
+    // What the chart says of the position after turn K (0: before any).
+    QString ChartText(size_t K) const;
     void ShowFigures();
     void PlayStep();
     void Key(int Key);
