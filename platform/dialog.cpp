@@ -18,6 +18,13 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
+namespace {
+
+// A window of more content shows at least this much of it, at its least.
+constexpr int MIN_SHOWN = 240;
+
+} // namespace
+
 TDialog::TDialog(QWidget* Owner, const QString& Caption) : QDialog(Owner)
 {
     setWindowTitle(Caption);
@@ -63,7 +70,10 @@ QLabel* TDialog::AddLinks(const QString& Text, std::function<void(const QString&
 void TDialog::AddControl(QWidget* Control)
 {
     Control->setParent(this);
-    column_->insertWidget(column_->count() - 1, Control);
+    // One of a fixed size stays in the middle of a window grown wider.
+    const bool Fixed = Control->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed
+                       || Control->minimumWidth() == Control->maximumWidth();
+    column_->insertWidget(column_->count() - 1, Control, 0, Fixed ? Qt::AlignHCenter : Qt::Alignment());
 }
 
 int32_t TDialog::AddTable()
@@ -180,8 +190,12 @@ void TDialog::ShowOver()
         const int Height = Content->layout()->hasHeightForWidth() ? Content->layout()->heightForWidth(Width)
                                                                   : Content->sizeHint().height();
         const int Chrome = sizeHint().height() - scroll_->sizeHint().height();
-        scroll_->setFixedSize(Width + Bar, std::min(Height, Free.height() * 8 / 10 - Chrome));
+        const int Shown = std::min(Height, Free.height() * 8 / 10 - Chrome);
+        // The content's width at least, and some of its height; the window
+        // can grow from there (maximised, say), and the content with it.
+        scroll_->setMinimumSize(Width + Bar, std::min(Shown, MIN_SHOWN));
         adjustSize();
+        resize(width(), height() - scroll_->height() + Shown);
     }
     // From the top, whatever was read last time.
     scroll_->verticalScrollBar()->setValue(0);

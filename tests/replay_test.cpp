@@ -149,6 +149,13 @@ private slots:
         QCOMPARE(M.captured(2).toInt(), After.BODY1 - After.BODY2);
         const TTurnReview& Last = Review[K - 1];
         QCOMPARE(M.captured(3).toInt(), qRound(100 * (Last.Player == 1 ? Last.Chance : 1 - Last.Chance)));
+        // A window grown (maximised, say) grows its chart with it, and keeps
+        // the board in the middle.
+        const int Wide = Chart->width();
+        R.resize(R.width() + 300, R.height() + 200);
+        QTRY_VERIFY2(Chart->width() >= Wide + 250, qPrintable(QString::number(Chart->width())));
+        const QWidget* Board = &R.Board();
+        QVERIFY(std::abs(Board->geometry().center().x() - Board->parentWidget()->width() / 2) <= 20);
     }
 
     void whileTheReviewRunsTheFiguresCountOnlyTurnsJudged()
