@@ -120,6 +120,13 @@ private slots:
             ++Marked;
         Button(&R, "Ďalšia chyba")->click();
         QCOMPARE(R.Turn(), Marked < Review.size() ? Marked : size_t(0));
+        // And back: from the end, the last marked push.
+        size_t LastMarked = Review.size();
+        while (LastMarked > 0 && Review[LastMarked - 1].Mark() == TTurnReview::TMark::None)
+            --LastMarked;
+        R.GoTo(Game.Turns.size());
+        Button(&R, "Predošlá chyba")->click();
+        QCOMPARE(R.Turn(), LastMarked > 0 ? LastMarked - 1 : Game.Turns.size());
         // Past the last, it says so.
         R.GoTo(Game.Turns.size());
         Button(&R, "Ďalšia chyba")->click();

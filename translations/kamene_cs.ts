@@ -373,6 +373,18 @@
         <source>, jeho šanca na výhru: %1 %</source>
         <translation>, jeho šance na výhru: %1 %</translation>
     </message>
+    <message>
+        <source>Predošlá chyba</source>
+        <translation>Předchozí chyba</translation>
+    </message>
+    <message>
+        <source>Predošlá chyba sa zatiaľ nenašla</source>
+        <translation>Předchozí chyba se zatím nenašla</translation>
+    </message>
+    <message>
+        <source>Žiadna predošlá chyba</source>
+        <translation>Žádná předchozí chyba</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

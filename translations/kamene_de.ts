@@ -373,6 +373,18 @@
         <source>, jeho šanca na výhru: %1 %</source>
         <translation>, seine Gewinnchance: %1 %</translation>
     </message>
+    <message>
+        <source>Predošlá chyba</source>
+        <translation>Voriger Fehler</translation>
+    </message>
+    <message>
+        <source>Predošlá chyba sa zatiaľ nenašla</source>
+        <translation>Noch kein voriger Fehler gefunden</translation>
+    </message>
+    <message>
+        <source>Žiadna predošlá chyba</source>
+        <translation>Kein voriger Fehler</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

@@ -373,6 +373,18 @@
         <source>, jeho šanca na výhru: %1 %</source>
         <translation>, their chance of winning: %1 %</translation>
     </message>
+    <message>
+        <source>Predošlá chyba</source>
+        <translation>Previous mistake</translation>
+    </message>
+    <message>
+        <source>Predošlá chyba sa zatiaľ nenašla</source>
+        <translation>No previous mistake found yet</translation>
+    </message>
+    <message>
+        <source>Žiadna predošlá chyba</source>
+        <translation>No previous mistake</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

@@ -62,6 +62,7 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     AddButton(QStringLiteral("◀"), [this](QObject*) { GoTo(turn_ ? turn_ - 1 : 0); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Ťah späť")));
     AddButton(QStringLiteral("▶"), [this](QObject*) { GoTo(turn_ + 1); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Ťah vpred")));
     AddButton(QStringLiteral("▶|"), [this](QObject*) { GoTo(record_.Turns.size()); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Na koniec")));
+    AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Predošlá chyba")), [this](QObject*) { PreviousMistake(); });
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Ďalšia chyba")), [this](QObject*) { NextMistake(); });
     play_ = AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Prehrať")), [this](QObject*) { Play(); });
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Ukáž lepší ťah")), [this](QObject*) { ShowBetter(); });
@@ -253,18 +254,32 @@ void TReplayWindow::ShowFigures()
     figures_->setText(Html);
 }
 
+bool TReplayWindow::Marked(size_t K) const
+{
+    TTurnReview T;
+    T.Chance = judged_[K].Chance;
+    T.BestChance = judged_[K].BestChance;
+    return Judged(K) && T.Mark() != TTurnReview::TMark::None;
+}
+
 void TReplayWindow::NextMistake()
 {
-    for (size_t K = turn_ + 1; K < judged_.size(); ++K) {
-        TTurnReview T;
-        T.Chance = judged_[K].Chance;
-        T.BestChance = judged_[K].BestChance;
-        if (Judged(K) && T.Mark() != TTurnReview::TMark::None)
+    for (size_t K = turn_ + 1; K < judged_.size(); ++K)
+        if (Marked(K))
             return GoTo(K);
-    }
     // Said, not silence: none after this turn, or none found yet.
     move_->setText(reviewed_ < judged_.size() ? Tr(QT_TRANSLATE_NOOP("Replay", "Ďalšia chyba sa zatiaľ nenašla"))
                                                : Tr(QT_TRANSLATE_NOOP("Replay", "Žiadna ďalšia chyba")));
+    news_->Say(move_->text());
+}
+
+void TReplayWindow::PreviousMistake()
+{
+    for (size_t K = std::min(turn_, judged_.size()); K-- > 0;)
+        if (Marked(K))
+            return GoTo(K);
+    move_->setText(reviewed_ < judged_.size() ? Tr(QT_TRANSLATE_NOOP("Replay", "Predošlá chyba sa zatiaľ nenašla"))
+                                               : Tr(QT_TRANSLATE_NOOP("Replay", "Žiadna predošlá chyba")));
     news_->Say(move_->text());
 }
 

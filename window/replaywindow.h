@@ -34,6 +34,8 @@ public:
     void GoTo(size_t Turn);
     // To the next marked push after the turn on view, if it is known yet.
     void NextMistake();
+    // To the last marked push before the turn on view.
+    void PreviousMistake();
     // Plays the pushes from the turn on view on, at the game's pace, or stops
     // ("Prehrať" becomes "Zastaviť" meanwhile).
     void Play();
@@ -52,6 +54,8 @@ private:
     void StopPlaying();
     void Found(const TTurnReview& T);
     bool Judged(size_t K) const { return judged_[K].Best >= 0; }
+    // Turn K is judged a mistake or a blunder.
+    bool Marked(size_t K) const;
     // Turn K's review, once it is judged.
     TTurnReview Judgement(size_t K) const;
     void Show();
