@@ -357,7 +357,10 @@ QAccessible::State TPlace::state() const
 class TNamed : public QAccessibleWidget {
 public:
     TNamed(QWidget* Control, TTold As, const std::function<QString()>& Name)
-        : QAccessibleWidget(Control, As == TTold::Picture ? QAccessible::Graphic : QAccessible::StaticText), name_(Name)
+        : QAccessibleWidget(Control, As == TTold::Picture     ? QAccessible::Graphic
+                                     : As == TTold::Paragraph ? QAccessible::Paragraph
+                                                              : QAccessible::StaticText),
+          name_(Name)
     {
     }
     QString text(QAccessible::Text T) const override

@@ -54,9 +54,10 @@ void FocusPlace(QWidget* Control, int32_t Place);
 // The control's name, made by a function, may have changed.
 void NameChanged(QWidget* Control);
 
-// Control is told as a text, or a picture, whose name Name makes. Before
-// anything is asked of it.
-enum class TTold { Text, Picture };
+// Control is told as a text, a picture, or a paragraph of a document
+// (which a reader reads when asked, not all at once as a window opens),
+// whose name Name makes. Before anything is asked of it.
+enum class TTold { Text, Picture, Paragraph };
 void ShowAsNamed(QWidget* Control, TTold As, std::function<QString()> Name);
 
 // Window is told as a frame named Name (its title may say otherwise), so

@@ -383,6 +383,19 @@ private slots:
         };
         Find(Of(F.RulesWindow));
         QVERIFY(Points);
+        // The rules are paragraphs, read when asked for: a reader reads a
+        // window's plain labels all at once as it opens.
+        QStringList Paragraphs;
+        std::function<void(QAccessibleInterface*)> Gather = [&](QAccessibleInterface* I) {
+            if (I->role() == QAccessible::Paragraph)
+                Paragraphs << I->text(QAccessible::Name);
+            for (int K = 0; K < I->childCount(); ++K)
+                Gather(I->child(K));
+        };
+        Gather(Of(F.RulesWindow));
+        QCOMPARE(Paragraphs.size(), 2);
+        QVERIFY2(Paragraphs[0].startsWith(QStringLiteral("Cieľ. Hráči sa striedajú")), qPrintable(Paragraphs[0]));
+        QVERIFY(Paragraphs[1].contains(QStringLiteral("Čítanie dosky.")));
         QCOMPARE(Points->rowCount(), 1 + KINDS);
         QCOMPARE(Points->columnCount(), 4);
         QCOMPARE(Points->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("3 v rade"));

@@ -2,7 +2,11 @@
 
 #include "window/words.h"
 
+#include "platform/accessible.h"
+
 #include <QCoreApplication>
+#include <QLabel>
+#include <QTextDocumentFragment>
 
 #include <iterator>
 
@@ -74,14 +78,19 @@ QString Paragraphs(const char* const* Texts, size_t Count)
 
 TRulesWindow::TRulesWindow(QWidget* Owner) : TDialog(Owner, Tr(QT_TRANSLATE_NOOP("Rules", "Ako hrať")))
 {
-    AddText(Paragraphs(BEFORE, std::size(BEFORE)));
+    // The rules are read when asked for, not all of them as the window
+    // opens (some minutes of speech).
+    const auto AsParagraph = [](QLabel* Text) {
+        ShowAsNamed(Text, TTold::Paragraph, [Text] { return QTextDocumentFragment::fromHtml(Text->text()).toPlainText(); });
+    };
+    AsParagraph(AddText(Paragraphs(BEFORE, std::size(BEFORE))));
     points_ = AddTable();
     for (int32_t N = 3; N <= 5; ++N)
         SetCell(points_, 0, N - 2, Tr(QT_TRANSLATE_NOOP("Rules", "%1 v rade")).arg(N), true);
     for (int32_t Kind = 0; Kind < KINDS; ++Kind)
         for (int32_t N = 3; N <= 5; ++N)
             SetCell(points_, Kind + 1, N - 2, QString::number(RunPoints(N, Kind)), true);
-    AddText(Paragraphs(AFTER, std::size(AFTER)));
+    AsParagraph(AddText(Paragraphs(AFTER, std::size(AFTER))));
     AddText(QStringLiteral("Kamene " KAMENE_VERSION));
     AddCloseButton(Tr(QT_TRANSLATE_NOOP("Rules", "Zavrieť")));
 }
