@@ -15,7 +15,15 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
   exit 1
 fi
 if [ -z "${A11Y_RUN_INSIDE:-}" ]; then
-  A11Y_RUN_INSIDE=1 exec dbus-run-session -- "$0" "$@"
+  # A runtime folder of its own: without one the accessibility bus's socket
+  # is ~/.cache/at-spi/bus, which another run at the same time would take
+  # away.
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  XDG_RUNTIME_DIR=$runtime A11Y_RUN_INSIDE=1 dbus-run-session -- "$0" "$@"
+  code=$?
+  rm -rf "$runtime"
+  exit $code
 fi
 unset A11Y_RUN_INSIDE AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 # Quiet: the bus daemons say what they start.
