@@ -127,6 +127,17 @@ private slots:
         R.GoTo(Game.Turns.size());
         Button(&R, "Predošlá chyba")->click();
         QCOMPARE(R.Turn(), LastMarked > 0 ? LastMarked - 1 : Game.Turns.size());
+        // One player's only: the button turns from both to Hráč1 to Hráč2.
+        Button(&R, "Chyby: obaja")->click();
+        Button(&R, "Chyby: Hráč1")->click();
+        QVERIFY(Button(&R, "Chyby: Hráč2"));
+        size_t Second = 1;
+        while (Second < Review.size() && (Review[Second].Mark() == TTurnReview::TMark::None || Review[Second].Player != 2))
+            ++Second;
+        R.GoTo(0);
+        Button(&R, "Ďalšia chyba")->click();
+        QCOMPARE(R.Turn(), Second < Review.size() ? Second : size_t(0));
+        R.MistakesOf(0);
         // Past the last, it says so.
         R.GoTo(Game.Turns.size());
         Button(&R, "Ďalšia chyba")->click();

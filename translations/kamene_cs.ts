@@ -385,6 +385,14 @@
         <source>Žiadna predošlá chyba</source>
         <translation>Žádná předchozí chyba</translation>
     </message>
+    <message>
+        <source>Chyby: obaja</source>
+        <translation>Chyby: oba</translation>
+    </message>
+    <message>
+        <source>Chyby: %1</source>
+        <translation>Chyby: %1</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

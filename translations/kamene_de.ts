@@ -385,6 +385,14 @@
         <source>Žiadna predošlá chyba</source>
         <translation>Kein voriger Fehler</translation>
     </message>
+    <message>
+        <source>Chyby: obaja</source>
+        <translation>Fehler: beide</translation>
+    </message>
+    <message>
+        <source>Chyby: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

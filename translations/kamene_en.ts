@@ -385,6 +385,14 @@
         <source>Žiadna predošlá chyba</source>
         <translation>No previous mistake</translation>
     </message>
+    <message>
+        <source>Chyby: obaja</source>
+        <translation>Mistakes: both</translation>
+    </message>
+    <message>
+        <source>Chyby: %1</source>
+        <translation>Mistakes: %1</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

@@ -62,6 +62,12 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     AddButton(QStringLiteral("◀"), [this](QObject*) { GoTo(turn_ ? turn_ - 1 : 0); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Ťah späť")));
     AddButton(QStringLiteral("▶"), [this](QObject*) { GoTo(turn_ + 1); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Ťah vpred")));
     AddButton(QStringLiteral("▶|"), [this](QObject*) { GoTo(record_.Turns.size()); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Na koniec")));
+    // Whose mistakes the two buttons look for: both players', or one's.
+    side_ = AddButton(QString(), [this](QObject*) {
+        mistakesOf_ = (mistakesOf_ + 1) % 3;
+        ShowSide();
+    });
+    ShowSide();
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Predošlá chyba")), [this](QObject*) { PreviousMistake(); });
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Ďalšia chyba")), [this](QObject*) { NextMistake(); });
     play_ = AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Prehrať")), [this](QObject*) { Play(); });
@@ -259,7 +265,20 @@ bool TReplayWindow::Marked(size_t K) const
     TTurnReview T;
     T.Chance = judged_[K].Chance;
     T.BestChance = judged_[K].BestChance;
-    return Judged(K) && T.Mark() != TTurnReview::TMark::None;
+    return Judged(K) && T.Mark() != TTurnReview::TMark::None && (mistakesOf_ == 0 || record_.Turns[K].Who == mistakesOf_);
+}
+
+void TReplayWindow::MistakesOf(int32_t Player)
+{
+    mistakesOf_ = std::clamp(Player, 0, 2);
+    ShowSide();
+}
+
+void TReplayWindow::ShowSide()
+{
+    side_->setText(mistakesOf_ == 0 ? Tr(QT_TRANSLATE_NOOP("Replay", "Chyby: obaja"))
+                                    : Tr(QT_TRANSLATE_NOOP("Replay", "Chyby: %1"))
+                                          .arg(QCoreApplication::translate("Players", "Hráč%1").arg(mistakesOf_)));
 }
 
 void TReplayWindow::NextMistake()

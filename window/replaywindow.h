@@ -36,6 +36,8 @@ public:
     void NextMistake();
     // To the last marked push before the turn on view.
     void PreviousMistake();
+    // The two look for Player's mistakes only (1 or 2), or both's (0).
+    void MistakesOf(int32_t Player);
     // Plays the pushes from the turn on view on, at the game's pace, or stops
     // ("Prehrať" becomes "Zastaviť" meanwhile).
     void Play();
@@ -54,8 +56,9 @@ private:
     void StopPlaying();
     void Found(const TTurnReview& T);
     bool Judged(size_t K) const { return judged_[K].Best >= 0; }
-    // Turn K is judged a mistake or a blunder.
+    // Turn K is judged a mistake or a blunder, of the player looked for.
     bool Marked(size_t K) const;
+    void ShowSide();
     // Turn K's review, once it is judged.
     TTurnReview Judgement(size_t K) const;
     void Show();
@@ -88,7 +91,8 @@ private:
     class TNews* news_;
     TChart* chart_;
     class QLabel *heading_, *scores_, *move_, *figures_;
-    class QPushButton* play_;
+    class QPushButton *play_, *side_;
+    int32_t mistakesOf_ = 0;
     TTimer* player_;
     // The drawings of the push on show, each with the stone in hand as it
     // stands then (its slot, -1 once it has gone in, and its kind), and the
