@@ -96,6 +96,9 @@ private slots:
         QVERIFY2(!Disk().isEmpty(), "run this test on a small disk of its own (tests/full-disk-run.sh)");
         SetSleepForTest([](int32_t) {});
     }
+    // The same stones every run: a fresh board's first pushes can win, and
+    // the winner's box would wait for an answer.
+    void init() { DrawTheSameStonesEachRun(); }
     void cleanup() { Empty(); }
 
     void theRecordOfAGameOnAFullDiskIsNotKeptAndThatIsSaid()

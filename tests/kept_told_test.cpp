@@ -74,6 +74,9 @@ class KeptToldTest : public QObject {
 private slots:
     void init()
     {
+        // The same stones every run: a push on a fresh board can win, and
+        // the winner's box would wait for an answer.
+        DrawTheSameStonesEachRun();
         QDir(QFileInfo(TRecorder::CurrentFile()).path()).removeRecursively();
     }
 

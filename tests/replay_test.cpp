@@ -138,6 +138,31 @@ private slots:
         Button(&R, "Ďalšia chyba")->click();
         QCOMPARE(R.Turn(), Second < Review.size() ? Second : size_t(0));
         R.MistakesOf(0);
+        // The better push on the board: its stone at its slot, then the
+        // board after it, then the turn's own board again.
+        size_t Better = 0;
+        while (Better < Review.size() && Review[Better].Best == Review[Better].Slot)
+            ++Better;
+        QVERIFY(Better < Review.size());
+        {
+            const TTurnReview& B = Review[Better];
+            R.GoTo(Better);
+            Button(&R, "Ukáž lepší ťah")->click();
+            // Inside its frame, the tile of the stone pushed.
+            const int32_t S = PictureScale(), In = TBoardView::MARK_WIDTH * S;
+            const QRect Inner(In, In, TILE_W * S - 2 * In, TILE_H * S - 2 * In);
+            const QImage Marked = R.Board().Surface().copy(QRect(SlotPosition(B.Best) * S, QSize(TILE_W, TILE_H) * S));
+            const QImage Tile = H.Tile(B.Kind).Image().convertToFormat(Marked.format());
+            QVERIFY(Marked.copy(Inner) == Tile.copy(Inner));
+            Button(&R, "Doska po lepšom ťahu")->click();
+            TPosition After = B.Before;
+            TNoShow Nothing;
+            PushAndResolve(After, B.Best, B.Kind, Nothing);
+            QCOMPARE(DrawnBoard(H, R.Board().Surface()), RowsOf(After));
+            Button(&R, "Doska pred ťahom")->click();
+            QCOMPARE(DrawnBoard(H, R.Board().Surface()), RowsOf(B.Before));
+            QVERIFY(Button(&R, "Doska po lepšom ťahu"));
+        }
         // Past the last, it says so.
         R.GoTo(Game.Turns.size());
         Button(&R, "Ďalšia chyba")->click();

@@ -393,6 +393,14 @@
         <source>Chyby: %1</source>
         <translation>Chyby: %1</translation>
     </message>
+    <message>
+        <source>Doska po lepšom ťahu</source>
+        <translation>Deska po lepším tahu</translation>
+    </message>
+    <message>
+        <source>Doska pred ťahom</source>
+        <translation>Deska před tahem</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

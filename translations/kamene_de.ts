@@ -393,6 +393,14 @@
         <source>Chyby: %1</source>
         <translation>Fehler: %1</translation>
     </message>
+    <message>
+        <source>Doska po lepšom ťahu</source>
+        <translation>Brett nach dem besseren Zug</translation>
+    </message>
+    <message>
+        <source>Doska pred ťahom</source>
+        <translation>Brett vor dem Zug</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

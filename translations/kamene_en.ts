@@ -393,6 +393,14 @@
         <source>Chyby: %1</source>
         <translation>Mistakes: %1</translation>
     </message>
+    <message>
+        <source>Doska po lepšom ťahu</source>
+        <translation>Board after the better push</translation>
+    </message>
+    <message>
+        <source>Doska pred ťahom</source>
+        <translation>Board before the push</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>

@@ -13,6 +13,10 @@ public:
     // Draws P with Game's pictures and, unless Kind is negative, a stone of
     // Kind at Slot.
     void Show(const THra& Game, const TPosition& P, int32_t Kind, int32_t Slot);
+    // A stone of Kind at Slot too, framed MARK_WIDTH wide inside its tile:
+    // the push the expert would make.
+    static constexpr int32_t MARK_WIDTH = 3;
+    void Mark(const THra& Game, int32_t Kind, int32_t Slot);
     // The position drawn last.
     const TPosition& Shown() const { return shown_; }
 

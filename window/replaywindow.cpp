@@ -71,7 +71,15 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Predošlá chyba")), [this](QObject*) { PreviousMistake(); });
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Ďalšia chyba")), [this](QObject*) { NextMistake(); });
     play_ = AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Prehrať")), [this](QObject*) { Play(); });
-    AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Ukáž lepší ťah")), [this](QObject*) { ShowBetter(); });
+    betterButton_ = AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Ukáž lepší ťah")), [this](QObject*) { ShowBetter(); });
+    // As wide as the longest of its three captions, which it shows in turn.
+    int32_t Widest = 0;
+    for (const char* Caption : {QT_TRANSLATE_NOOP("Replay", "Doska po lepšom ťahu"), QT_TRANSLATE_NOOP("Replay", "Doska pred ťahom"),
+                                QT_TRANSLATE_NOOP("Replay", "Ukáž lepší ťah")}) {
+        betterButton_->setText(Tr(Caption));
+        Widest = std::max(Widest, int32_t(betterButton_->sizeHint().width()));
+    }
+    betterButton_->setMinimumWidth(Widest);
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Hrať odtiaľto")), [this](QObject*) {
         if (playFrom_)
             playFrom_(record_, turn_);
@@ -173,7 +181,8 @@ void TReplayWindow::Found(const TTurnReview& T)
 void TReplayWindow::GoTo(size_t Turn)
 {
     turn_ = std::min(Turn, record_.Turns.size());
-    better_ = false;
+    better_ = afterBest_ = false;
+    betterButton_->setText(Tr(QT_TRANSLATE_NOOP("Replay", "Ukáž lepší ťah")));
     frames_.clear();
     if (reviewer_)
         reviewer_->Prefer(turn_);
@@ -207,10 +216,20 @@ void TReplayWindow::Show()
     const size_t N = record_.Turns.size();
     const TPosition P = before_.At(record_, turn_);
     if (frames_.empty()) {
-        if (turn_ < N)
-            board_->Show(game_, P, record_.Turns[turn_].Kind, record_.Turns[turn_].Slot);
-        else
-            board_->Show(game_, P, -1, 0);
+        const TRecordTurn* Turn = turn_ < N ? &record_.Turns[turn_] : nullptr;
+        // The expert's push, when asked for and better: marked at its slot
+        // beside the one played, or the board after it.
+        const int32_t Best = Turn && better_ && Judged(turn_) && judged_[turn_].Best != Turn->Slot ? judged_[turn_].Best : -1;
+        if (Best >= 0 && afterBest_) {
+            TPosition After = P;
+            TNoShow Nothing;
+            PushAndResolve(After, Best, Turn->Kind, Nothing);
+            board_->Show(game_, After, -1, 0);
+        } else {
+            board_->Show(game_, P, Turn ? Turn->Kind : -1, Turn ? Turn->Slot : 0);
+            if (Best >= 0)
+                board_->Mark(game_, Turn->Kind, Best);
+        }
         BoardChanged(board_);
     }
     chart_->SetCurrent(turn_);
@@ -304,9 +323,19 @@ void TReplayWindow::PreviousMistake()
 
 void TReplayWindow::ShowBetter()
 {
-    better_ = true;
+    // Each press a step further: the better push marked, the board after
+    // it, the turn's own board again.
+    if (!better_) {
+        better_ = true;
+        betterButton_->setText(Tr(QT_TRANSLATE_NOOP("Replay", "Doska po lepšom ťahu")));
+    } else {
+        afterBest_ = !afterBest_;
+        betterButton_->setText(afterBest_ ? Tr(QT_TRANSLATE_NOOP("Replay", "Doska pred ťahom"))
+                                          : Tr(QT_TRANSLATE_NOOP("Replay", "Doska po lepšom ťahu")));
+    }
     Show();
-    news_->Say(move_->text());
+    // The board after the better push is said as such; the cells tell it.
+    news_->Say(afterBest_ ? Tr(QT_TRANSLATE_NOOP("Replay", "Doska po lepšom ťahu")) : move_->text());
 }
 
 void TReplayWindow::Play()

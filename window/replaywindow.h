@@ -86,7 +86,8 @@ private:
     size_t reviewed_ = 0;
     std::unique_ptr<TReview> reviewer_;
     size_t turn_ = 0;
-    bool better_ = false;
+    bool better_ = false, afterBest_ = false;
+    class QPushButton* betterButton_;
     TBoardView* board_;
     class TNews* news_;
     TChart* chart_;
