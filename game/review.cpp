@@ -32,18 +32,6 @@ TTurnReview ReviewTurn(const TRecord& R, size_t K, const TPosition& Before)
     return T;
 }
 
-std::vector<TPosition> PositionsBefore(const TRecord& R)
-{
-    std::vector<TPosition> Out;
-    Out.reserve(R.Turns.size());
-    TPosition P = R.Opening;
-    for (const TRecordTurn& T : R.Turns) {
-        Out.push_back(P);
-        PlayTurn(P, T.Slot, T.Kind);
-    }
-    return Out;
-}
-
 TPlayerReview Summary(const std::vector<TTurnReview>& Turns, int32_t Player)
 {
     TSummaries S;

@@ -50,8 +50,6 @@ struct TTurnReview {
 
 // Turn K of R, whose position before it is Before.
 TTurnReview ReviewTurn(const TRecord& R, size_t K, const TPosition& Before);
-// The position before each turn of R.
-std::vector<TPosition> PositionsBefore(const TRecord& R);
 
 // One player's figures over a reviewed game.
 struct TPlayerReview {

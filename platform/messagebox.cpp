@@ -20,27 +20,30 @@ QString BoxTitle()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-// A screen reader names a box as the game's window is named for it (the
-// title stays the program's).
-void NameForReaders(QMessageBox& Box)
+// The program's own window (not a menu, a dialog or a box).
+QWidget* ProgramWindow()
 {
-    for (QWidget* Window : QApplication::topLevelWidgets())
-        if (Window->windowType() == Qt::Window && !Window->accessibleName().isEmpty()) {
-            Box.setAccessibleName(Window->accessibleName());
-            return;
-        }
-}
-
-// The program's window that a box belongs to: the active one, else the
-// program's own window (not a menu or another box).
-QWidget* BoxParent()
-{
-    if (QWidget* Active = QApplication::activeWindow())
-        return Active;
     for (QWidget* Window : QApplication::topLevelWidgets())
         if (Window->windowType() == Qt::Window)
             return Window;
     return nullptr;
+}
+
+// A screen reader names a box as the game's window is named for it (the
+// title stays the program's).
+void NameForReaders(QMessageBox& Box)
+{
+    if (const QWidget* Window = ProgramWindow())
+        Box.setAccessibleName(Window->accessibleName());
+}
+
+// The program's window that a box belongs to: the active one, else the
+// program's own window.
+QWidget* BoxParent()
+{
+    if (QWidget* Active = QApplication::activeWindow())
+        return Active;
+    return ProgramWindow();
 }
 
 // Keeps a box from taking input for its first moments, and from a key held

@@ -353,14 +353,13 @@ private slots:
         QTest::keyClick(Games, Qt::Key_Return);
         QVERIFY(F.ReplayWindow && F.ReplayWindow->isVisible());
         QTest::keyClick(F.ReplayWindow, Qt::Key_Right);
-        const std::vector<TPosition> Before = PositionsBefore(Game);
         QAccessibleTableInterface* Board = Of(const_cast<TBoardView*>(&F.ReplayWindow->Board()))->tableInterface();
         QVERIFY(Board);
         QStringList Said;
         for (int R = 0; R < SIZE; ++R)
             for (int C = 0; C < SIZE; ++C)
                 Said << Board->cellAt(R, C)->text(QAccessible::Name);
-        QCOMPARE(Said, CellsOf(Before[1]));
+        QCOMPARE(Said, CellsOf(Replay(Game, 1).Position));
         QCOMPARE(Board->rowDescription(0), QStringLiteral("Riadok 1"));
         const QString News = NewsOf(*F.ReplayWindow);
         QVERIFY2(News.startsWith(QStringLiteral("Ťah 2 z 12")), qPrintable(News));

@@ -38,7 +38,7 @@ TRecord Played(TLevel One, TLevel Two, uint64_t Seed, int32_t Turns, int32_t Pla
 // Player 1's push at turn K (even) of Game that gives away most, and how much.
 std::pair<int32_t, double> CostliestPush(const TRecord& Game, size_t K)
 {
-    const TPosition Before = PositionsBefore(Game)[K];
+    const TPosition Before = Replay(Game, K).Position;
     int32_t Worst = 0;
     double Best = -2, Low = 2;
     for (int32_t Slot = 0; Slot < SLOTS; ++Slot) {
@@ -98,11 +98,9 @@ private slots:
     {
         for (const int32_t Turns : {0, 1, 63, 64, 65, 200}) {
             const TRecord Game = RealRecord(5, Turns);
-            const std::vector<TPosition> Each = PositionsBefore(Game);
             const TPositionsBefore Kept(Game);
-            for (size_t K = 0; K < Each.size(); ++K)
-                QVERIFY2(Kept.At(Game, K) == Each[K], qPrintable(QStringLiteral("%1 turns, turn %2").arg(Turns).arg(K)));
-            QVERIFY(Kept.At(Game, Game.Turns.size()) == Replay(Game).Position);
+            for (size_t K = 0; K <= Game.Turns.size(); ++K)
+                QVERIFY2(Kept.At(Game, K) == Replay(Game, K).Position, qPrintable(QStringLiteral("%1 turns, turn %2").arg(Turns).arg(K)));
         }
     }
 

@@ -18,6 +18,12 @@ QString Tr(const char* Text)
 }
 
 // The players' colours, as their names are written.
+// The better-push button's caption at each step: hidden, marked at its
+// slot, the board after it.
+const char* const BETTER_CAPTIONS[3] = {QT_TRANSLATE_NOOP("Replay", "Ukáž lepší ťah"),
+                                        QT_TRANSLATE_NOOP("Replay", "Doska po lepšom ťahu"),
+                                        QT_TRANSLATE_NOOP("Replay", "Doska pred ťahom")};
+
 const QColor COLOURS[2] = {QColor(220, 0, 0), QColor(0, 150, 170)};
 
 } // namespace
@@ -71,15 +77,15 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Predošlá chyba")), [this](QObject*) { PreviousMistake(); });
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Ďalšia chyba")), [this](QObject*) { NextMistake(); });
     play_ = AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Prehrať")), [this](QObject*) { Play(); });
-    betterButton_ = AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Ukáž lepší ťah")), [this](QObject*) { ShowBetter(); });
+    betterButton_ = AddButton(QString(), [this](QObject*) { ShowBetter(); });
     // As wide as the longest of its three captions, which it shows in turn.
     int32_t Widest = 0;
-    for (const char* Caption : {QT_TRANSLATE_NOOP("Replay", "Doska po lepšom ťahu"), QT_TRANSLATE_NOOP("Replay", "Doska pred ťahom"),
-                                QT_TRANSLATE_NOOP("Replay", "Ukáž lepší ťah")}) {
+    for (const char* Caption : BETTER_CAPTIONS) {
         betterButton_->setText(Tr(Caption));
         Widest = std::max(Widest, int32_t(betterButton_->sizeHint().width()));
     }
     betterButton_->setMinimumWidth(Widest);
+    betterButton_->setText(Tr(BETTER_CAPTIONS[0]));
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Hrať odtiaľto")), [this](QObject*) {
         if (playFrom_)
             playFrom_(record_, turn_);
@@ -181,8 +187,8 @@ void TReplayWindow::Found(const TTurnReview& T)
 void TReplayWindow::GoTo(size_t Turn)
 {
     turn_ = std::min(Turn, record_.Turns.size());
-    better_ = afterBest_ = false;
-    betterButton_->setText(Tr(QT_TRANSLATE_NOOP("Replay", "Ukáž lepší ťah")));
+    betterStep_ = 0;
+    betterButton_->setText(Tr(BETTER_CAPTIONS[0]));
     frames_.clear();
     if (reviewer_)
         reviewer_->Prefer(turn_);
@@ -219,8 +225,8 @@ void TReplayWindow::Show()
         const TRecordTurn* Turn = turn_ < N ? &record_.Turns[turn_] : nullptr;
         // The expert's push, when asked for and better: marked at its slot
         // beside the one played, or the board after it.
-        const int32_t Best = Turn && better_ && Judged(turn_) && judged_[turn_].Best != Turn->Slot ? judged_[turn_].Best : -1;
-        if (Best >= 0 && afterBest_) {
+        const int32_t Best = Turn && betterStep_ > 0 && Judged(turn_) && judged_[turn_].Best != Turn->Slot ? judged_[turn_].Best : -1;
+        if (Best >= 0 && betterStep_ == 2) {
             TPosition After = P;
             TNoShow Nothing;
             PushAndResolve(After, Best, Turn->Kind, Nothing);
@@ -258,7 +264,7 @@ void TReplayWindow::Show()
         return;
     }
     const TTurnReview T = Judgement(turn_);
-    move_->setText(MoveText(T, better_) + QStringLiteral(" — ") + ClassText(T));
+    move_->setText(MoveText(T, betterStep_ > 0) + QStringLiteral(" — ") + ClassText(T));
 }
 
 void TReplayWindow::ShowFigures()
@@ -324,18 +330,12 @@ void TReplayWindow::PreviousMistake()
 void TReplayWindow::ShowBetter()
 {
     // Each press a step further: the better push marked, the board after
-    // it, the turn's own board again.
-    if (!better_) {
-        better_ = true;
-        betterButton_->setText(Tr(QT_TRANSLATE_NOOP("Replay", "Doska po lepšom ťahu")));
-    } else {
-        afterBest_ = !afterBest_;
-        betterButton_->setText(afterBest_ ? Tr(QT_TRANSLATE_NOOP("Replay", "Doska pred ťahom"))
-                                          : Tr(QT_TRANSLATE_NOOP("Replay", "Doska po lepšom ťahu")));
-    }
+    // it, the turn's own board again (marked).
+    betterStep_ = betterStep_ == 1 ? 2 : 1;
+    betterButton_->setText(Tr(BETTER_CAPTIONS[betterStep_]));
     Show();
     // The board after the better push is said as such; the cells tell it.
-    news_->Say(afterBest_ ? Tr(QT_TRANSLATE_NOOP("Replay", "Doska po lepšom ťahu")) : move_->text());
+    news_->Say(betterStep_ == 2 ? Tr(BETTER_CAPTIONS[1]) : move_->text());
 }
 
 void TReplayWindow::Play()

@@ -86,7 +86,8 @@ private:
     size_t reviewed_ = 0;
     std::unique_ptr<TReview> reviewer_;
     size_t turn_ = 0;
-    bool better_ = false, afterBest_ = false;
+    // The better push: 0 hidden, 1 marked at its slot, 2 the board after it.
+    int32_t betterStep_ = 0;
     class QPushButton* betterButton_;
     TBoardView* board_;
     class TNews* news_;

@@ -99,11 +99,6 @@ void TSpoken::SetGame(THra* Game)
         game_->SetOnShown([this](TShown What) { Shown(What); });
 }
 
-QString TSpoken::CellName(int32_t Row, int32_t Column) const
-{
-    return CellWord(game_ ? game_->Position().POLE[Row][Column] : EMPTY);
-}
-
 QString TSpoken::StoneName() const
 {
     if (!game_)

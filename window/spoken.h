@@ -44,7 +44,6 @@ public:
     void SetGame(THra* Game);
 
     // What a screen reader is told (in the player's language).
-    QString CellName(int32_t Row, int32_t Column) const;
     QString StoneName() const;
     QString PlaceName(int32_t Slot) const;
     QString PlayerText(int32_t Player) const;
