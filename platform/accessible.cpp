@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
 #include <QPointer>
 
 #include <algorithm>
@@ -385,7 +388,81 @@ public:
     QString text(QAccessible::Text) const override { return {}; }
 };
 
+// A menu item that can be chosen. A reader says "checked" of a chosen one,
+// but of one not chosen nothing at all (the bridge does not pass on that it
+// can be checked, and a check box's role would take it out of its menu), so
+// that its name says so.
+class TChoice : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TChoice(QAction* Action, QMenu* Menu) : action_(Action), menu_(Menu) {}
+    bool isValid() const override { return action_ && menu_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return menu_ ? menu_->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return menu_ ? QAccessible::queryAccessibleInterface(menu_) : nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text T) const override
+    {
+        if (!action_)
+            return {};
+        // The caption, then after a tab the key that does the same.
+        const QString Caption = action_->text();
+        const qsizetype Tab = Caption.indexOf(QLatin1Char('\t'));
+        if (T == QAccessible::Name) {
+            const QString Name = Caption.left(Tab).remove(QLatin1Char('&'));
+            return action_->isChecked() ? Name : QCoreApplication::translate("Menu", "%1, nezvolené").arg(Name);
+        }
+        if (T == QAccessible::Accelerator && Tab >= 0)
+            return Caption.mid(Tab + 1);
+        return {};
+    }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect Place = menu_->actionGeometry(action_);
+        return QRect(menu_->mapToGlobal(Place.topLeft()), Place.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State S;
+        if (!isValid())
+            return S;
+        S.checkable = true;
+        S.checked = action_->isChecked();
+        S.disabled = !action_->isEnabled();
+        S.focusable = true;
+        S.focused = menu_->activeAction() == action_;
+        S.invisible = !menu_->isVisible() || !action_->isVisible();
+        return S;
+    }
+    void* interface_cast(QAccessible::InterfaceType T) override
+    {
+        return T == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& Name) override
+    {
+        if (Name == pressAction() && isValid() && action_->isEnabled())
+            action_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QAction> action_;
+    QPointer<QMenu> menu_;
+};
+
 } // namespace
+
+void ShowAsChoice(QAction* Item, QMenu* Menu)
+{
+    Describe(new TChoice(Item, Menu));
+}
 
 bool ReadersListen()
 {

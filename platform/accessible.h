@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <functional>
 
+class QAction;
+class QMenu;
+
 // Whether an assistive tool listens now.
 bool ReadersListen();
 // Handler runs whenever assistive tools begin to listen, for as long as
@@ -63,6 +66,10 @@ void ShowAsNamed(QWidget* Control, TTold As, std::function<QString()> Name);
 // Window is told as a frame named Name (its title may say otherwise), so
 // that a reader's "read the title" names it. Before anything is asked of it.
 void ShowAsFrame(QWidget* Window, const QString& Name);
+
+// Item of Menu can be chosen: a reader is told whether it is, chosen or not.
+// Before anything is asked of it.
+void ShowAsChoice(QAction* Item, QMenu* Menu);
 
 // Left out of what assistive tools see: another control says what it shows.
 // Before anything is asked of it.

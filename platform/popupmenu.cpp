@@ -1,5 +1,7 @@
 #include "platform/popupmenu.h"
 
+#include "platform/accessible.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -60,6 +62,8 @@ TMenuItem TPopupMenu::AddItem(const QString& Caption, TNotifyEvent OnClick, TMar
 {
     QAction* Action = menu_->addAction(Caption);
     Action->setCheckable(Mark != TMark::None);
+    if (Mark != TMark::None)
+        ShowAsChoice(Action, menu_);
     if (Mark == TMark::Radio) {
         if (!radio_)
             radio_ = new QActionGroup(menu_);

@@ -235,6 +235,19 @@ private slots:
                     ++Items;
                 }
         QVERIFY(Items >= 10);
+        // An item that can be chosen says whether it is, either way.
+        QAction* Sound = MenuItem(F, "", "Zvuk");
+        for (const bool On : {true, false}) {
+            Sound->setChecked(On);
+            QAccessibleInterface* Item = QAccessible::queryAccessibleInterface(Sound);
+            QVERIFY(Item);
+            QCOMPARE(Item->role(), QAccessible::MenuItem);
+            QCOMPARE(Item->text(QAccessible::Name), On ? QStringLiteral("Zvuk") : QStringLiteral("Zvuk, nezvolené"));
+            QCOMPARE(bool(Item->state().checked), On);
+            // Its menu finds it among its items, as a reader asks.
+            QVERIFY(Item->parent());
+            QVERIFY(Item->parent()->indexOfChild(Item) >= 0);
+        }
     }
 
     // Each turn's news says what happened in its order, and no more: the

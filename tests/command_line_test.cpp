@@ -55,8 +55,8 @@ private slots:
         const TRanWith Text = Run({"--review", File});
         QCOMPARE(Text.ExitCode, 0);
         QCOMPARE(Text.Err, QString());
-        QVERIFY2(Text.Out.startsWith("Player1 (Person) against Player2 (Computer – hard); unfinished, turns: 24.")
-                     || Text.Out.startsWith("Hráč1 (Človek) proti Hráč2 (Počítač – ťažký); nedohraná, ťahov: 24."),
+        QVERIFY2(Text.Out.startsWith("Player1 against Computer – hard; unfinished, turns: 24.")
+                     || Text.Out.startsWith("Hráč1 proti Počítač – ťažký; nedohraná, ťahov: 24."),
                  qPrintable(Text.Out));
         QCOMPARE(Text.Out.count("ťahy ako najlepší: ") + Text.Out.count("pushes as good as the best: "), 2);
         // For scripts: a header, then a line a turn: the eight fields scripts

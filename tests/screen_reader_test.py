@@ -24,50 +24,17 @@ import pyatspi
 from PIL import Image, ImageChops, ImageGrab
 
 from glibloop import fail, pump
+from reader_bus import child_of_role, events, find_frame, end, focused, reader_starts, set_status
 
 GAME = sys.argv[1]
 STONES = ["sivý kamienok", "zelený trojuholník", "modrý štvorec", "jantárový šesťuholník",
           "fialový kosoštvorec", "rubínová hviezda", "zlatý briliant"]
 EMPTY = "prázdne"
 TILE_W, TILE_H = 50, 59
-events = []
-
-
-def on_event(event):
-    try:
-        role, name = event.source.getRole(), event.source.name
-    except Exception:  # gone already
-        role, name = None, ""
-    events.append((event.type, role, name, event.detail1, event.source))
 
 
 def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True, timeout=20)
-
-
-def set_status(prop, on):
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:" + prop,
-                    "variant:boolean:" + ("true" if on else "false")], check=True, stdout=subprocess.DEVNULL)
-
-
-def find_frame():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is None:
-            continue
-        for j in range(app.childCount):
-            frame = app.getChildAtIndex(j)
-            if frame is not None and frame.name == "Kamene":
-                return frame
-    return None
-
-
-def child_of_role(parent, role):
-    found = [parent.getChildAtIndex(i) for i in range(parent.childCount)
-             if parent.getChildAtIndex(i).getRole() == role]
-    return found
 
 
 def extents(obj):
@@ -127,10 +94,6 @@ def wait_news(count):
     return events[at][2], at
 
 
-def focused(since, until=None):
-    return [e for e in events[since:until] if e[0] == "object:state-changed:focused" and e[3] == 1]
-
-
 game = subprocess.Popen([GAME, "--seed", "11", "--player2", "normal"],
                         env={**os.environ, "LC_ALL": "C.UTF-8", "LANGUAGE": ""})
 try:
@@ -138,16 +101,7 @@ try:
     time.sleep(1)
     if find_frame() is not None:
         fail("the game is on the accessibility bus before any screen reader runs")
-    # A screen reader starts.
-    set_status("ScreenReaderEnabled", True)
-    if not pump(10, lambda: find_frame() is not None):
-        fail("the game did not join the accessibility bus when the screen reader started")
-    frame = find_frame()
-    if frame.getRole() != pyatspi.ROLE_FRAME:
-        fail(f"the window is told as a {frame.getRoleName()}, not a frame")
-    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:state-changed:showing")
-    # The bridge hears of the listener from the registry.
-    pump(1)
+    frame = reader_starts()
 
     table, = child_of_role(frame, pyatspi.ROLE_TABLE)
     stone, = child_of_role(frame, pyatspi.ROLE_LIST)
@@ -244,11 +198,7 @@ try:
     print(f"{turns} turns told, {scored} scoring; the board, the aims, the news and {len(named)} menu items",
           flush=True)
 finally:
-    game.terminate()
-    try:
-        game.wait(10)
-    except subprocess.TimeoutExpired:
-        game.kill()
+    end(game)
 
 # Qt's stand-in for a bridge on these platforms is no bridge to join.
 for platform in ("offscreen", "minimal"):

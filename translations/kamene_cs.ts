@@ -153,6 +153,10 @@
         <source>Záznamy hier…</source>
         <translation>Záznamy her…</translation>
     </message>
+    <message>
+        <source>%1, nezvolené</source>
+        <translation>%1, nezvoleno</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -153,6 +153,10 @@
         <source>Záznamy hier…</source>
         <translation>Spielaufzeichnungen…</translation>
     </message>
+    <message>
+        <source>%1, nezvolené</source>
+        <translation>%1, nicht gewählt</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

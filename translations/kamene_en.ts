@@ -153,6 +153,10 @@
         <source>Záznamy hier…</source>
         <translation>Game records…</translation>
     </message>
+    <message>
+        <source>%1, nezvolené</source>
+        <translation>%1, not chosen</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -88,8 +88,14 @@ QString SideText(const std::string (&Players)[2], int Side)
     TPlayers P;
     for (int K = 0; K < 2; ++K)
         P.Side[K] = PlayerOfWord(Players[K]).value_or(TPlayer::Human);
-    return QCoreApplication::translate("Review", "%1 (%2)")
-        .arg(QCoreApplication::translate("Players", "Hráč%1").arg(Side + 1), PlayerChoice(P.Side[Side]));
+    // Named as the game named them, with the computer's level: "Hráč1",
+    // "Počítač – ťažký", and with two computers "Počítač1 (Počítač – ťažký)".
+    const QString Name = PlayerName(P, Side);
+    if (!IsComputer(P.Side[Side]))
+        return Name;
+    if (!IsComputer(P.Side[1 - Side]))
+        return PlayerChoice(P.Side[Side]);
+    return QCoreApplication::translate("Review", "%1 (%2)").arg(Name, PlayerChoice(P.Side[Side]));
 }
 
 QString FiguresText(const TPlayerReview& S)
