@@ -186,6 +186,9 @@ constexpr double EXPERT_SLOPE = 0.00878;
 // it is not looked at, and often takes them back.
 constexpr double LAST_MOVE_WEIGHT = 0.5;
 constexpr int32_t EXPERT_DEPTH = 4;
+// The luck of a draw is judged a move shorter: all seven kinds are looked
+// at, which four moves deep would cost the review seven times its time.
+constexpr int32_t LUCK_DEPTH = 3;
 // Values this close are equal; the larger gain decides between them.
 constexpr double EXPERT_TIE = 1e-7;
 // Pruning keeps this far clear of rounding, so that it never changes a
@@ -307,13 +310,19 @@ public:
     // The best worth and the pushes that have it (Choose's choice among
     // them, its rule without chance), and Played's worth, all exact.
     TExpertJudgement Judge(const TPosition& P, int32_t Kind, int32_t Played);
+    // Every push's worth, exactly.
+    std::array<double, SLOTS> Ranking(const TPosition& P, int32_t Kind);
+    // What drawing Kind rather than any kind did for P's mover, looking
+    // LUCK_DEPTH moves ahead.
+    double Luck(const TPosition& P, int32_t Kind);
 
 private:
     // Values every push of Kind from P as Choose does: Value[Slot] exact
     // where it lies within EXPERT_TIE of the best (UNKNOWN below that),
     // Gain[Slot] what it scores at once; the best value. A push that wins
     // at once is worth 1, and then only such pushes are valued.
-    double Values(const TPosition& P, int32_t Kind, double (&Value)[SLOTS], int32_t (&Gain)[SLOTS]);
+    double Values(const TPosition& P, int32_t Kind, double (&Value)[SLOTS], int32_t (&Gain)[SLOTS],
+                  int32_t Depth = EXPERT_DEPTH);
 
     // What is known of a node's value: it lies in [Low, High].
     struct TBounds {
@@ -526,7 +535,7 @@ double TExpertSearch::Worth(const TPosition& P, int32_t Kind, int32_t Slot)
 
 constexpr double UNKNOWN = -std::numeric_limits<double>::infinity();
 
-double TExpertSearch::Values(const TPosition& P, int32_t Kind, double (&Value)[SLOTS], int32_t (&Gain)[SLOTS])
+double TExpertSearch::Values(const TPosition& P, int32_t Kind, double (&Value)[SLOTS], int32_t (&Gain)[SLOTS], int32_t Depth)
 {
     const int32_t Lead = P.MoverScore() - P.OtherScore();
     TChild Root[SLOTS];
@@ -564,7 +573,7 @@ double TExpertSearch::Values(const TPosition& P, int32_t Kind, double (&Value)[S
         // Only a value within EXPERT_TIE of the best can be played: any
         // below that may stay a bound.
         const double Floor = Top == UNKNOWN ? -2.0 : Top - EXPERT_TIE - 1e-9;
-        const double V = -Chance(Root[Slot].Board, -(Lead + Gain[Slot]), EXPERT_DEPTH - 1, -2.0, -Floor);
+        const double V = -Chance(Root[Slot].Board, -(Lead + Gain[Slot]), Depth - 1, -2.0, -Floor);
         Value[Slot] = V > Floor ? V : UNKNOWN;
         Top = std::max(Top, Value[Slot]);
     }
@@ -603,6 +612,25 @@ TExpertJudgement TExpertSearch::Judge(const TPosition& P, int32_t Kind, int32_t 
     return View;
 }
 
+std::array<double, SLOTS> TExpertSearch::Ranking(const TPosition& P, int32_t Kind)
+{
+    std::array<double, SLOTS> Worths;
+    for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
+        Worths[size_t(Slot)] = Worth(P, Kind, Slot);
+    return Worths;
+}
+
+double TExpertSearch::Luck(const TPosition& P, int32_t Kind)
+{
+    double Best[KINDS], Sum = 0;
+    for (int32_t K = 0; K < KINDS; ++K) {
+        double Value[SLOTS];
+        int32_t Gain[SLOTS];
+        Sum += Best[K] = Values(P, K, Value, Gain, LUCK_DEPTH);
+    }
+    return Best[Kind] - Sum / KINDS;
+}
+
 } // namespace
 
 int32_t ChooseSlot(const TPosition& P, int32_t Kind, TLevel Level, TChoiceRandom& Random, int32_t QuietTurns)
@@ -627,6 +655,16 @@ double ExpertWorth(const TPosition& P, int32_t Kind, int32_t Slot)
 TExpertJudgement ExpertJudges(const TPosition& P, int32_t Kind, int32_t Played)
 {
     return TExpertSearch().Judge(P, Kind, Played);
+}
+
+std::array<double, SLOTS> ExpertRanking(const TPosition& P, int32_t Kind)
+{
+    return TExpertSearch().Ranking(P, Kind);
+}
+
+double ExpertLuck(const TPosition& P, int32_t Kind)
+{
+    return TExpertSearch().Luck(P, Kind);
 }
 
 void TQuietSpell::TurnPlayed(const TPosition& P)

@@ -4,6 +4,7 @@
 
 #include "game/rules.h"
 
+#include <array>
 #include <cstdint>
 
 // A level names a way of playing.
@@ -61,6 +62,16 @@ struct TExpertJudgement {
     int32_t BestSlot = 0;
 };
 TExpertJudgement ExpertJudges(const TPosition& P, int32_t Kind, int32_t Played);
+
+// What each of the fifteen pushes of Kind from P is worth to P's mover, as
+// ExpertWorth values it.
+std::array<double, SLOTS> ExpertRanking(const TPosition& P, int32_t Kind);
+
+// What drawing Kind did for P's mover (-2 ... 2): the best push's worth
+// with it less the mean, over the kinds that may come, of the best push's
+// worth with each, both as a search a move shorter than ExpertWorth's
+// values them.
+double ExpertLuck(const TPosition& P, int32_t Kind);
 
 // How many turns in a row have scored nothing for anybody, which ChooseSlot
 // takes as QuietTurns; from a game's start.

@@ -29,6 +29,8 @@ TTurnReview ReviewTurn(const TRecord& R, size_t K, const TPosition& Before)
     T.Best = J.BestSlot;
     T.Chance = ChanceOf(J.Played);
     T.BestChance = ChanceOf(J.Best);
+    // As a chance, half the worth.
+    T.Luck = ExpertLuck(Before, Turn.Kind) / 2;
     return T;
 }
 
@@ -145,6 +147,8 @@ void TSummaries::Add(const TTurnReview& T)
     S.Good += T.Class() == TTurnReview::TClass::Good;
     S.Inaccuracies += T.Class() == TTurnReview::TClass::Inaccuracy;
     S.AccuracySum += T.Accuracy();
+    S.Lost += T.Lost();
+    S.Luck += T.Luck;
     S.Mistakes += T.Mark() == TTurnReview::TMark::Mistake;
     S.Blunders += T.Mark() == TTurnReview::TMark::Blunder;
     if (T.Mark() == TTurnReview::TMark::None)

@@ -38,6 +38,10 @@ struct TTurnReview {
     // The mover's chance of winning (0 ... 1) after the push made, after
     // the best.
     double Chance = 0, BestChance = 0;
+    // What the stone drawn did to the mover's chance (-1 ... 1): the best
+    // chance with it less the mean of the best chances with each kind that
+    // could have come, as a search a move shorter judges them.
+    double Luck = 0;
 
     double Lost() const { return BestChance - Chance; }
     enum class TMark { None, Mistake, Blunder };
@@ -61,6 +65,9 @@ struct TPlayerReview {
     // The mean of the pushes' accuracy, 0 ... 100 (100 with no push).
     double AccuracySum = 0;
     double Accuracy() const { return Moves ? AccuracySum / Moves : 100; }
+    // Summed over the player's pushes: the chance they gave away, and what
+    // the stones drawn did to it (each turn's Lost and Luck).
+    double Lost = 0, Luck = 0;
     // The turns of the costliest pushes, most first: at most three, each a
     // mistake at least. None: the stones decided.
     std::vector<size_t> Costliest;

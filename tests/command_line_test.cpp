@@ -60,15 +60,16 @@ private slots:
                  qPrintable(Text.Out));
         QCOMPARE(Text.Out.count("ťahy ako najlepší: ") + Text.Out.count("pushes as good as the best: "), 2);
         // For scripts: a header, then a line a turn: the eight fields scripts
-        // have read from the first, then the push's class and accuracy.
+        // have read from the first, then the push's class, accuracy and luck.
         const TRanWith Tsv = Run({"--review", File, "--tsv"});
         QCOMPARE(Tsv.ExitCode, 0);
         const QStringList Lines = Tsv.Out.trimmed().split('\n');
         QCOMPARE(Lines.size(), 25);
-        QCOMPARE(Lines[0], QString("turn\tplayer\tkind\tslot\tbest\tchance\tbest_chance\tlost\tclass\taccuracy"));
+        QCOMPARE(Lines[0], QString("turn\tplayer\tkind\tslot\tbest\tchance\tbest_chance\tlost\tclass\taccuracy\tluck"));
+        double Luck[2] = {0, 0};
         for (int K = 1; K < Lines.size(); ++K) {
             const QStringList F = Lines[K].split('\t');
-            QCOMPARE(F.size(), 10);
+            QCOMPARE(F.size(), 11);
             QCOMPARE(F[0].toInt(), K);
             QCOMPARE(F[1].toInt(), Game.Turns[size_t(K - 1)].Who);
             QCOMPARE(F[2].toInt(), Game.Turns[size_t(K - 1)].Kind);
@@ -79,6 +80,18 @@ private slots:
             QVERIFY2(QStringList({"best", "good", "inaccuracy", "mistake", "blunder"}).contains(F[8]), qPrintable(F[8]));
             QCOMPARE(F[8] == "best", F[3] == F[4]);
             QVERIFY(F[9].toDouble() > 0 && F[9].toDouble() <= 100 && (F[8] != "best" || F[9] == "100.0"));
+            QVERIFY(std::abs(F[10].toDouble()) <= 100);
+            Luck[F[1].toInt() - 1] += F[10].toDouble();
+        }
+        // Each player's luck in the figures is the sum of theirs.
+        for (int Player = 0; Player < 2; ++Player) {
+            const QRegularExpression Said(QStringLiteral("(?:šťastie s kameňmi|luck with the stones): ([+−]?)(\\d+)"));
+            QRegularExpressionMatchIterator Each = Said.globalMatch(Text.Out);
+            for (int Skip = 0; Skip < Player; ++Skip)
+                Each.next();
+            const QRegularExpressionMatch M = Each.next();
+            const double Told = (M.captured(1) == "−" ? -1 : 1) * M.captured(2).toDouble();
+            QVERIFY2(std::abs(Told - Luck[Player]) <= 1.0, qPrintable(Text.Out));
         }
         // A review that cannot be written is no success.
         for (const QStringList& Arguments : {QStringList{"--review", File}, QStringList{"--review", File, "--tsv"}}) {

@@ -9,6 +9,7 @@
 #include "game/review.h"
 #include "platform/rtl.h"
 #include "window/recorder.h"
+#include "window/words.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -162,6 +163,43 @@ private slots:
             Button(&R, "Doska pred ťahom")->click();
             QCOMPARE(DrawnBoard(H, R.Board().Surface()), RowsOf(B.Before));
             QVERIFY(Button(&R, "Doska po lepšom ťahu"));
+        }
+        // Every push ranked: fifteen rows, best first, the one played and the
+        // best named; a row chosen marks its push on the board.
+        {
+            const TTurnReview& B = Review[Better];
+            R.GoTo(Better);
+            Button(&R, "Všetky ťahy")->click();
+            auto* Ranking = R.findChild<QListWidget*>("Ranking");
+            QVERIFY(Ranking && !Ranking->isHidden());
+            QCOMPARE(Ranking->count(), SLOTS);
+            QVERIFY2(Ranking->item(0)->text().startsWith("1. " + PushName(B.Best)) || Ranking->item(0)->text().contains(", najlepší"),
+                     qPrintable(Ranking->item(0)->text()));
+            QVERIFY(Ranking->currentItem()->text().contains(", hraný"));
+            QVERIFY(Ranking->currentItem()->text().contains(PushName(B.Slot) + " — šanca " + QString::number(qRound(100 * B.Chance)) + " %"));
+            int Last = 0;
+            for (int Row = 0; Row < SLOTS; ++Row) {
+                const QRegularExpressionMatch M = QRegularExpression(" — šanca (\\d+) %").match(Ranking->item(Row)->text());
+                QVERIFY(M.hasMatch());
+                QVERIFY(Row == 0 || M.captured(1).toInt() <= Last);
+                Last = M.captured(1).toInt();
+            }
+            Ranking->setCurrentRow(0);
+            const int32_t S = PictureScale(), In = TBoardView::MARK_WIDTH * S;
+            const QRect Inner(In, In, TILE_W * S - 2 * In, TILE_H * S - 2 * In);
+            int32_t First = -1;
+            for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
+                if (Ranking->item(0)->text().startsWith("1. " + PushName(Slot) + " — "))
+                    First = Slot;
+            QVERIFY(First >= 0);
+            const QImage Marked = R.Board().Surface().copy(QRect(SlotPosition(First) * S, QSize(TILE_W, TILE_H) * S));
+            const QImage Tile = H.Tile(B.Kind).Image().convertToFormat(Marked.format());
+            QVERIFY(First == B.Slot || Marked.copy(Inner) == Tile.copy(Inner));
+            // Stepping on ranks the next turn's pushes.
+            R.GoTo(Better + 1 < Game.Turns.size() ? Better + 1 : 0);
+            QCOMPARE(Ranking->count(), SLOTS);
+            Button(&R, "Skryť ťahy")->click();
+            QVERIFY(Ranking->isHidden());
         }
         // Past the last, it says so.
         R.GoTo(Game.Turns.size());

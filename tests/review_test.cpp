@@ -195,6 +195,47 @@ private slots:
         }
     }
 
+    // The stone that wins at once is the luckiest there is: luck is what the
+    // stone drawn did against the mean of those that could have come.
+    void theStoneThatWinsIsLuck()
+    {
+        // Kind 0 lands beside the two 0s: a run, and with a lead of 295 the
+        // game; no other kind can make a run.
+        const TPosition P = PositionOf({".....", ".....", ".....", ".....", ".00.."}, 295, 0, true);
+        double Luck[KINDS], Sum = 0;
+        for (int32_t Kind = 0; Kind < KINDS; ++Kind)
+            Sum += Luck[Kind] = ExpertLuck(P, Kind);
+        QVERIFY(std::abs(Sum) < 1e-9);
+        QVERIFY2(Luck[0] > 0.1, qPrintable(QString::number(Luck[0])));
+        for (int32_t Kind = 1; Kind < KINDS; ++Kind)
+            QVERIFY(Luck[Kind] < Luck[0]);
+        // A turn's review gives it as a chance, and a player's figures sum it.
+        TRecord Game;
+        Game.Players[0] = Game.Players[1] = "human";
+        Game.Opening = P;
+        Game.Turns = {{1, 0, 0, 0}};
+        const TTurnReview T = ReviewTurn(Game, 0, P);
+        QCOMPARE(T.Luck, Luck[0] / 2);
+        QCOMPARE(Summary({T, T}, 1).Luck, Luck[0]);
+    }
+
+    // Every push ranked: the fifteen pushes' worths, the best and the one
+    // played among them as the judgement gives them.
+    void everyPushIsRanked()
+    {
+        const TRecord Game = Played(TLevel::Hard, TLevel::Hard, 3, 12);
+        for (const size_t K : {size_t(4), size_t(9)}) {
+            const TPosition Before = Replay(Game, K).Position;
+            const int32_t Kind = Game.Turns[K].Kind, Played = Game.Turns[K].Slot;
+            const std::array<double, SLOTS> Worths = ExpertRanking(Before, Kind);
+            const TExpertJudgement J = ExpertJudges(Before, Kind, Played);
+            QVERIFY(std::abs(*std::max_element(Worths.begin(), Worths.end()) - J.Best) < 1e-9);
+            QVERIFY(std::abs(Worths[size_t(J.BestSlot)] - J.Best) < 1e-9);
+            QVERIFY(J.Played == J.Best || std::abs(Worths[size_t(Played)] - J.Played) < 1e-9);
+            QCOMPARE(Worths[3], ExpertWorth(Before, Kind, 3));
+        }
+    }
+
     void theTurnAskedForComesFirstAndACancelledReviewEnds()
     {
         const TRecord Game = Played(TLevel::Normal, TLevel::Normal, 7, 60);

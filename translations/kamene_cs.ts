@@ -405,6 +405,18 @@
         <source>Doska pred ťahom</source>
         <translation>Deska před tahem</translation>
     </message>
+    <message>
+        <source>Všetky ťahy</source>
+        <translation>Všechny tahy</translation>
+    </message>
+    <message>
+        <source>Skryť ťahy</source>
+        <translation>Skrýt tahy</translation>
+    </message>
+    <message>
+        <source>Všetky ťahy podľa šance</source>
+        <translation>Všechny tahy podle šance</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -508,20 +520,12 @@
         <translation>vyhrál %1, %2</translation>
     </message>
     <message>
-        <source>Ani jeden ťah nestratil 5 bodov šance: rozhodli kamene.</source>
-        <translation>Žádný tah neztratil 5 bodů šance: rozhodly kameny.</translation>
-    </message>
-    <message>
         <source>Ťah %1: %2 %3 — šanca %4 %, po najlepšom %5 %</source>
         <translation>Tah %1: %2 %3 — šance %4 %, po nejlepším %5 %</translation>
     </message>
     <message>
         <source>Ťah %1: %2 %3 — šanca %4 %</source>
         <translation>Tah %1: %2 %3 — šance %4 %</translation>
-    </message>
-    <message>
-        <source>presnosť %1 %; ťahy ako najlepší: %2 z %3; dobré: %4; nepresnosti: %5; chyby: %6; hrubé chyby: %7</source>
-        <translation>přesnost %1 %; tahy jako nejlepší: %2 z %3; dobré: %4; nepřesnosti: %5; chyby: %6; hrubé chyby: %7</translation>
     </message>
     <message>
         <source>najlepší ťah</source>
@@ -542,6 +546,42 @@
     <message>
         <source>hrubá chyba</source>
         <translation>hrubá chyba</translation>
+    </message>
+    <message>
+        <source>%1. %2 — šanca %3 %</source>
+        <translation>%1. %2 — šance %3 %</translation>
+    </message>
+    <message>
+        <source>, najlepší</source>
+        <translation>, nejlepší</translation>
+    </message>
+    <message>
+        <source>, hraný</source>
+        <translation>, zahraný</translation>
+    </message>
+    <message>
+        <source>presnosť %1 %; ťahy ako najlepší: %2 z %3; dobré: %4; nepresnosti: %5; chyby: %6; hrubé chyby: %7; šťastie s kameňmi: %8 bodov šance</source>
+        <translation>přesnost %1 %; tahy jako nejlepší: %2 z %3; dobré: %4; nepřesnosti: %5; chyby: %6; hrubé chyby: %7; štěstí s kameny: %8 bodů šance</translation>
+    </message>
+    <message>
+        <source>Ťahmi získal %1 na súperovi %2 bodov šance, kameňmi %3 %4.</source>
+        <translation>Tahy získal %1 na soupeři %2 bodů šance, kameny %3 %4.</translation>
+    </message>
+    <message>
+        <source>Viac rozhodli kamene.</source>
+        <translation>Více rozhodly kameny.</translation>
+    </message>
+    <message>
+        <source>Viac rozhodli ťahy.</source>
+        <translation>Více rozhodly tahy.</translation>
+    </message>
+    <message>
+        <source>šťastie s kameňom: %1 bodov šance</source>
+        <translation>štěstí s kamenem: %1 bodů šance</translation>
+    </message>
+    <message>
+        <source>Ani jeden ťah nestratil 5 bodov šance.</source>
+        <translation>Žádný tah neztratil 5 bodů šance.</translation>
     </message>
 </context>
 <context>
@@ -599,10 +639,6 @@
         <translation>&lt;b&gt;Okno.&lt;/b&gt; Okno lze zvětšit tažením za okraj nebo maximalizací; hra je celé vyplní. F11 nebo Ctrl+Shift+F přepne na celou obrazovku a zpět, Esc celou obrazovku opustí. Ctrl+Q (nebo „Konec“ v nabídce) hru ukončí.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom: ťah, ktorý stratí aspoň 5 bodov šance na výhru, je chyba, aspoň 10 hrubá chyba. „Ukáž lepší ťah“ ukáže, čo by zahral expert, a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
-        <translation>&lt;b&gt;Záznamy a přehled her.&lt;/b&gt; Každá hra se uchová. „Záznamy her…“ v nabídce je ukáže; hru lze projít tah po tahu (Home, šipky doleva a doprava, End), přehrát ji a nechat posoudit expertem: tah, který ztratí aspoň 5 bodů šance na výhru, je chyba, aspoň 10 hrubá chyba. „Ukaž lepší tah“ ukáže, co by zahrál expert, a „Hrát odsud“ pokračuje ve hře od zobrazeného tahu se stejnými kameny (do výsledků se nezapočítá).</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila, a okno na chvíľu napíše „Pokračuje nedohraná hra“. Záznam, ktorý sa nedá dohrať, sa odloží vedľa a okno povie, kam; začne sa nová hra.</source>
         <translation>&lt;b&gt;Rozehraná hra.&lt;/b&gt; Hra, která se nedohrála, pokračuje při dalším spuštění tam, kde skončila, a okno na chvíli napíše „Pokračuje nedohraná hra“. Záznam, který nelze dohrát, se odloží vedle a okno řekne kam; začne nová hra.</translation>
     </message>
@@ -613,6 +649,10 @@
     <message>
         <source>&lt;b&gt;Čítanie dosky.&lt;/b&gt; Doska je tabuľka 5 × 5: políčko povie svoj kameň, riadok a stĺpec sú záhlavia tabuľky. V Orce ju prečítate plochým prehľadom: na numerickej klávesnici 7, 8 a 9 čítajú predošlý, tento a ďalší riadok okna, 4, 5 a 6 slovo. Tak isto sa číta doska v prehľade hry a zoznam záznamov, kde Enter otvorí hru.</source>
         <translation>&lt;b&gt;Čtení desky.&lt;/b&gt; Deska je tabulka 5 × 5: políčko řekne svůj kámen, řádek a sloupec jsou záhlaví tabulky. V Orce ji přečtete plochým přehledem: na numerické klávesnici 7, 8 a 9 čtou předchozí, tento a další řádek okna, 4, 5 a 6 slovo. Stejně se čte deska v přehledu hry a seznam záznamů, kde Enter otevře hru.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom. Ťah, ktorý nestratí nič zo šance na výhru, je najlepší; ktorý stratí menej ako 2 body šance, dobrý; 2 až 5 nepresnosť; 5 až 10 chyba; 10 a viac hrubá chyba. Presnosť hráča je priemer jeho ťahov: 100 % za najlepší, za každých 20 stratených bodov e-krát menej. Šťastie s kameňom je, o koľko kameň, ktorý prišiel, zlepšil šancu oproti priemeru kameňov, čo mohli prísť; súčet za hráča ukáže, či viac rozhodli ťahy, alebo kamene. „Ukáž lepší ťah“ ukáže, čo by zahral expert, „Všetky ťahy“ zoradí všetkých pätnásť vložení podľa šance a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
+        <translation>&lt;b&gt;Záznamy a přehled her.&lt;/b&gt; Každá hra se uchová. „Záznamy her…“ v nabídce je ukáže; hru lze projít tah po tahu (Home, šipky doleva a doprava, End), přehrát ji a nechat posoudit expertem. Tah, který neztratí nic ze šance na výhru, je nejlepší; který ztratí méně než 2 body šance, dobrý; 2 až 5 nepřesnost; 5 až 10 chyba; 10 a více hrubá chyba. Přesnost hráče je průměr jeho tahů: 100 % za nejlepší, za každých 20 ztracených bodů e-krát méně. Štěstí s kamenem je, o kolik kámen, který přišel, zlepšil šanci proti průměru kamenů, které mohly přijít; součet za hráče ukáže, zda více rozhodly tahy, nebo kameny. „Ukaž lepší tah“ ukáže, co by zahrál expert, „Všechny tahy“ seřadí všech patnáct vložení podle šance a „Hrát odsud“ pokračuje ve hře od zobrazeného tahu se stejnými kameny (do výsledků se nezapočítá).</translation>
     </message>
 </context>
 <context>

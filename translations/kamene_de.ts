@@ -405,6 +405,18 @@
         <source>Doska pred ťahom</source>
         <translation>Brett vor dem Zug</translation>
     </message>
+    <message>
+        <source>Všetky ťahy</source>
+        <translation>Alle Züge</translation>
+    </message>
+    <message>
+        <source>Skryť ťahy</source>
+        <translation>Züge ausblenden</translation>
+    </message>
+    <message>
+        <source>Všetky ťahy podľa šance</source>
+        <translation>Alle Züge nach Gewinnchance</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -508,20 +520,12 @@
         <translation>%1 hat gewonnen, %2</translation>
     </message>
     <message>
-        <source>Ani jeden ťah nestratil 5 bodov šance: rozhodli kamene.</source>
-        <translation>Kein Zug hat 5 Punkte Chance verschenkt: die Steine haben entschieden.</translation>
-    </message>
-    <message>
         <source>Ťah %1: %2 %3 — šanca %4 %, po najlepšom %5 %</source>
         <translation>Zug %1: %2 %3 — Chance %4 %, nach dem besten %5 %</translation>
     </message>
     <message>
         <source>Ťah %1: %2 %3 — šanca %4 %</source>
         <translation>Zug %1: %2 %3 — Chance %4 %</translation>
-    </message>
-    <message>
-        <source>presnosť %1 %; ťahy ako najlepší: %2 z %3; dobré: %4; nepresnosti: %5; chyby: %6; hrubé chyby: %7</source>
-        <translation>Genauigkeit %1 %; Züge so gut wie der beste: %2 von %3; gut: %4; Ungenauigkeiten: %5; Fehler: %6; grobe Fehler: %7</translation>
     </message>
     <message>
         <source>najlepší ťah</source>
@@ -542,6 +546,42 @@
     <message>
         <source>hrubá chyba</source>
         <translation>grober Fehler</translation>
+    </message>
+    <message>
+        <source>%1. %2 — šanca %3 %</source>
+        <translation>%1. %2 — Chance %3 %</translation>
+    </message>
+    <message>
+        <source>, najlepší</source>
+        <translation>, der beste</translation>
+    </message>
+    <message>
+        <source>, hraný</source>
+        <translation>, gespielt</translation>
+    </message>
+    <message>
+        <source>presnosť %1 %; ťahy ako najlepší: %2 z %3; dobré: %4; nepresnosti: %5; chyby: %6; hrubé chyby: %7; šťastie s kameňmi: %8 bodov šance</source>
+        <translation>Genauigkeit %1 %; Züge so gut wie der beste: %2 von %3; gute: %4; Ungenauigkeiten: %5; Fehler: %6; grobe Fehler: %7; Glück mit den Steinen: %8 Punkte Chance</translation>
+    </message>
+    <message>
+        <source>Ťahmi získal %1 na súperovi %2 bodov šance, kameňmi %3 %4.</source>
+        <translation>Durch die Züge gewann %1 %2 Punkte Chance auf den anderen, durch die Steine %3 %4.</translation>
+    </message>
+    <message>
+        <source>Viac rozhodli kamene.</source>
+        <translation>Mehr entschieden die Steine.</translation>
+    </message>
+    <message>
+        <source>Viac rozhodli ťahy.</source>
+        <translation>Mehr entschieden die Züge.</translation>
+    </message>
+    <message>
+        <source>šťastie s kameňom: %1 bodov šance</source>
+        <translation>Glück mit dem Stein: %1 Punkte Chance</translation>
+    </message>
+    <message>
+        <source>Ani jeden ťah nestratil 5 bodov šance.</source>
+        <translation>Kein Zug gab 5 Punkte Chance ab.</translation>
     </message>
 </context>
 <context>
@@ -599,10 +639,6 @@
         <translation>&lt;b&gt;Das Fenster&lt;/b&gt; lässt sich durch Ziehen am Rand oder durch Maximieren vergrößern; das Spiel füllt es ganz aus. F11 oder Strg+Umschalt+F schaltet auf Vollbild und zurück, Esc verlässt das Vollbild. Strg+Q (oder „Beenden“ im Menü) beendet das Spiel.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom: ťah, ktorý stratí aspoň 5 bodov šance na výhru, je chyba, aspoň 10 hrubá chyba. „Ukáž lepší ťah“ ukáže, čo by zahral expert, a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
-        <translation>&lt;b&gt;Spielaufzeichnungen und Analyse.&lt;/b&gt; Jedes Spiel wird aufbewahrt. „Spielaufzeichnungen…“ im Menü listet sie auf; ein Spiel lässt sich Zug für Zug durchgehen (Pos1, Pfeiltasten links und rechts, Ende), abspielen und vom Experten bewerten: ein Zug, der mindestens 5 Punkte Gewinnchance verschenkt, ist ein Fehler, mindestens 10 ein grober Fehler. „Besseren Zug zeigen“ zeigt, was der Experte gespielt hätte, und „Von hier weiterspielen“ setzt das Spiel ab dem gezeigten Zug mit denselben Steinen fort (es zählt nicht in den Ergebnissen).</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila, a okno na chvíľu napíše „Pokračuje nedohraná hra“. Záznam, ktorý sa nedá dohrať, sa odloží vedľa a okno povie, kam; začne sa nová hra.</source>
         <translation>&lt;b&gt;Ein unvollendetes Spiel&lt;/b&gt; geht beim nächsten Start dort weiter, wo es aufgehört hat, und das Fenster zeigt kurz „Ein unbeendetes Spiel geht weiter“. Eine Aufzeichnung, die sich nicht weiterspielen lässt, wird daneben beiseitegelegt, und das Fenster sagt, wohin; ein neues Spiel beginnt.</translation>
     </message>
@@ -613,6 +649,10 @@
     <message>
         <source>&lt;b&gt;Čítanie dosky.&lt;/b&gt; Doska je tabuľka 5 × 5: políčko povie svoj kameň, riadok a stĺpec sú záhlavia tabuľky. V Orce ju prečítate plochým prehľadom: na numerickej klávesnici 7, 8 a 9 čítajú predošlý, tento a ďalší riadok okna, 4, 5 a 6 slovo. Tak isto sa číta doska v prehľade hry a zoznam záznamov, kde Enter otvorí hru.</source>
         <translation>&lt;b&gt;Das Brett lesen.&lt;/b&gt; Das Brett ist eine Tabelle 5 × 5: ein Feld nennt seinen Stein, Reihe und Spalte sind die Köpfe der Tabelle. In Orca lesen Sie es mit dem flachen Überblick: auf dem Ziffernblock lesen 7, 8 und 9 die vorige, diese und die nächste Zeile des Fensters, 4, 5 und 6 ein Wort. Ebenso liest sich das Brett im Spielüberblick und die Liste der Aufzeichnungen, wo Enter ein Spiel öffnet.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom. Ťah, ktorý nestratí nič zo šance na výhru, je najlepší; ktorý stratí menej ako 2 body šance, dobrý; 2 až 5 nepresnosť; 5 až 10 chyba; 10 a viac hrubá chyba. Presnosť hráča je priemer jeho ťahov: 100 % za najlepší, za každých 20 stratených bodov e-krát menej. Šťastie s kameňom je, o koľko kameň, ktorý prišiel, zlepšil šancu oproti priemeru kameňov, čo mohli prísť; súčet za hráča ukáže, či viac rozhodli ťahy, alebo kamene. „Ukáž lepší ťah“ ukáže, čo by zahral expert, „Všetky ťahy“ zoradí všetkých pätnásť vložení podľa šance a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
+        <translation>&lt;b&gt;Spielaufzeichnungen und Analysen.&lt;/b&gt; Jedes Spiel wird aufbewahrt. „Spielaufzeichnungen…“ im Menü listet sie auf; ein Spiel lässt sich Zug für Zug durchgehen (Pos1, Pfeiltasten links und rechts, Ende), nachspielen und vom Experten analysieren. Ein Zug, der nichts von der Gewinnchance abgibt, ist der beste; einer, der weniger als 2 Punkte Chance abgibt, gut; 2 bis 5 eine Ungenauigkeit; 5 bis 10 ein Fehler; 10 oder mehr ein grober Fehler. Die Genauigkeit eines Spielers ist der Mittelwert seiner Züge: 100 % für den besten, für je 20 abgegebene Punkte e-mal weniger. Glück mit einem Stein ist, wie sehr der gekommene Stein die Chance gegenüber dem Mittel der Steine, die hätten kommen können, verbessert hat; je Spieler summiert zeigt es, ob mehr die Züge oder die Steine entschieden. „Besseren Zug zeigen“ zeigt, was der Experte gespielt hätte, „Alle Züge“ ordnet alle fünfzehn Einschübe nach der Chance, und „Von hier weiterspielen“ setzt das Spiel ab dem gezeigten Zug mit denselben Steinen fort (es zählt nicht in den Ergebnissen).</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,18 @@
         <source>Doska pred ťahom</source>
         <translation>Board before the push</translation>
     </message>
+    <message>
+        <source>Všetky ťahy</source>
+        <translation>All pushes</translation>
+    </message>
+    <message>
+        <source>Skryť ťahy</source>
+        <translation>Hide the pushes</translation>
+    </message>
+    <message>
+        <source>Všetky ťahy podľa šance</source>
+        <translation>All pushes by chance</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -508,20 +520,12 @@
         <translation>%1 won, %2</translation>
     </message>
     <message>
-        <source>Ani jeden ťah nestratil 5 bodov šance: rozhodli kamene.</source>
-        <translation>No push gave away 5 points of chance: the stones decided.</translation>
-    </message>
-    <message>
         <source>Ťah %1: %2 %3 — šanca %4 %, po najlepšom %5 %</source>
         <translation>Turn %1: %2 %3 — chance %4 %, after the best %5 %</translation>
     </message>
     <message>
         <source>Ťah %1: %2 %3 — šanca %4 %</source>
         <translation>Turn %1: %2 %3 — chance %4 %</translation>
-    </message>
-    <message>
-        <source>presnosť %1 %; ťahy ako najlepší: %2 z %3; dobré: %4; nepresnosti: %5; chyby: %6; hrubé chyby: %7</source>
-        <translation>accuracy %1 %; pushes as good as the best: %2 of %3; good: %4; inaccuracies: %5; mistakes: %6; blunders: %7</translation>
     </message>
     <message>
         <source>najlepší ťah</source>
@@ -542,6 +546,42 @@
     <message>
         <source>hrubá chyba</source>
         <translation>blunder</translation>
+    </message>
+    <message>
+        <source>%1. %2 — šanca %3 %</source>
+        <translation>%1. %2 — chance %3 %</translation>
+    </message>
+    <message>
+        <source>, najlepší</source>
+        <translation>, the best</translation>
+    </message>
+    <message>
+        <source>, hraný</source>
+        <translation>, played</translation>
+    </message>
+    <message>
+        <source>presnosť %1 %; ťahy ako najlepší: %2 z %3; dobré: %4; nepresnosti: %5; chyby: %6; hrubé chyby: %7; šťastie s kameňmi: %8 bodov šance</source>
+        <translation>accuracy %1 %; pushes as good as the best: %2 of %3; good: %4; inaccuracies: %5; mistakes: %6; blunders: %7; luck with the stones: %8 points of chance</translation>
+    </message>
+    <message>
+        <source>Ťahmi získal %1 na súperovi %2 bodov šance, kameňmi %3 %4.</source>
+        <translation>By the pushes %1 gained %2 points of chance on the other, by the stones %3 %4.</translation>
+    </message>
+    <message>
+        <source>Viac rozhodli kamene.</source>
+        <translation>The stones decided more.</translation>
+    </message>
+    <message>
+        <source>Viac rozhodli ťahy.</source>
+        <translation>The pushes decided more.</translation>
+    </message>
+    <message>
+        <source>šťastie s kameňom: %1 bodov šance</source>
+        <translation>luck with the stone: %1 points of chance</translation>
+    </message>
+    <message>
+        <source>Ani jeden ťah nestratil 5 bodov šance.</source>
+        <translation>No push gave away 5 points of chance.</translation>
     </message>
 </context>
 <context>
@@ -599,10 +639,6 @@
         <translation>&lt;b&gt;The window&lt;/b&gt; can be made larger by dragging its edge or by maximising it; the game fills it. F11 or Ctrl+Shift+F switches to full screen and back, Esc leaves full screen. Ctrl+Q (or “Quit” in the menu) ends the game.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom: ťah, ktorý stratí aspoň 5 bodov šance na výhru, je chyba, aspoň 10 hrubá chyba. „Ukáž lepší ťah“ ukáže, čo by zahral expert, a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
-        <translation>&lt;b&gt;Game records and reviews.&lt;/b&gt; Every game is kept. “Game records…” in the menu lists them; a game can be stepped through turn by turn (Home, the Left and Right arrows, End), played again and reviewed by the expert: a push that gives away at least 5 points of the chance of winning is a mistake, at least 10 a blunder. “Show a better push” shows what the expert would have played, and “Play from here” goes on with the game from the turn on view with the same stones (it does not count in the results).</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Rozohratá hra.&lt;/b&gt; Hra, ktorá sa nedohrala, pokračuje pri ďalšom spustení tam, kde skončila, a okno na chvíľu napíše „Pokračuje nedohraná hra“. Záznam, ktorý sa nedá dohrať, sa odloží vedľa a okno povie, kam; začne sa nová hra.</source>
         <translation>&lt;b&gt;An unfinished game&lt;/b&gt; goes on at the next start where it was left, and the window says &quot;An unfinished game goes on&quot; for a moment. A record that cannot be played on is set aside beside it, and the window says where; a new game begins.</translation>
     </message>
@@ -613,6 +649,10 @@
     <message>
         <source>&lt;b&gt;Čítanie dosky.&lt;/b&gt; Doska je tabuľka 5 × 5: políčko povie svoj kameň, riadok a stĺpec sú záhlavia tabuľky. V Orce ju prečítate plochým prehľadom: na numerickej klávesnici 7, 8 a 9 čítajú predošlý, tento a ďalší riadok okna, 4, 5 a 6 slovo. Tak isto sa číta doska v prehľade hry a zoznam záznamov, kde Enter otvorí hru.</source>
         <translation>&lt;b&gt;Reading the board.&lt;/b&gt; The board is a 5 × 5 table: a cell says its stone, and the row and the column are the table&apos;s headers. In Orca, read it with flat review: on the number pad, 7, 8 and 9 read the window&apos;s previous, current and next line, 4, 5 and 6 a word. The board in the game review and the list of records read the same way; there Enter opens a game.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom. Ťah, ktorý nestratí nič zo šance na výhru, je najlepší; ktorý stratí menej ako 2 body šance, dobrý; 2 až 5 nepresnosť; 5 až 10 chyba; 10 a viac hrubá chyba. Presnosť hráča je priemer jeho ťahov: 100 % za najlepší, za každých 20 stratených bodov e-krát menej. Šťastie s kameňom je, o koľko kameň, ktorý prišiel, zlepšil šancu oproti priemeru kameňov, čo mohli prísť; súčet za hráča ukáže, či viac rozhodli ťahy, alebo kamene. „Ukáž lepší ťah“ ukáže, čo by zahral expert, „Všetky ťahy“ zoradí všetkých pätnásť vložení podľa šance a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
+        <translation>&lt;b&gt;Game records and reviews.&lt;/b&gt; Every game is kept. “Game records…” in the menu lists them; a game can be stepped through turn by turn (Home, the Left and Right arrows, End), played again and reviewed by the expert. A push that gives away none of the chance of winning is the best; one that gives away less than 2 points of chance is good; 2 to 5 an inaccuracy; 5 to 10 a mistake; 10 or more a blunder. A player&apos;s accuracy is the mean of their pushes&apos;: 100 % for the best, e times less for every 20 points given away. Luck with a stone is how much the stone that came raised the chance against the mean of the stones that could have come; summed per player it shows whether the pushes or the stones decided more. “Show a better push” shows what the expert would have played, “All pushes” ranks all fifteen pushes by the chance, and “Play from here” goes on with the game from the turn on view with the same stones (it does not count in the results).</translation>
     </message>
 </context>
 <context>

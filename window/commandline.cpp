@@ -32,7 +32,7 @@ side may be played by the computer.
                    costliest moves as the expert judges them; then ends
   --tsv            with --review, one tab-separated line a turn instead:
                    turn player kind slot best chance best_chance lost
-                   class accuracy
+                   class accuracy luck
   -h, --help       this text
   --version        the program's version
 

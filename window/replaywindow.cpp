@@ -1,11 +1,13 @@
 #include "window/replaywindow.h"
 
+#include "game/computer.h"
 #include "window/reviewtext.h"
 #include "window/spoken.h"
 #include "window/words.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QThread>
@@ -25,6 +27,8 @@ const char* const BETTER_CAPTIONS[3] = {QT_TRANSLATE_NOOP("Replay", "Ukáž lep�
                                         QT_TRANSLATE_NOOP("Replay", "Doska pred ťahom")};
 
 const QColor COLOURS[2] = {QColor(220, 0, 0), QColor(0, 150, 170)};
+
+const char* const RANKING_CAPTIONS[2] = {QT_TRANSLATE_NOOP("Replay", "Všetky ťahy"), QT_TRANSLATE_NOOP("Replay", "Skryť ťahy")};
 
 } // namespace
 
@@ -63,6 +67,12 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     chart_->SetLegend(Tr(QT_TRANSLATE_NOOP("Replay", "vedenie Hráča1 (body)")), Tr(QT_TRANSLATE_NOOP("Replay", "šanca Hráča1 na výhru")));
     chart_->SetDescribe([this](size_t K) { return ChartText(K); });
     AddControl(chart_);
+    ranking_ = new QListWidget();
+    ranking_->setObjectName(QStringLiteral("Ranking"));
+    ranking_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Všetky ťahy podľa šance")));
+    ranking_->hide();
+    QObject::connect(ranking_, &QListWidget::currentRowChanged, this, [this] { Show(); });
+    AddControl(ranking_);
     figures_ = AddLinks(QString(), [this](const QString& Target) { GoTo(Target.toULongLong()); });
     AddButton(QStringLiteral("|◀"), [this](QObject*) { GoTo(0); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Na začiatok")));
     AddButton(QStringLiteral("◀"), [this](QObject*) { GoTo(turn_ ? turn_ - 1 : 0); })->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Ťah späť")));
@@ -86,6 +96,7 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     }
     betterButton_->setMinimumWidth(Widest);
     betterButton_->setText(Tr(BETTER_CAPTIONS[0]));
+    rankingButton_ = AddButton(Tr(RANKING_CAPTIONS[0]), [this](QObject*) { ShowRanking(); });
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Hrať odtiaľto")), [this](QObject*) {
         if (playFrom_)
             playFrom_(record_, turn_);
@@ -152,6 +163,7 @@ TTurnReview TReplayWindow::Judgement(size_t K) const
     T.Best = judged_[K].Best;
     T.Chance = judged_[K].Chance;
     T.BestChance = judged_[K].BestChance;
+    T.Luck = judged_[K].Luck;
     return T;
 }
 
@@ -159,7 +171,7 @@ void TReplayWindow::Found(const TTurnReview& T)
 {
     if (T.Turn >= judged_.size() || Judged(T.Turn))
         return;
-    judged_[T.Turn] = {T.Chance, T.BestChance, T.Best};
+    judged_[T.Turn] = {T.Chance, T.BestChance, float(T.Luck), T.Best};
     ++reviewed_;
     summaries_.Add(T);
     // Gathered again in the turns' order once all is judged, so that of two
@@ -192,6 +204,7 @@ void TReplayWindow::GoTo(size_t Turn)
     frames_.clear();
     if (reviewer_)
         reviewer_->Prefer(turn_);
+    Rank();
     Show();
     Say();
 }
@@ -225,7 +238,12 @@ void TReplayWindow::Show()
         const TRecordTurn* Turn = turn_ < N ? &record_.Turns[turn_] : nullptr;
         // The expert's push, when asked for and better: marked at its slot
         // beside the one played, or the board after it.
-        const int32_t Best = Turn && betterStep_ > 0 && Judged(turn_) && judged_[turn_].Best != Turn->Slot ? judged_[turn_].Best : -1;
+        int32_t Best = Turn && betterStep_ > 0 && Judged(turn_) && judged_[turn_].Best != Turn->Slot ? judged_[turn_].Best : -1;
+        // Else the push chosen in the ranking, where it is another.
+        const int32_t Row = ranking_->isHidden() ? -1 : ranking_->currentRow();
+        if (Turn && Best < 0 && betterStep_ == 0 && Row >= 0 && size_t(Row) < rankedSlots_.size()
+            && rankedSlots_[size_t(Row)] != Turn->Slot)
+            Best = rankedSlots_[size_t(Row)];
         if (Best >= 0 && betterStep_ == 2) {
             TPosition After = P;
             TNoShow Nothing;
@@ -264,7 +282,7 @@ void TReplayWindow::Show()
         return;
     }
     const TTurnReview T = Judgement(turn_);
-    move_->setText(MoveText(T, betterStep_ > 0) + QStringLiteral(" — ") + ClassText(T));
+    move_->setText(MoveText(T, betterStep_ > 0) + QStringLiteral(" — ") + ClassText(T) + QStringLiteral("; ") + LuckText(T));
 }
 
 void TReplayWindow::ShowFigures()
@@ -275,13 +293,15 @@ void TReplayWindow::ShowFigures()
         const TPlayerReview& S = summaries_.Of(Player);
         Html += QStringLiteral("<p><b>%1</b>: %2").arg(SideText(record_, Player - 1).toHtmlEscaped(), FiguresText(S).toHtmlEscaped());
         if (reviewed_ == judged_.size() && S.Costliest.empty())
-            Html += QStringLiteral("<br>") + StonesDecidedText().toHtmlEscaped();
+            Html += QStringLiteral("<br>") + NoMistakeText().toHtmlEscaped();
         for (const size_t K : S.Costliest)
             Html += QStringLiteral("<br><a href=\"%1\">%2</a>").arg(K).arg(MoveText(summaries_.Costly(K), false).toHtmlEscaped());
         Html += QStringLiteral("</p>");
     }
     if (reviewed_ < judged_.size())
         Html += QStringLiteral("<p>") + Tr(QT_TRANSLATE_NOOP("Replay", "Posúdené ťahy: %1 z %2")).arg(reviewed_).arg(judged_.size()) + QStringLiteral("</p>");
+    else if (!judged_.empty())
+        Html += QStringLiteral("<p>") + DecidedText(summaries_.Of(1), summaries_.Of(2), SideText(record_, 0), SideText(record_, 1)).toHtmlEscaped() + QStringLiteral("</p>");
     figures_->setText(Html);
 }
 
@@ -336,6 +356,43 @@ void TReplayWindow::ShowBetter()
     Show();
     // The board after the better push is said as such; the cells tell it.
     news_->Say(betterStep_ == 2 ? Tr(BETTER_CAPTIONS[1]) : move_->text());
+}
+
+void TReplayWindow::ShowRanking()
+{
+    ranking_->setHidden(!ranking_->isHidden());
+    rankingButton_->setText(Tr(RANKING_CAPTIONS[ranking_->isHidden() ? 0 : 1]));
+    Rank();
+    Show();
+    if (!ranking_->isHidden())
+        ranking_->setFocus();
+}
+
+void TReplayWindow::Rank()
+{
+    const QSignalBlocker Quiet(ranking_);
+    ranking_->clear();
+    rankedSlots_.clear();
+    if (ranking_->isHidden() || turn_ >= record_.Turns.size())
+        return;
+    // Fifteen searches of the position on view: a few tens of milliseconds.
+    const TRecordTurn& Turn = record_.Turns[turn_];
+    const std::array<double, SLOTS> Worths = ExpertRanking(before_.At(record_, turn_), Turn.Kind);
+    for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
+        rankedSlots_.push_back(Slot);
+    std::stable_sort(rankedSlots_.begin(), rankedSlots_.end(),
+                     [&](int32_t A, int32_t B) { return Worths[size_t(A)] > Worths[size_t(B)]; });
+    const double Top = Worths[size_t(rankedSlots_.front())];
+    int32_t Played = 0;
+    for (size_t K = 0; K < rankedSlots_.size(); ++K) {
+        const int32_t Slot = rankedSlots_[K];
+        const double W = Worths[size_t(Slot)];
+        ranking_->addItem(RankedText(int32_t(K + 1), Slot, (1 + W) / 2, Slot == Turn.Slot, W >= Top - 1e-9));
+        if (Slot == Turn.Slot)
+            Played = int32_t(K);
+    }
+    // The push played chosen: the board as it was, nothing marked.
+    ranking_->setCurrentRow(Played);
 }
 
 void TReplayWindow::Play()

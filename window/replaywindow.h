@@ -42,6 +42,9 @@ public:
     // ("Prehrať" becomes "Zastaviť" meanwhile).
     void Play();
     void ShowBetter();
+    // Shows or hides every push of the turn on view, ranked by the mover's
+    // chance after it; the one chosen in the list is marked on the board.
+    void ShowRanking();
     const TBoardView& Board() const { return *board_; }
     const TRecord& Record() const { return record_; }
     // The review so far: turns reviewed, of all.
@@ -67,6 +70,8 @@ private:
     // What the chart says of the position after turn K (0: before any).
     QString ChartText(size_t K) const;
     void ShowFigures();
+    // Fills the ranking for the turn on view, while it shows.
+    void Rank();
     void PlayStep();
     void Key(int Key);
 
@@ -79,6 +84,7 @@ private:
     TPositionsBefore before_;
     struct TJudged {
         double Chance = 0, BestChance = 0;
+        float Luck = 0;
         int32_t Best = -1;
     };
     std::vector<TJudged> judged_;
@@ -89,6 +95,10 @@ private:
     // The better push: 0 hidden, 1 marked at its slot, 2 the board after it.
     int32_t betterStep_ = 0;
     class QPushButton* betterButton_;
+    class QPushButton* rankingButton_;
+    class QListWidget* ranking_;
+    // The slot of each of the ranking's rows, best first.
+    std::vector<int32_t> rankedSlots_;
     TBoardView* board_;
     class TNews* news_;
     TChart* chart_;

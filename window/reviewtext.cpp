@@ -24,6 +24,13 @@ QString Percent(double Chance)
     return QString::number(std::lround(Chance * 100));
 }
 
+// A sum of chances in points (hundredths), with its sign: "+12", "−3", "0".
+QString SignedPoints(double Chance)
+{
+    const int Points = qRound(Chance * 100);
+    return Points > 0 ? QStringLiteral("+%1").arg(Points) : Points < 0 ? QStringLiteral("−%1").arg(-Points) : QStringLiteral("0");
+}
+
 // In per cent with one decimal, as scripts read it.
 double Tenths(double Chance)
 {
@@ -78,6 +85,16 @@ QString MoveText(const TTurnReview& T, bool Better)
     return Text;
 }
 
+QString RankedText(int32_t Place, int32_t Slot, double Chance, bool Played, bool Best)
+{
+    QString Text = QCoreApplication::translate("Review", "%1. %2 — šanca %3 %").arg(Place).arg(PushName(Slot), Percent(Chance));
+    if (Best)
+        Text += QCoreApplication::translate("Review", ", najlepší");
+    if (Played)
+        Text += QCoreApplication::translate("Review", ", hraný");
+    return Text;
+}
+
 QString SideText(const TRecord& R, int Side)
 {
     return SideText(R.Players, Side);
@@ -101,14 +118,32 @@ QString SideText(const std::string (&Players)[2], int Side)
 QString FiguresText(const TPlayerReview& S)
 {
     return QCoreApplication::translate("Review", "presnosť %1 %; ťahy ako najlepší: %2 z %3; dobré: %4; nepresnosti: %5; "
-                                                 "chyby: %6; hrubé chyby: %7")
+                                                 "chyby: %6; hrubé chyby: %7; šťastie s kameňmi: %8 bodov šance")
         .arg(qRound(S.Accuracy()))
         .arg(S.Best)
         .arg(S.Moves)
         .arg(S.Good)
         .arg(S.Inaccuracies)
         .arg(S.Mistakes)
-        .arg(S.Blunders);
+        .arg(S.Blunders)
+        .arg(SignedPoints(S.Luck));
+}
+
+QString DecidedText(const TPlayerReview& One, const TPlayerReview& Two, const QString& Name1, const QString& Name2)
+{
+    // What the first player gained on the second by the play, and by the stones.
+    const double Play = Two.Lost - One.Lost;
+    const double Stones = One.Luck - Two.Luck;
+    const auto Ahead = [&](double Gain) { return Gain >= 0 ? Name1 : Name2; };
+    const int PlayPoints = qRound(std::abs(Play) * 100), StonePoints = qRound(std::abs(Stones) * 100);
+    const QString Figures = QCoreApplication::translate("Review", "Ťahmi získal %1 na súperovi %2 bodov šance, kameňmi %3 %4.")
+                                .arg(Ahead(Play))
+                                .arg(PlayPoints)
+                                .arg(Ahead(Stones))
+                                .arg(StonePoints);
+    return Figures + QLatin1Char(' ')
+           + (StonePoints > PlayPoints ? QCoreApplication::translate("Review", "Viac rozhodli kamene.")
+                                       : QCoreApplication::translate("Review", "Viac rozhodli ťahy."));
 }
 
 QString ClassText(const TTurnReview& T)
@@ -135,9 +170,14 @@ QString ClassWord(const TTurnReview& T)
     return QString();
 }
 
-QString StonesDecidedText()
+QString LuckText(const TTurnReview& T)
 {
-    return QCoreApplication::translate("Review", "Ani jeden ťah nestratil 5 bodov šance: rozhodli kamene.");
+    return QCoreApplication::translate("Review", "šťastie s kameňom: %1 bodov šance").arg(SignedPoints(T.Luck));
+}
+
+QString NoMistakeText()
+{
+    return QCoreApplication::translate("Review", "Ani jeden ťah nestratil 5 bodov šance.");
 }
 
 namespace {
@@ -181,9 +221,9 @@ int PrintReview(const QString& File, bool Tsv)
         // A line a turn as soon as it and those before it are judged: a long
         // game is read as it goes, in bounded memory.
         // New columns go after the first eight, which scripts rely on.
-        Print(QStringLiteral("turn\tplayer\tkind\tslot\tbest\tchance\tbest_chance\tlost\tclass\taccuracy"));
+        Print(QStringLiteral("turn\tplayer\tkind\tslot\tbest\tchance\tbest_chance\tlost\tclass\taccuracy\tluck"));
         ReviewInOrder(*R, Threads, [](const TTurnReview& T) {
-            Print(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10")
+            Print(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10\t%11")
                       .arg(T.Turn + 1)
                       .arg(T.Player)
                       .arg(T.Kind)
@@ -193,7 +233,8 @@ int PrintReview(const QString& File, bool Tsv)
                       .arg(Tenths(T.BestChance), 0, 'f', 1)
                       .arg(Tenths(T.BestChance) - Tenths(T.Chance), 0, 'f', 1)
                       .arg(ClassWord(T))
-                      .arg(T.Accuracy(), 0, 'f', 1));
+                      .arg(T.Accuracy(), 0, 'f', 1)
+                      .arg(Tenths(T.Luck), 0, 'f', 1));
             // Nowhere to go: no use judging the rest.
             return Flushed();
         });
@@ -211,10 +252,12 @@ int PrintReview(const QString& File, bool Tsv)
         Print(QString());
         Print(QStringLiteral("%1: %2").arg(SideText(*R, Player - 1), FiguresText(S)));
         if (S.Costliest.empty())
-            Print(QStringLiteral("  ") + StonesDecidedText());
+            Print(QStringLiteral("  ") + NoMistakeText());
         for (const size_t K : S.Costliest)
             Print(QStringLiteral("  ") + MoveText(Figures.Costly(K), true));
     }
+    Print(QString());
+    Print(DecidedText(Figures.Of(1), Figures.Of(2), SideText(*R, 0), SideText(*R, 1)));
     return Printed();
 }
 

@@ -19,13 +19,21 @@ QString MoveText(const TTurnReview& T, bool Better);
 // word for scripts ("good").
 QString ClassText(const TTurnReview& T);
 QString ClassWord(const TTurnReview& T);
-// "Hráč1 (Človek)": who played side Side (0 or 1) of R at its start.
+// "Hráč1", "Počítač – ťažký": who played side Side (0 or 1) of R at its start.
 QString SideText(const TRecord& R, int Side);
 QString SideText(const std::string (&Players)[2], int Side);
-// One player's figures: moves as good as the best, mistakes, blunders.
+// A row of the ranking of a turn's pushes: its place (from 1), the push,
+// the mover's chance after it, and whether it is the one played, the best.
+QString RankedText(int32_t Place, int32_t Slot, double Chance, bool Played, bool Best);
+// What the stone drawn did to the mover's chance.
+QString LuckText(const TTurnReview& T);
+// One player's figures: accuracy, the pushes by class, luck with the stones.
 QString FiguresText(const TPlayerReview& S);
 // What a player whose pushes never gave away much is told.
-QString StonesDecidedText();
+QString NoMistakeText();
+// What decided the game between players One and Two, named so: how much of
+// the chance each gained on the other by the pushes and by the stones.
+QString DecidedText(const TPlayerReview& One, const TPlayerReview& Two, const QString& Name1, const QString& Name2);
 // "Vyhral Hráč1" or "nedohraná", and the turns.
 QString OutcomeText(const TRecord& R);
 // A kept game as the list of them shows it: when it began, who played, how

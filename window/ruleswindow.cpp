@@ -50,9 +50,14 @@ const char* const AFTER[] = {
                                "dohrať, sa odloží vedľa a okno povie, kam; začne sa nová hra."),
     QT_TRANSLATE_NOOP("Rules", "<b>Záznamy a prehľad hier.</b> Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; "
                                "hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať "
-                               "posúdiť expertom: ťah, ktorý stratí aspoň 5 bodov šance na výhru, je chyba, aspoň 10 "
-                               "hrubá chyba. „Ukáž lepší ťah“ ukáže, čo by zahral expert, a „Hrať odtiaľto“ pokračuje "
-                               "v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta)."),
+                               "posúdiť expertom. Ťah, ktorý nestratí nič zo šance na výhru, je najlepší; ktorý stratí "
+                               "menej ako 2 body šance, dobrý; 2 až 5 nepresnosť; 5 až 10 chyba; 10 a viac hrubá chyba. "
+                               "Presnosť hráča je priemer jeho ťahov: 100 % za najlepší, za každých 20 stratených bodov "
+                               "e-krát menej. Šťastie s kameňom je, o koľko kameň, ktorý prišiel, zlepšil šancu oproti "
+                               "priemeru kameňov, čo mohli prísť; súčet za hráča ukáže, či viac rozhodli ťahy, alebo "
+                               "kamene. „Ukáž lepší ťah“ ukáže, čo by zahral expert, „Všetky ťahy“ zoradí všetkých "
+                               "pätnásť vložení podľa šance a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s "
+                               "tými istými kameňmi (do výsledkov sa nezapočíta)."),
     QT_TRANSLATE_NOOP("Rules", "<b>Čítačka obrazovky.</b> S čítačkou obrazovky (napríklad Orca) sa dá hrať len "
                                "klávesmi. Každé mierenie povie miesto a kameň v ruke. Po ťahu čítačka povie, kto a "
                                "odkiaľ vkladal, vytlačený kameň, rady, ktoré zmizli (v poradí, ako zmizli), a skóre; "
