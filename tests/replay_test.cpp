@@ -278,6 +278,14 @@ private slots:
         const size_t Stopped = R.Turn();
         QTest::qWait(500);
         QCOMPARE(R.Turn(), Stopped);
+        // Its own pace, the game's to begin with: round from the fastest to
+        // a pace slower than the game's.
+        QCOMPARE(R.Pace(), 100);
+        Button(&R, "Rýchlosť: Veľmi rýchla")->click();
+        QCOMPARE(R.Pace(), 800);
+        Button(&R, "Rýchlosť: Pomalá")->click();
+        QVERIFY(Button(&R, "Rýchlosť: Normálna"));
+        QCOMPARE(HRA1->Pace(), 100);
     }
 
     void theGameGoesOnFromATurnWithTheSameStones()

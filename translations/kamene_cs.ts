@@ -157,6 +157,10 @@
         <source>%1, nezvolené</source>
         <translation>%1, nezvoleno</translation>
     </message>
+    <message>
+        <source>Pomalá</source>
+        <translation>Pomalá</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -416,6 +420,10 @@
     <message>
         <source>Všetky ťahy podľa šance</source>
         <translation>Všechny tahy podle šance</translation>
+    </message>
+    <message>
+        <source>Rýchlosť: %1</source>
+        <translation>Rychlost: %1</translation>
     </message>
 </context>
 <context>

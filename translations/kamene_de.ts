@@ -157,6 +157,10 @@
         <source>%1, nezvolené</source>
         <translation>%1, nicht gewählt</translation>
     </message>
+    <message>
+        <source>Pomalá</source>
+        <translation>Langsam</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -416,6 +420,10 @@
     <message>
         <source>Všetky ťahy podľa šance</source>
         <translation>Alle Züge nach Gewinnchance</translation>
+    </message>
+    <message>
+        <source>Rýchlosť: %1</source>
+        <translation>Tempo: %1</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,10 @@
         <source>%1, nezvolené</source>
         <translation>%1, not chosen</translation>
     </message>
+    <message>
+        <source>Pomalá</source>
+        <translation>Slow</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -416,6 +420,10 @@
     <message>
         <source>Všetky ťahy podľa šance</source>
         <translation>All pushes by chance</translation>
+    </message>
+    <message>
+        <source>Rýchlosť: %1</source>
+        <translation>Speed: %1</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "platform/sound.h"
 #include "window/kept.h"
 #include "window/players.h"
+#include "window/words.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -39,9 +40,8 @@ TGameMenu::TGameMenu(TPopupMenu& Menu, TGameCommands Game) : game_(std::move(Gam
     hint_ = Menu.AddItem(QCoreApplication::translate("Menu", "Poradiť ťah") + QStringLiteral("\tH"), [&G](QObject*) { G.Hint(); });
     sound_ = Menu.AddItem(QCoreApplication::translate("Menu", "Zvuk"), [&G](QObject*) { G.SetSound(!SoundOn()); }, TPopupMenu::TMark::Check);
     TPopupMenu* Pace = Menu.AddSubmenu(QCoreApplication::translate("Menu", "Rýchlosť"));
-    const QString PaceNames[] = {QCoreApplication::translate("Menu", "Normálna"), QCoreApplication::translate("Menu", "Rýchla"), QCoreApplication::translate("Menu", "Veľmi rýchla")};
     for (size_t K = 0; K < size_t(PACE_CHOICES); ++K)
-        paces_[K] = Pace->AddItem(PaceNames[K], [&G, K](QObject*) { G.SetPace(PACES[K]); }, TPopupMenu::TMark::Radio);
+        paces_[K] = Pace->AddItem(PaceName(PACES[K]), [&G, K](QObject*) { G.SetPace(PACES[K]); }, TPopupMenu::TMark::Radio);
     fullScreen_ = Menu.AddItem(QCoreApplication::translate("Menu", "Celá obrazovka") + QStringLiteral("\tF11"), [&G](QObject*) { G.FullScreen(); },
                                TPopupMenu::TMark::Check);
     Menu.AddItem(QCoreApplication::translate("Menu", "Výsledky"), [&G](QObject*) { G.Results(); });

@@ -28,6 +28,9 @@ const char* const BETTER_CAPTIONS[3] = {QT_TRANSLATE_NOOP("Replay", "Ukáž lep�
 
 const QColor COLOURS[2] = {QColor(220, 0, 0), QColor(0, 150, 170)};
 
+// The replay's paces, slowest first: the game's, and a slower one.
+const int32_t REPLAY_PACES[] = {800, 400, 200, 100};
+
 const char* const RANKING_CAPTIONS[2] = {QT_TRANSLATE_NOOP("Replay", "Všetky ťahy"), QT_TRANSLATE_NOOP("Replay", "Skryť ťahy")};
 
 } // namespace
@@ -87,6 +90,11 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Predošlá chyba")), [this](QObject*) { PreviousMistake(); });
     AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Ďalšia chyba")), [this](QObject*) { NextMistake(); });
     play_ = AddButton(Tr(QT_TRANSLATE_NOOP("Replay", "Prehrať")), [this](QObject*) { Play(); });
+    // How fast it plays: slower than the game to follow a push, or faster.
+    speed_ = AddButton(QString(), [this](QObject*) {
+        const size_t At = size_t(std::find(std::begin(REPLAY_PACES), std::end(REPLAY_PACES), pace_) - std::begin(REPLAY_PACES));
+        SetPace(REPLAY_PACES[(At + 1) % std::size(REPLAY_PACES)]);
+    });
     betterButton_ = AddButton(QString(), [this](QObject*) { ShowBetter(); });
     // As wide as the longest of its three captions, which it shows in turn.
     int32_t Widest = 0;
@@ -124,6 +132,7 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     player_ = new TTimer(this);
     player_->SetEnabled(false);
     player_->SetOnTimer([this](QObject*) { PlayStep(); });
+    SetPace(game_.Pace());
 }
 
 TReplayWindow::~TReplayWindow() = default;
@@ -402,9 +411,16 @@ void TReplayWindow::Play()
         frames_.clear();
         return Show();
     }
-    player_->SetInterval(game_.Pace());
+    player_->SetInterval(pace_);
     player_->SetEnabled(true);
     play_->setText(Tr(QT_TRANSLATE_NOOP("Replay", "Zastaviť")));
+}
+
+void TReplayWindow::SetPace(int32_t Milliseconds)
+{
+    pace_ = Milliseconds;
+    speed_->setText(Tr(QT_TRANSLATE_NOOP("Replay", "Rýchlosť: %1")).arg(PaceName(pace_)));
+    player_->SetInterval(pace_);
 }
 
 void TReplayWindow::StopPlaying()

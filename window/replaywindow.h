@@ -42,6 +42,9 @@ public:
     // ("Prehrať" becomes "Zastaviť" meanwhile).
     void Play();
     void ShowBetter();
+    // The pace at which Play shows each step; the game's to begin with.
+    void SetPace(int32_t Milliseconds);
+    int32_t Pace() const { return pace_; }
     // Shows or hides every push of the turn on view, ranked by the mover's
     // chance after it; the one chosen in the list is marked on the board.
     void ShowRanking();
@@ -103,7 +106,8 @@ private:
     class TNews* news_;
     TChart* chart_;
     class QLabel *heading_, *scores_, *move_, *figures_;
-    class QPushButton *play_, *side_;
+    class QPushButton *play_, *side_, *speed_;
+    int32_t pace_ = 400;
     int32_t mistakesOf_ = 0;
     TTimer* player_;
     // The drawings of the push on show, each with the stone in hand as it

@@ -39,3 +39,14 @@ QString SlotName(int32_t Slot)
         return QCoreApplication::translate("Stones", "nad stĺpcom %1").arg(SlotLine(Slot));
     return QCoreApplication::translate("Stones", "vpravo od riadku %1").arg(SlotLine(Slot));
 }
+
+QString PaceName(int32_t Milliseconds)
+{
+    if (Milliseconds >= 800)
+        return QCoreApplication::translate("Menu", "Pomalá");
+    if (Milliseconds >= 400)
+        return QCoreApplication::translate("Menu", "Normálna");
+    if (Milliseconds >= 200)
+        return QCoreApplication::translate("Menu", "Rýchla");
+    return QCoreApplication::translate("Menu", "Veľmi rýchla");
+}

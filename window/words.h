@@ -15,5 +15,8 @@ QString PushName(int32_t Slot);
 // Where the stone in hand stands at Slot: "vľavo od riadku 2", "nad stĺpcom
 // 4", "vpravo od riadku 5".
 QString SlotName(int32_t Slot);
+// What the menu calls the pace of Milliseconds a step: "Normálna" (400),
+// "Rýchla" (200), "Veľmi rýchla" (100), and for a replay "Pomalá" (800).
+QString PaceName(int32_t Milliseconds);
 // The row (from 1, the top) or column (from 1, the left) Slot faces.
 int32_t SlotLine(int32_t Slot);
