@@ -11,7 +11,10 @@
 //     calibration POSITIONS [expert|hard]
 //
 // The continuations are played by the expert (the chance is the expert's
-// own) unless "hard" is named, which is about thirty times cheaper.
+// own) unless "hard" is named, which is about thirty times cheaper. With
+// CALIBRATION_SAMPLES=FILE, every position's figures are written to FILE as
+// tab-separated lines too (lead, worth after the best push and after the
+// one played, what the games did after each), to fit a judgement to.
 #include "game/computer.h"
 
 #include <algorithm>
@@ -147,19 +150,24 @@ TScore Score(const std::vector<double>& Said, const std::vector<double>& Seen)
 }
 
 // The calibration error a chance that is true would show by chance alone,
-// with as many positions: the mean over many draws of the outcomes.
-double NoiseError(const std::vector<double>& Said)
+// with as many positions: its mean and 95th percentile over many draws of
+// the outcomes.
+std::pair<double, double> NoiseError(const std::vector<double>& Said)
 {
     std::mt19937_64 Random(7);
-    double Sum = 0;
-    const int32_t Draws = 200;
+    std::vector<double> Errors;
+    const int32_t Draws = 400;
     for (int32_t D = 0; D < Draws; ++D) {
         std::vector<double> Seen(Said.size());
         for (size_t K = 0; K < Said.size(); ++K)
             Seen[K] = std::uniform_real_distribution<double>(0, 1)(Random) < Said[K] ? 1 : 0;
-        Sum += Score(Said, Seen).Error;
+        Errors.push_back(Score(Said, Seen).Error);
     }
-    return Sum / Draws;
+    std::sort(Errors.begin(), Errors.end());
+    double Sum = 0;
+    for (const double E : Errors)
+        Sum += E / Draws;
+    return {Sum, Errors[size_t(Draws * 95 / 100)]};
 }
 
 // Mean and half the 95 % interval of X.
@@ -228,6 +236,14 @@ int main(int argc, char** argv)
     for (const TSample& S : Samples)
         All.push_back(&S);
     const TLogistic Whole = Fit(All);
+    if (const char* File = std::getenv("CALIBRATION_SAMPLES"))
+        if (FILE* Out = std::fopen(File, "w")) {
+            std::fprintf(Out, "game\tlead\tbest_worth\tplayed_worth\twon\tplayed_won\n");
+            for (const TSample& S : Samples)
+                std::fprintf(Out, "%d\t%d\t%.6f\t%.6f\t%.1f\t%.1f\n", S.Game, S.Lead, 2 * S.Chance - 1, 2 * S.PlayedChance - 1,
+                             S.Won, S.PlayedWon);
+            std::fclose(Out);
+        }
 
     std::vector<double> Said, Baseline, Seen, BrierGain;
     std::vector<double> PlayedBias, BestBias, StatedLost, TrueLost;
@@ -247,7 +263,8 @@ int main(int argc, char** argv)
     const auto [Gain, GainHalf] = Mean(BrierGain);
     std::printf("{\"positions\": %zu, \"truth\": \"%s\", ", Samples.size(), Hard ? "hard" : "expert");
     PrintScore("chance", Chance);
-    std::printf(", \"calibrated_noise\": %.4f, ", NoiseError(Said));
+    const auto [Noise, Noise95] = NoiseError(Said);
+    std::printf(", \"calibrated_noise\": %.4f, \"calibrated_noise_95\": %.4f, ", Noise, Noise95);
     PrintScore("lead_baseline", Base);
     std::printf(", \"baseline_slope_per_100\": %.3f, \"brier_gain_over_baseline\": %.4f, \"brier_gain_half\": %.4f", 100 * Whole.B,
                 Gain, GainHalf);
