@@ -16,6 +16,7 @@
 // tab-separated lines too (lead, worth after the best push and after the
 // one played, what the games did after each), to fit a judgement to.
 #include "game/computer.h"
+#include "game/review.h"
 
 #include <algorithm>
 #include <atomic>
@@ -38,8 +39,10 @@ struct TSample {
     TPosition Before;
     int32_t Kind = 0, Played = 0, Best = 0;
     int32_t Lead = 0;
-    // The mover's chance after the best push and after the one played.
+    // The mover's chance after the best push and after the one played, as
+    // the review says it, and the search's worths it comes from.
     double Chance = 0, PlayedChance = 0;
+    double Worth = 0, PlayedWorth = 0;
     // What the games did for the mover (1 won, 0 lost) after each; the
     // second only where the push played was another.
     double Won = 0, PlayedWon = -1;
@@ -209,8 +212,10 @@ int main(int argc, char** argv)
                 TSample& S = Samples[I];
                 const TExpertJudgement J = ExpertJudges(S.Before, S.Kind, S.Played);
                 S.Best = J.BestSlot;
-                S.Chance = (1 + J.Best) / 2;
-                S.PlayedChance = (1 + J.Played) / 2;
+                S.Worth = J.Best;
+                S.PlayedWorth = J.Played;
+                S.Chance = ChanceOf(J.Best);
+                S.PlayedChance = ChanceOf(J.Played);
                 // The same stones after either push.
                 const uint64_t Seed = 0xC0FFEEull + I * 1000003;
                 S.Won = PlayOn(S.Before, S.Kind, S.Best, Truth, Seed);
@@ -240,8 +245,8 @@ int main(int argc, char** argv)
         if (FILE* Out = std::fopen(File, "w")) {
             std::fprintf(Out, "game\tlead\tbest_worth\tplayed_worth\twon\tplayed_won\n");
             for (const TSample& S : Samples)
-                std::fprintf(Out, "%d\t%d\t%.6f\t%.6f\t%.1f\t%.1f\n", S.Game, S.Lead, 2 * S.Chance - 1, 2 * S.PlayedChance - 1,
-                             S.Won, S.PlayedWon);
+                std::fprintf(Out, "%d\t%d\t%.6f\t%.6f\t%.1f\t%.1f\n", S.Game, S.Lead, S.Worth, S.PlayedWorth, S.Won,
+                             S.PlayedWon);
             std::fclose(Out);
         }
 

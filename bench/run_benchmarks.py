@@ -20,6 +20,7 @@ ONLY_COMPUTER = sys.argv[2:] == ["--only", "computer"]
 RESULTS = os.path.join("bench", "RESULTS.md")
 COMPUTER_HEADING = "## Computer player"
 LADDER_GAMES = 2000
+CALIBRATION_POSITIONS = 1200
 BENCH = os.path.join(BUILD, "bench")
 ASSETS = os.path.abspath("assets")
 ROOT = os.path.abspath(".")
@@ -182,6 +183,7 @@ def computer_section():
         met = check(r) and r["over_3000"] == 0
         ladder.append((r["pairing"], r["games"], f"{r['rate']:.1f} % [{r['low']:.1f}, {r['high']:.1f}]",
                        f"{r['turns_mean']:.0f}", r["turns_max"], r["over_3000"], note, "yes" if met else "no"))
+    text_calibration = calibration_table()
     text = (f"{COMPUTER_HEADING}\n\nOne run on {datetime.date.today().isoformat()} (Release build). Speed on one core "
             "(the search is single-threaded). Ladder: whole games through the rules, seats alternating, every stone "
             "in hand drawn at random from the game's seed, games played on all cores; the win rate is the "
@@ -190,9 +192,46 @@ def computer_section():
             + "".join(f"| {m} | {f} | {t} | {'yes' if ok else 'no'} |\n" for m, f, t, ok in speed)
             + "\n| pairing | games | first-named wins | turns, mean | turns, most | games over 3000 turns | target | met |\n"
             "|---|---|---|---|---|---|---|---|\n"
-            + "".join("| " + " | ".join(str(c) for c in row) + " |\n" for row in ladder))
+            + "".join("| " + " | ".join(str(c) for c in row) + " |\n" for row in ladder)
+            + text_calibration)
     print(text)
     return text
+
+
+def calibration_table():
+    """How true the review's chance is: bench/calibration's figures as a table."""
+    out = subprocess.run([os.path.join(BENCH, "calibration"), str(CALIBRATION_POSITIONS)], check=True,
+                         capture_output=True, text=True).stdout
+    r = json.loads(out)
+    c, b = r["chance"], r["lead_baseline"]
+    rows = [
+        ("Brier score (lower is better)", f"{c['brier']:.4f}", f"{b['brier']:.4f}",
+         f"at least as good as the lead's (gain {r['brier_gain_over_baseline']:+.4f} ± {r['brier_gain_half']:.4f})",
+         c["brier"] <= b["brier"]),
+        ("calibration error, ten bins", f"{c['calibration_error']:.3f}", f"{b['calibration_error']:.3f}",
+         f"within a true chance's noise: {r['calibrated_noise']:.3f} on average, {r['calibrated_noise_95']:.3f} at the 95th percentile",
+         c["calibration_error"] <= r["calibrated_noise_95"]),
+        ("bias, chance said less games won, points", f"{c['bias_points']:+.1f}", f"{b['bias_points']:+.1f}",
+         "within ±1.5", abs(c["bias_points"]) <= 1.5),
+        (f"bias after the push played where another was best ({r['other_pushes']} pushes), points",
+         f"{r['bias_after_played_points']:+.1f} ± {r['bias_after_played_half']:.1f}", "", "within ±1.5",
+         abs(r["bias_after_played_points"]) <= 1.5),
+        ("  after the best of those, points", f"{r['bias_after_best_points']:+.1f} ± {r['bias_after_best_half']:.1f}", "",
+         "within ±1.5", abs(r["bias_after_best_points"]) <= 1.5),
+        ("  chance lost by those pushes, said and seen, points",
+         f"{r['stated_lost_points']:.1f} ± {r['stated_lost_half']:.1f}; seen {r['true_lost_points']:.1f} ± {r['true_lost_half']:.1f}",
+         "", "", True),
+    ]
+    bins = "".join(f"| {x['from']}–{x['from'] + 10} % | {x['n']} | {x['said']:.1f} | {x['seen']:.1f} |\n"
+                   for x in c["bins"] if x["n"])
+    return (f"\nHow true the review's chance is: {r['positions']} positions from fresh games of hard against hard, "
+            "each judged as the review judges it, then played on to the end by the expert against itself with "
+            "fresh stones (after the best push, and after the push the game made with the same stones); the "
+            "baseline knows only the lead, a logistic fitted on the other half of the games "
+            f"(slope {r['baseline_slope_per_100']:.2f} per 100 points).\n\n"
+            "| measure | the review's chance | the lead alone | target | met |\n|---|---|---|---|---|\n"
+            + "".join(f"| {m} | {x} | {y} | {t} | {'yes' if ok else 'no'} |\n" for m, x, y, t, ok in rows)
+            + "\n| chance said | positions | said, mean % | games won % |\n|---|---|---|---|\n" + bins)
 
 
 def main():

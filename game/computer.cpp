@@ -312,9 +312,8 @@ public:
     TExpertJudgement Judge(const TPosition& P, int32_t Kind, int32_t Played);
     // Every push's worth, exactly.
     std::array<double, SLOTS> Ranking(const TPosition& P, int32_t Kind);
-    // What drawing Kind rather than any kind did for P's mover, looking
-    // LUCK_DEPTH moves ahead.
-    double Luck(const TPosition& P, int32_t Kind);
+    // The best push's worth with each kind, looking LUCK_DEPTH moves ahead.
+    std::array<double, KINDS> BestByKind(const TPosition& P);
 
 private:
     // Values every push of Kind from P as Choose does: Value[Slot] exact
@@ -620,15 +619,15 @@ std::array<double, SLOTS> TExpertSearch::Ranking(const TPosition& P, int32_t Kin
     return Worths;
 }
 
-double TExpertSearch::Luck(const TPosition& P, int32_t Kind)
+std::array<double, KINDS> TExpertSearch::BestByKind(const TPosition& P)
 {
-    double Best[KINDS], Sum = 0;
-    for (int32_t K = 0; K < KINDS; ++K) {
+    std::array<double, KINDS> Best;
+    for (int32_t Kind = 0; Kind < KINDS; ++Kind) {
         double Value[SLOTS];
         int32_t Gain[SLOTS];
-        Sum += Best[K] = Values(P, K, Value, Gain, LUCK_DEPTH);
+        Best[size_t(Kind)] = Values(P, Kind, Value, Gain, LUCK_DEPTH);
     }
-    return Best[Kind] - Sum / KINDS;
+    return Best;
 }
 
 } // namespace
@@ -662,9 +661,9 @@ std::array<double, SLOTS> ExpertRanking(const TPosition& P, int32_t Kind)
     return TExpertSearch().Ranking(P, Kind);
 }
 
-double ExpertLuck(const TPosition& P, int32_t Kind)
+std::array<double, KINDS> ExpertBestByKind(const TPosition& P)
 {
-    return TExpertSearch().Luck(P, Kind);
+    return TExpertSearch().BestByKind(P);
 }
 
 void TQuietSpell::TurnPlayed(const TPosition& P)

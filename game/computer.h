@@ -67,11 +67,10 @@ TExpertJudgement ExpertJudges(const TPosition& P, int32_t Kind, int32_t Played);
 // ExpertWorth values it.
 std::array<double, SLOTS> ExpertRanking(const TPosition& P, int32_t Kind);
 
-// What drawing Kind did for P's mover (-2 ... 2): the best push's worth
-// with it less the mean, over the kinds that may come, of the best push's
-// worth with each, both as a search a move shorter than ExpertWorth's
-// values them.
-double ExpertLuck(const TPosition& P, int32_t Kind);
+// What P's mover can make of each kind of stone that may come: the best
+// push's worth with it, as a search a move shorter than ExpertWorth's
+// values it (so that all seven cost about what one of its own does).
+std::array<double, KINDS> ExpertBestByKind(const TPosition& P);
 
 // How many turns in a row have scored nothing for anybody, which ChooseSlot
 // takes as QuietTurns; from a game's start.

@@ -8,13 +8,22 @@
 
 namespace {
 
-// The expert's worth (-1 ... 1) as a chance of winning (0 ... 1).
-double ChanceOf(double Worth)
-{
-    return (1 + Worth) / 2;
-}
+// The search's own chance, (1 + worth) / 2, is bent on the logistic scale
+// (its logit times CHANCE_SCALE plus CHANCE_SHIFT) to what games played on
+// by the expert bear out; fitted by bench/calibration.
+constexpr double CHANCE_SCALE = 1.0;
+constexpr double CHANCE_SHIFT = 0.0;
 
 } // namespace
+
+double ChanceOf(double Worth)
+{
+    const double Own = (1 + Worth) / 2;
+    // A certain win or loss stays certain.
+    if (Own <= 0 || Own >= 1)
+        return std::clamp(Own, 0.0, 1.0);
+    return 1 / (1 + std::exp(-(CHANCE_SCALE * std::log(Own / (1 - Own)) + CHANCE_SHIFT)));
+}
 
 TTurnReview ReviewTurn(const TRecord& R, size_t K, const TPosition& Before)
 {
@@ -29,8 +38,11 @@ TTurnReview ReviewTurn(const TRecord& R, size_t K, const TPosition& Before)
     T.Best = J.BestSlot;
     T.Chance = ChanceOf(J.Played);
     T.BestChance = ChanceOf(J.Best);
-    // As a chance, half the worth.
-    T.Luck = ExpertLuck(Before, Turn.Kind) / 2;
+    const std::array<double, KINDS> Draws = ExpertBestByKind(Before);
+    double Mean = 0;
+    for (const double W : Draws)
+        Mean += ChanceOf(W) / KINDS;
+    T.Luck = ChanceOf(Draws[size_t(Turn.Kind)]) - Mean;
     return T;
 }
 

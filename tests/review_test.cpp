@@ -202,21 +202,27 @@ private slots:
         // Kind 0 lands beside the two 0s: a run, and with a lead of 295 the
         // game; no other kind can make a run.
         const TPosition P = PositionOf({".....", ".....", ".....", ".....", ".00.."}, 295, 0, true);
-        double Luck[KINDS], Sum = 0;
-        for (int32_t Kind = 0; Kind < KINDS; ++Kind)
-            Sum += Luck[Kind] = ExpertLuck(P, Kind);
-        QVERIFY(std::abs(Sum) < 1e-9);
-        QVERIFY2(Luck[0] > 0.1, qPrintable(QString::number(Luck[0])));
-        for (int32_t Kind = 1; Kind < KINDS; ++Kind)
-            QVERIFY(Luck[Kind] < Luck[0]);
+        const std::array<double, KINDS> Best = ExpertBestByKind(P);
+        QCOMPARE(Best[0], 1.0);
+        double Mean = 0;
+        for (int32_t Kind = 0; Kind < KINDS; ++Kind) {
+            QVERIFY(Kind == 0 || Best[size_t(Kind)] < 1);
+            Mean += ChanceOf(Best[size_t(Kind)]) / KINDS;
+        }
         // A turn's review gives it as a chance, and a player's figures sum it.
         TRecord Game;
         Game.Players[0] = Game.Players[1] = "human";
         Game.Opening = P;
         Game.Turns = {{1, 0, 0, 0}};
         const TTurnReview T = ReviewTurn(Game, 0, P);
-        QCOMPARE(T.Luck, Luck[0] / 2);
-        QCOMPARE(Summary({T, T}, 1).Luck, Luck[0]);
+        QVERIFY2(T.Luck > 0.05, qPrintable(QString::number(T.Luck)));
+        QVERIFY(std::abs(T.Luck - (1 - Mean)) < 1e-12);
+        QVERIFY(std::abs(Summary({T, T}, 1).Luck - 2 * T.Luck) < 1e-12);
+        // Every other stone was unlucky there.
+        for (const int32_t Kind : {1, 4}) {
+            Game.Turns = {{1, Kind, 0, 0}};
+            QVERIFY(ReviewTurn(Game, 0, P).Luck < 0);
+        }
     }
 
     // Every push ranked: the fifteen pushes' worths, the best and the one
