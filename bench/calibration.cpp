@@ -8,10 +8,13 @@
 // the lead (a logistic fitted on the other half of the positions). Prints
 // one JSON object.
 //
-//     calibration POSITIONS [expert|hard]
+//     calibration POSITIONS [expert|hard] [FIRST_GAME]
 //
 // The continuations are played by the expert (the chance is the expert's
-// own) unless "hard" is named, which is about thirty times cheaper. With
+// own) unless "hard" is named, which is about thirty times cheaper. The
+// positions come from the games numbered from FIRST_GAME on (0 unless
+// given), so that a judgement fitted on some games can be held against
+// others. With
 // CALIBRATION_SAMPLES=FILE, every position's figures are written to FILE as
 // tab-separated lines too (lead, worth after the best push and after the
 // one played, what the games did after each), to fit a judgement to.
@@ -71,11 +74,11 @@ double PlayOn(TPosition P, int32_t Kind, int32_t Slot, TLevel Level, uint64_t Se
 }
 
 // Positions from games of the hard level against itself, a few from each.
-std::vector<TSample> Draw(int32_t Count)
+std::vector<TSample> Draw(int32_t Count, int32_t FirstGame)
 {
     std::vector<TSample> Samples;
-    std::mt19937_64 Pick(2027);
-    for (int32_t Game = 0; int32_t(Samples.size()) < Count; ++Game) {
+    std::mt19937_64 Pick(2027 + uint64_t(FirstGame));
+    for (int32_t Game = FirstGame; int32_t(Samples.size()) < Count; ++Game) {
         TChoiceRandom Stones(uint64_t(Game) * 7919 + 11), Choices[2] = {TChoiceRandom(uint64_t(Game) + 101),
                                                                           TChoiceRandom(uint64_t(Game) + 202)};
         TPosition P;
@@ -202,7 +205,8 @@ int main(int argc, char** argv)
     const int32_t Count = argc > 1 ? std::max(10, std::atoi(argv[1])) : 1200;
     const bool Hard = argc > 2 && std::strcmp(argv[2], "hard") == 0;
     const TLevel Truth = Hard ? TLevel::Hard : TLevel::Expert;
-    std::vector<TSample> Samples = Draw(Count);
+    const int32_t FirstGame = argc > 3 ? std::max(0, std::atoi(argv[3])) : 0;
+    std::vector<TSample> Samples = Draw(Count, FirstGame);
 
     std::atomic<size_t> Next{0};
     std::vector<std::thread> Workers;
@@ -214,10 +218,10 @@ int main(int argc, char** argv)
                 S.Best = J.BestSlot;
                 S.Worth = J.Best;
                 S.PlayedWorth = J.Played;
-                S.Chance = ChanceOf(J.Best);
-                S.PlayedChance = ChanceOf(J.Played);
+                S.Chance = ChanceOf(J.Best, S.Lead);
+                S.PlayedChance = ChanceOf(J.Played, S.Lead);
                 // The same stones after either push.
-                const uint64_t Seed = 0xC0FFEEull + I * 1000003;
+                const uint64_t Seed = 0xC0FFEEull + (I + uint64_t(FirstGame) * POSITIONS_A_GAME) * 1000003;
                 S.Won = PlayOn(S.Before, S.Kind, S.Best, Truth, Seed);
                 if (S.Best != S.Played)
                     S.PlayedWon = PlayOn(S.Before, S.Kind, S.Played, Truth, Seed);

@@ -386,7 +386,8 @@ void TReplayWindow::Rank()
         return;
     // Fifteen searches of the position on view: a few tens of milliseconds.
     const TRecordTurn& Turn = record_.Turns[turn_];
-    const std::array<double, SLOTS> Worths = ExpertRanking(before_.At(record_, turn_), Turn.Kind);
+    const TPosition Before = before_.At(record_, turn_);
+    const std::array<double, SLOTS> Worths = ExpertRanking(Before, Turn.Kind);
     for (int32_t Slot = 0; Slot < SLOTS; ++Slot)
         rankedSlots_.push_back(Slot);
     std::stable_sort(rankedSlots_.begin(), rankedSlots_.end(),
@@ -396,7 +397,7 @@ void TReplayWindow::Rank()
     for (size_t K = 0; K < rankedSlots_.size(); ++K) {
         const int32_t Slot = rankedSlots_[K];
         const double W = Worths[size_t(Slot)];
-        ranking_->addItem(RankedText(int32_t(K + 1), Slot, ChanceOf(W), Slot == Turn.Slot, W >= Top - 1e-9));
+        ranking_->addItem(RankedText(int32_t(K + 1), Slot, ChanceOf(W, Before.MoverScore() - Before.OtherScore()), Slot == Turn.Slot, W >= Top - 1e-9));
         if (Slot == Turn.Slot)
             Played = int32_t(K);
     }
