@@ -218,8 +218,8 @@ int main(int argc, char** argv)
                 S.Best = J.BestSlot;
                 S.Worth = J.Best;
                 S.PlayedWorth = J.Played;
-                S.Chance = ChanceOf(J.Best, S.Lead);
-                S.PlayedChance = ChanceOf(J.Played, S.Lead);
+                S.Chance = ChanceOf(J.Best);
+                S.PlayedChance = ChanceOf(J.Played);
                 // The same stones after either push.
                 const uint64_t Seed = 0xC0FFEEull + (I + uint64_t(FirstGame) * POSITIONS_A_GAME) * 1000003;
                 S.Won = PlayOn(S.Before, S.Kind, S.Best, Truth, Seed);

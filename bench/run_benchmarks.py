@@ -21,6 +21,7 @@ RESULTS = os.path.join("bench", "RESULTS.md")
 COMPUTER_HEADING = "## Computer player"
 LADDER_GAMES = 2000
 CALIBRATION_POSITIONS = 1200
+CALIBRATION_FIRST_GAME = 100000
 BENCH = os.path.join(BUILD, "bench")
 ASSETS = os.path.abspath("assets")
 ROOT = os.path.abspath(".")
@@ -200,8 +201,15 @@ def computer_section():
 
 def calibration_table():
     """How true the review's chance is: bench/calibration's figures as a table."""
-    out = subprocess.run([os.path.join(BENCH, "calibration"), str(CALIBRATION_POSITIONS)], check=True,
-                         capture_output=True, text=True).stdout
+    # Positions from other games than those the chance was fitted on. A
+    # run takes about 25 minutes on 15 cores; CALIBRATION_RESULT names the
+    # output of one made before, to be written up without running again.
+    if os.environ.get("CALIBRATION_RESULT"):
+        with open(os.environ["CALIBRATION_RESULT"]) as f:
+            out = f.read()
+    else:
+        out = subprocess.run([os.path.join(BENCH, "calibration"), str(CALIBRATION_POSITIONS), "expert",
+                              str(CALIBRATION_FIRST_GAME)], check=True, capture_output=True, text=True).stdout
     r = json.loads(out)
     c, b = r["chance"], r["lead_baseline"]
     rows = [
@@ -224,7 +232,8 @@ def calibration_table():
     ]
     bins = "".join(f"| {x['from']}–{x['from'] + 10} % | {x['n']} | {x['said']:.1f} | {x['seen']:.1f} |\n"
                    for x in c["bins"] if x["n"])
-    return (f"\nHow true the review's chance is: {r['positions']} positions from fresh games of hard against hard, "
+    return (f"\nHow true the review's chance is: {r['positions']} positions from fresh games of hard against hard "
+            "(other games than the 1,200 positions the chance was fitted on), "
             "each judged as the review judges it, then played on to the end by the expert against itself with "
             "fresh stones (after the best push, and after the push the game made with the same stones); the "
             "baseline knows only the lead, a logistic fitted on the other half of the games "

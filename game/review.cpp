@@ -6,31 +6,12 @@
 #include <atomic>
 #include <cmath>
 
-namespace {
-
-// The search's own chance, (1 + worth) / 2, is bent on the logistic scale
-// to what games played on by the expert bear out (bench/calibration, on
-// 1,200 positions): its logit times CHANCE_SCALE plus CHANCE_SHIFT, less
-// HALFWAY_PULL where the lead is near HALFWAY, a bump HALFWAY_WIDTH wide.
-// There the search, four moves deep, takes a lead of about half the
-// winning one for more than it is: a side trailing by 150 came back in 39 %
-// of the games where it said 25 %; a lead of 250 it judges right.
-constexpr double CHANCE_SCALE = 0.947;
-constexpr double CHANCE_SHIFT = -0.048;
-constexpr double HALFWAY_PULL = 0.524;
-constexpr double HALFWAY = 160, HALFWAY_WIDTH = 60;
-
-} // namespace
-
-double ChanceOf(double Worth, int32_t Lead)
+// The search's worth read as a chance as it stands: bench/calibration,
+// which plays positions on to the end, found no bend of it that held up on
+// positions it was not fitted on.
+double ChanceOf(double Worth)
 {
-    const double Own = (1 + Worth) / 2;
-    // A certain win or loss stays certain.
-    if (Own <= 0 || Own >= 1)
-        return std::clamp(Own, 0.0, 1.0);
-    const double Away = (std::abs(Lead) - HALFWAY) / HALFWAY_WIDTH;
-    const double Pull = (Lead > 0 ? HALFWAY_PULL : Lead < 0 ? -HALFWAY_PULL : 0) * std::exp(-Away * Away);
-    return 1 / (1 + std::exp(-(CHANCE_SCALE * std::log(Own / (1 - Own)) + CHANCE_SHIFT - Pull)));
+    return (1 + Worth) / 2;
 }
 
 TTurnReview ReviewTurn(const TRecord& R, size_t K, const TPosition& Before)
@@ -44,14 +25,13 @@ TTurnReview ReviewTurn(const TRecord& R, size_t K, const TPosition& Before)
     T.Slot = Turn.Slot;
     const TExpertJudgement J = ExpertJudges(Before, Turn.Kind, Turn.Slot);
     T.Best = J.BestSlot;
-    const int32_t Lead = Before.MoverScore() - Before.OtherScore();
-    T.Chance = ChanceOf(J.Played, Lead);
-    T.BestChance = ChanceOf(J.Best, Lead);
+    T.Chance = ChanceOf(J.Played);
+    T.BestChance = ChanceOf(J.Best);
     const std::array<double, KINDS> Draws = ExpertBestByKind(Before);
     double Mean = 0;
     for (const double W : Draws)
-        Mean += ChanceOf(W, Lead) / KINDS;
-    T.Luck = ChanceOf(Draws[size_t(Turn.Kind)], Lead) - Mean;
+        Mean += ChanceOf(W) / KINDS;
+    T.Luck = ChanceOf(Draws[size_t(Turn.Kind)]) - Mean;
     return T;
 }
 

@@ -27,10 +27,9 @@ constexpr double BLUNDER = 0.10;
 // 78 %, a blunder 61 %.
 constexpr double ACCURACY_SCALE = 0.2;
 
-// The expert's worth of a push (-1 ... 1, as ExpertWorth gives it) made by
-// a mover leading by Lead before it, as the chance of winning (0 ... 1)
-// that games played on bear out.
-double ChanceOf(double Worth, int32_t Lead);
+// The expert's worth of a push (-1 ... 1, as ExpertWorth gives it) as the
+// mover's chance of winning (0 ... 1), which the review says.
+double ChanceOf(double Worth);
 
 struct TTurnReview {
     // Turn (from 0) and who pushed, 1 or 2.

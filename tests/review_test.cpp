@@ -49,8 +49,7 @@ std::pair<int32_t, double> CostliestPush(const TRecord& Game, size_t K)
             Worst = Slot;
         }
     }
-    const int32_t Lead = Before.MoverScore() - Before.OtherScore();
-    return {Worst, ChanceOf(Best, Lead) - ChanceOf(Low, Lead)};
+    return {Worst, ChanceOf(Best) - ChanceOf(Low)};
 }
 
 } // namespace
@@ -186,7 +185,7 @@ private slots:
         for (const int32_t Slot : {0, 5}) {
             Game.Turns = {{1, 5, Slot, 0}};
             const TTurnReview T = ReviewTurn(Game, 0, Game.Opening);
-            const double Other = ChanceOf(ExpertWorth(Game.Opening, 5, Slot == 0 ? 5 : 0), 0);
+            const double Other = ChanceOf(ExpertWorth(Game.Opening, 5, Slot == 0 ? 5 : 0));
             QCOMPARE(T.Chance, Other);
             if (T.Chance == T.BestChance) {
                 QCOMPARE(T.Best, Slot);
@@ -194,26 +193,6 @@ private slots:
                 QVERIFY(T.Mark() == TTurnReview::TMark::None);
             }
         }
-    }
-
-    // The chance said is the search's, bent to what games bear out: a better
-    // worth is always a better chance, a certain end stays certain, and a
-    // lead near half the winning one counts for less than the search says.
-    void theChanceGrowsWithTheWorthAndEndsStayCertain()
-    {
-        for (const int32_t Lead : {-250, -160, 0, 160, 250}) {
-            QCOMPARE(ChanceOf(1, Lead), 1.0);
-            QCOMPARE(ChanceOf(-1, Lead), 0.0);
-            double Last = 0;
-            for (double Worth = -0.99; Worth < 1; Worth += 0.01) {
-                const double C = ChanceOf(Worth, Lead);
-                QVERIFY(C > Last && C < 1);
-                Last = C;
-            }
-        }
-        QVERIFY(ChanceOf(0.5, 160) < ChanceOf(0.5, 0));
-        QVERIFY(ChanceOf(-0.5, -160) > ChanceOf(-0.5, 0));
-        QVERIFY(std::abs(ChanceOf(0.5, 300) - ChanceOf(0.5, 0)) < 0.01);
     }
 
     // The stone that wins at once is the luckiest there is: luck is what the
@@ -228,7 +207,7 @@ private slots:
         double Mean = 0;
         for (int32_t Kind = 0; Kind < KINDS; ++Kind) {
             QVERIFY(Kind == 0 || Best[size_t(Kind)] < 1);
-            Mean += ChanceOf(Best[size_t(Kind)], 295) / KINDS;
+            Mean += ChanceOf(Best[size_t(Kind)]) / KINDS;
         }
         // A turn's review gives it as a chance, and a player's figures sum it.
         TRecord Game;

@@ -397,7 +397,7 @@ void TReplayWindow::Rank()
     for (size_t K = 0; K < rankedSlots_.size(); ++K) {
         const int32_t Slot = rankedSlots_[K];
         const double W = Worths[size_t(Slot)];
-        ranking_->addItem(RankedText(int32_t(K + 1), Slot, ChanceOf(W, Before.MoverScore() - Before.OtherScore()), Slot == Turn.Slot, W >= Top - 1e-9));
+        ranking_->addItem(RankedText(int32_t(K + 1), Slot, ChanceOf(W), Slot == Turn.Slot, W >= Top - 1e-9));
         if (Slot == Turn.Slot)
             Played = int32_t(K);
     }
