@@ -233,7 +233,7 @@ def calibration_table():
     bins = "".join(f"| {x['from']}–{x['from'] + 10} % | {x['n']} | {x['said']:.1f} | {x['seen']:.1f} |\n"
                    for x in c["bins"] if x["n"])
     return (f"\nHow true the review's chance is: {r['positions']} positions from fresh games of hard against hard "
-            "(other games than the 1,200 positions the chance was fitted on), "
+            "(games numbered from 100,000 on: a sample that no correction was tried on), "
             "each judged as the review judges it, then played on to the end by the expert against itself with "
             "fresh stones (after the best push, and after the push the game made with the same stones); the "
             "baseline knows only the lead, a logistic fitted on the other half of the games "
