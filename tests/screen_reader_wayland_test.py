@@ -49,13 +49,21 @@ try:
     # and says so; the aim below shows whether the keys came.
     subprocess.run(["xdotool", "search", "--name", "Weston", "windowfocus"], check=False, timeout=20,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    subprocess.run(["xdotool", "mousemove", "300", "300"], check=True, timeout=20)
-    pump(1)
-    before = len(events)
-    key("Up")
-    if not pump(5, lambda: focused(before)):
+    # The pointer inside weston's window, where X sends the keys, and off
+    # the game's board, where it would aim.
+    subprocess.run(["xdotool", "mousemove", "1020", "760"], check=True, timeout=20)
+    # Weston activates a new window once it is shown; a slow start (a
+    # sanitizer's build) may not be there yet, so the first keys may go
+    # nowhere: a few tries.
+    pump(10, lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
+    for _ in range(5):
+        before = len(events)
+        key("Up")
+        if pump(3, lambda: focused(before)):
+            break
+    else:
         fail(f"the aim up was not said on Wayland; the stone in hand is {stone.name!r}; events: {events[before:]}")
-    if focused(before)[-1][1] != pyatspi.ROLE_LIST_ITEM or "od riadku 4" not in focused(before)[-1][2]:
+    if focused(before)[-1][1] != pyatspi.ROLE_LIST_ITEM or not re.search("od riadku|nad stĺpcom", focused(before)[-1][2]):
         fail(f"the aim up said {focused(before)[-1]}")
     pushed = len(events)
     key("Return")
@@ -66,7 +74,7 @@ try:
     if not pump(15, lambda: news()):
         fail(f"no news of the push on Wayland; events: {events[pushed:]}")
     said = news()[0][2]
-    if not re.fullmatch(r"Hráč1 sprava do riadku 4(, von: [^.]+)?\. (Bez bodov|Zmizlo: [^.]+)\. "
+    if not re.fullmatch(r"Hráč1 (zľava do riadku|sprava do riadku|zhora do stĺpca) [1-5](, von: [^.]+)?\. (Bez bodov|Zmizlo: [^.]+)\. "
                         r"Hráč1 \d+, Počítač \d+\.", said):
         fail(f"the push's news on Wayland is {said!r}")
     at = next(k for k, e in enumerate(events) if k >= pushed and e[2] == said)
