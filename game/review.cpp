@@ -144,14 +144,15 @@ void TSummaries::Add(const TTurnReview& T)
 {
     TPlayerReview& S = figures_[T.Player - 1];
     ++S.Moves;
-    S.Best += T.Lost() <= 0;
-    S.Good += T.Class() == TTurnReview::TClass::Good;
-    S.Inaccuracies += T.Class() == TTurnReview::TClass::Inaccuracy;
+    const TTurnReview::TClass C = T.Class();
+    S.Best += C == TTurnReview::TClass::Best;
+    S.Good += C == TTurnReview::TClass::Good;
+    S.Inaccuracies += C == TTurnReview::TClass::Inaccuracy;
+    S.Mistakes += C == TTurnReview::TClass::Mistake;
+    S.Blunders += C == TTurnReview::TClass::Blunder;
     S.AccuracySum += T.Accuracy();
     S.Lost += T.Lost();
     S.Luck += T.Luck;
-    S.Mistakes += T.Mark() == TTurnReview::TMark::Mistake;
-    S.Blunders += T.Mark() == TTurnReview::TMark::Blunder;
     if (T.Mark() == TTurnReview::TMark::None)
         return;
     // After every one as costly: of two as costly, the earlier first.

@@ -49,9 +49,14 @@ struct TTurnReview {
 
     double Lost() const { return BestChance - Chance; }
     enum class TMark { None, Mistake, Blunder };
-    TMark Mark() const { return Lost() >= BLUNDER ? TMark::Blunder : Lost() >= MISTAKE ? TMark::Mistake : TMark::None; }
     enum class TClass { Best, Good, Inaccuracy, Mistake, Blunder };
     TClass Class() const;
+    // The classes that are marked.
+    TMark Mark() const
+    {
+        const TClass C = Class();
+        return C == TClass::Blunder ? TMark::Blunder : C == TClass::Mistake ? TMark::Mistake : TMark::None;
+    }
     // 0 ... 100.
     double Accuracy() const;
 };
@@ -73,7 +78,7 @@ struct TPlayerReview {
     // the stones drawn did to it (each turn's Lost and Luck).
     double Lost = 0, Luck = 0;
     // The turns of the costliest pushes, most first: at most three, each a
-    // mistake at least. None: the stones decided.
+    // mistake at least.
     std::vector<size_t> Costliest;
 };
 TPlayerReview Summary(const std::vector<TTurnReview>& Turns, int32_t Player);

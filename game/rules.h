@@ -88,6 +88,16 @@ void Award(TPosition& P, int32_t N, int32_t TYP);
 // Does one player lead by the winning margin?
 bool WinningLead(const TPosition& P);
 
+// A board with no stone on it, no points, player 1 on the move.
+inline TPosition EmptyPosition()
+{
+    TPosition P;
+    for (auto& Row : P.POLE)
+        for (int32_t& Cell : Row)
+            Cell = EMPTY;
+    return P;
+}
+
 // ---------------------------------------------------------------- steps
 
 // Column J falls into its lowest gap, after the drawing made so far has been

@@ -5,9 +5,7 @@ TBoardView::TBoardView(QWidget* Parent) : TImage(Parent)
     setGeometry(QRect(0, 0, 640, 480));
     // Among other controls, as large as the game's board picture.
     setFixedSize(640, 480);
-    for (auto& Row : shown_.POLE)
-        for (int32_t& Cell : Row)
-            Cell = EMPTY;
+    shown_ = EmptyPosition();
 }
 
 void TBoardView::Mark(const THra& Game, int32_t Kind, int32_t Slot)

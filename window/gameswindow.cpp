@@ -23,22 +23,29 @@ QString UnreadableText(const QString& File, const TRecorder::TUnread& Why)
     return Tr(QT_TRANSLATE_NOOP("Games", "%1: nedá sa prečítať (%2)")).arg(KeptWhen(File), UnreadText(Why));
 }
 
-// Enter opens the game under the keys, and only that: the window's own
-// button would take it too.
+// A click or Enter opens the game: Enter only that (the window's own button
+// would take it too), and a click not a second time as the activation that
+// a style activating on a single click sends with it.
 class TGamesList : public QListWidget {
 public:
-    using QListWidget::QListWidget;
+    TGamesList(QWidget* Parent, std::function<void(int Row)> Open) : QListWidget(Parent), open_(std::move(Open))
+    {
+        QObject::connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* Item) { open_(row(Item)); });
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override
     {
         if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && currentItem()) {
-            emit itemActivated(currentItem());
+            open_(currentRow());
             Event->accept();
             return;
         }
         QListWidget::keyPressEvent(Event);
     }
+
+private:
+    std::function<void(int Row)> open_;
 };
 
 // How often the list grows while it is read.
@@ -50,14 +57,11 @@ TGamesWindow::TGamesWindow(QWidget* Owner, std::function<void(const TRecord&)> O
     : TDialog(Owner, Tr(QT_TRANSLATE_NOOP("Games", "Záznamy hier"))), open_(std::move(Open)),
       reader_(new TBackgroundWork(this))
 {
-    list_ = new TGamesList(this);
+    list_ = new TGamesList(this, [this](int Row) { OpenEntry(size_t(Row)); });
     list_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Games", "Záznamy hier")));
     list_->setWordWrap(true);
     list_->setUniformItemSizes(true);
     list_->setMinimumWidth(list_->fontMetrics().averageCharWidth() * 60);
-    const auto Chosen = [this](QListWidgetItem* Item) { OpenEntry(size_t(list_->row(Item))); };
-    QObject::connect(list_, &QListWidget::itemActivated, this, Chosen);
-    QObject::connect(list_, &QListWidget::itemClicked, this, Chosen);
     AddControl(list_);
     state_ = AddText(QString());
     AddCloseButton(Tr(QT_TRANSLATE_NOOP("Games", "Zavrieť")));

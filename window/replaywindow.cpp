@@ -19,13 +19,13 @@ QString Tr(const char* Text)
     return QCoreApplication::translate("Replay", Text);
 }
 
-// The players' colours, as their names are written.
 // The better-push button's caption at each step: hidden, marked at its
 // slot, the board after it.
 const char* const BETTER_CAPTIONS[3] = {QT_TRANSLATE_NOOP("Replay", "Ukáž lepší ťah"),
                                         QT_TRANSLATE_NOOP("Replay", "Doska po lepšom ťahu"),
                                         QT_TRANSLATE_NOOP("Replay", "Doska pred ťahom")};
 
+// The players' colours, as their names are written.
 const QColor COLOURS[2] = {QColor(220, 0, 0), QColor(0, 150, 170)};
 
 // The replay's paces, slowest first: the game's, and a slower one.
@@ -247,21 +247,21 @@ void TReplayWindow::Show()
         const TRecordTurn* Turn = turn_ < N ? &record_.Turns[turn_] : nullptr;
         // The expert's push, when asked for and better: marked at its slot
         // beside the one played, or the board after it.
-        int32_t Best = Turn && betterStep_ > 0 && Judged(turn_) && judged_[turn_].Best != Turn->Slot ? judged_[turn_].Best : -1;
+        int32_t Framed = Turn && betterStep_ > 0 && Judged(turn_) && judged_[turn_].Best != Turn->Slot ? judged_[turn_].Best : -1;
         // Else the push chosen in the ranking, where it is another.
         const int32_t Row = ranking_->isHidden() ? -1 : ranking_->currentRow();
-        if (Turn && Best < 0 && betterStep_ == 0 && Row >= 0 && size_t(Row) < rankedSlots_.size()
+        if (Turn && Framed < 0 && betterStep_ == 0 && Row >= 0 && size_t(Row) < rankedSlots_.size()
             && rankedSlots_[size_t(Row)] != Turn->Slot)
-            Best = rankedSlots_[size_t(Row)];
-        if (Best >= 0 && betterStep_ == 2) {
+            Framed = rankedSlots_[size_t(Row)];
+        if (Framed >= 0 && betterStep_ == 2) {
             TPosition After = P;
             TNoShow Nothing;
-            PushAndResolve(After, Best, Turn->Kind, Nothing);
+            PushAndResolve(After, Framed, Turn->Kind, Nothing);
             board_->Show(game_, After, -1, 0);
         } else {
             board_->Show(game_, P, Turn ? Turn->Kind : -1, Turn ? Turn->Slot : 0);
-            if (Best >= 0)
-                board_->Mark(game_, Turn->Kind, Best);
+            if (Framed >= 0)
+                board_->Mark(game_, Turn->Kind, Framed);
         }
         BoardChanged(board_);
     }
@@ -412,7 +412,6 @@ void TReplayWindow::Play()
         frames_.clear();
         return Show();
     }
-    player_->SetInterval(pace_);
     player_->SetEnabled(true);
     play_->setText(Tr(QT_TRANSLATE_NOOP("Replay", "Zastaviť")));
 }

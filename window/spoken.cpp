@@ -66,16 +66,7 @@ TSpoken::TSpoken(const TGameControls& Controls) : controls_(Controls)
     ShowAsFrame(controls_.Window, QStringLiteral("Kamene"));
     news_ = new TNews(controls_.Window);
     news_->setObjectName(QStringLiteral("News"));
-    ShowAsTable(controls_.Board, BoardCells([this] {
-                    TPosition P;
-                    if (game_)
-                        P = game_->Position();
-                    else
-                        for (auto& Row : P.POLE)
-                            for (int32_t& Cell : Row)
-                                Cell = EMPTY;
-                    return P;
-                }));
+    ShowAsTable(controls_.Board, BoardCells([this] { return game_ ? game_->Position() : EmptyPosition(); }));
     controls_.Board->setAccessibleName(QCoreApplication::translate("Spoken", "Doska"));
     ShowAsPlaces(controls_.Stone, {15, [this] { return StoneName(); }, [this](int32_t Slot) { return PlaceName(Slot); },
                                    [](int32_t Slot) { return QRect(SlotPosition(Slot), QSize(TILE_W, TILE_H)); },

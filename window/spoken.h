@@ -79,8 +79,8 @@ private:
     TGameControls controls_;
     THra* game_ = nullptr;
     TNews* news_ = nullptr;
-    // The position as the push began, and the stone a full row pushed out
-    // (EMPTY for none).
+    // The position as the push began, and the stone pushed and its slot,
+    // which the turn's news plays again.
     TPosition before_;
     int32_t pushSlot_ = 0, pushKind_ = 0;
     bool pushing_ = false;
