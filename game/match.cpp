@@ -138,6 +138,8 @@ std::optional<TMatch::TGoingOn> TMatch::From(const TRecord& R, size_t Turns, std
                       Cut.Changes.end());
     Cut.Won = 0;
     Cut.TakenBack = true;
+    // Its own game from now on, which says where it came from.
+    Cut.From = R.Date;
     return Check(Cut, Why, Line);
 }
 

@@ -81,8 +81,9 @@ public:
     void GoOn(const TGoingOn& On);
     // R's game as it stood before its turn Turns (from 0), to be played on
     // from there with the same stones, as a game with a move taken back (it
-    // does not count); checked as Check does. Asked for at the won end of a
-    // game, from before its winning push.
+    // does not count), naming R's date as the game it comes from; checked
+    // as Check does. Asked for at the won end of a game, from before its
+    // winning push.
     std::optional<TGoingOn> From(const TRecord& R, size_t Turns, std::string& Why, size_t& Line) const;
 
     // ---------------------------------------------------------------- turns

@@ -159,12 +159,13 @@ private:
         case 0:
             if (Key != MAGIC)
                 return Fail("not a game record");
-            if (N != 2 || W[1] != std::to_string(RECORD_VERSION))
+            if (N != 2 || !NumberIn(W[1], OLDEST_RECORD_VERSION, RECORD_VERSION, r_.Version, 2))
                 return Fail("a record of another version (" + std::string(N == 2 ? W[1].substr(0, 12) : "?")
-                            + "), this program reads version " + std::to_string(RECORD_VERSION));
+                            + "), this program reads versions " + std::to_string(OLDEST_RECORD_VERSION) + " to "
+                            + std::to_string(RECORD_VERSION));
             break;
         case 1:
-            if (Key != "date" || N != 2 || W[1].empty() || W[1].size() > 40)
+            if (Key != "date" || !DateWord(W))
                 return Fail("expected the date");
             r_.Date = std::string(W[1]);
             break;
@@ -207,10 +208,32 @@ private:
         return true;
     }
 
+    static bool DateWord(const TWords& W) { return W.Count == 2 && !W[1].empty() && W[1].size() <= 40; }
+
+    // The optional "from" line, right after the header, in a record of the
+    // version that has it.
+    bool From(const TWords& W)
+    {
+        if (r_.Version < 2)
+            return Fail("'from' belongs to records of version 2 on");
+        // Shown in the list of games: no byte that is not a letter, digit
+        // or sign.
+        if (!DateWord(W) || !std::all_of(W[1].begin(), W[1].end(), [](char C) { return C > ' ' && C < 127; }))
+            return Fail("expected from and the date of the game played on from");
+        if (!r_.From.empty() || r_.TakenBack || !r_.Turns.empty() || !r_.Changes.empty() || lightTurns_)
+            return Fail("from belongs right after the header");
+        r_.From = std::string(W[1]);
+        return true;
+    }
+
     bool LightBody(const TWords& W)
     {
         int32_t Who = 0, Points = 0;
-        if (W[0] == "turn" && W.Count == 5 && NumberIn(W[1], 1, 2, Who, 1) && NumberIn(W[4], 0, 999999, Points, 6)) {
+        if (W[0] == "from" && r_.From.empty()) {
+            if (!From(W))
+                return false;
+        }
+        else if (W[0] == "turn" && W.Count == 5 && NumberIn(W[1], 1, 2, Who, 1) && NumberIn(W[4], 0, 999999, Points, 6)) {
             ++lightTurns_;
             lightScores_[Who - 1] += Points;
         } else if (W[0] == "won" && W.Count == 2 && NumberIn(W[1], 1, 2, Who, 1)) {
@@ -227,6 +250,8 @@ private:
         const size_t N = W.Count;
         if (r_.Won)
             return Fail("a line after the game was won");
+        if (Key == "from")
+            return From(W);
         if (Key == "taken-back" && N == 1) {
             if (!r_.Turns.empty() || !r_.Changes.empty() || r_.TakenBack)
                 return Fail("taken-back belongs right after the header");
@@ -295,9 +320,12 @@ std::string HeaderText(const TRecord& R)
         for (int32_t J = 0; J < SIZE; ++J)
             Board += char('0' + R.Opening.POLE[I][J]);
     }
-    std::string Text = std::string(MAGIC) + " " + Number(RECORD_VERSION) + "\n" + "date " + R.Date + "\n"
+    std::string Text = std::string(MAGIC) + " " + Number(std::max(R.Version, R.From.empty() ? OLDEST_RECORD_VERSION : 2)) + "\n"
+                       + "date " + R.Date + "\n"
                        + "player1 " + R.Players[0] + "\n" + "player2 " + R.Players[1] + "\n" + "board" + Board
                        + "\n" + "stone " + Number(R.FirstStone) + "\n" + "generator " + R.Generator + "\n";
+    if (!R.From.empty())
+        Text += "from " + R.From + "\n";
     if (R.TakenBack)
         Text += "taken-back\n";
     return Text;
@@ -349,7 +377,7 @@ size_t LineOfTurn(const TRecord& R, size_t K)
     size_t Changes = 0;
     while (Changes < R.Changes.size() && R.Changes[Changes].Before <= K)
         ++Changes;
-    return 7 + (R.TakenBack ? 1 : 0) + Changes + K + 1;
+    return 7 + (R.From.empty() ? 0 : 1) + (R.TakenBack ? 1 : 0) + Changes + K + 1;
 }
 
 TReplayed Replay(const TRecord& R, size_t Count)
@@ -371,7 +399,7 @@ bool SameRecord(const TRecord& A, const TRecord& B)
         return X.Before == Y.Before && X.Players[0] == Y.Players[0] && X.Players[1] == Y.Players[1];
     };
     return A.Date == B.Date && A.Players[0] == B.Players[0] && A.Players[1] == B.Players[1] && A.Opening == B.Opening
-           && A.FirstStone == B.FirstStone && A.Generator == B.Generator && A.TakenBack == B.TakenBack
+           && A.FirstStone == B.FirstStone && A.Generator == B.Generator && A.From == B.From && A.TakenBack == B.TakenBack
            && A.Won == B.Won && std::equal(A.Turns.begin(), A.Turns.end(), B.Turns.begin(), B.Turns.end(), SameTurn)
            && std::equal(A.Changes.begin(), A.Changes.end(), B.Changes.begin(), B.Changes.end(), SameChange);
 }
@@ -446,6 +474,7 @@ bool TRecordSummarizer::Finish(TRecordSummary& Summary, std::string& Error)
     }
     Summary = TRecordSummary();
     Summary.Date = S.Record.Date;
+    Summary.From = S.Record.From;
     Summary.Players[0] = S.Record.Players[0];
     Summary.Players[1] = S.Record.Players[1];
     Summary.Turns = S.Reader.LightTurns();

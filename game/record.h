@@ -9,14 +9,16 @@
 //     board 01234 12340 23401 34012 40123
 //     stone 3
 //     generator 1791095845 4282876139 ... 624
+//     from 2026-12-21T15:02:11Z
 //     taken-back
 //     turn 1 3 7 20
 //     players human expert
 //     turn 2 5 12 0
 //     won 1
 //
-// The header's lines come in this order, each once; "taken-back" (a move
-// was taken back in this game) may follow. Then, in any order: "turn WHO
+// The header's lines come in this order, each once; "from DATE" (the game
+// was played on from the game begun at DATE) and "taken-back" (a move was
+// taken back in this game) may follow, in that order. Then, in any order: "turn WHO
 // KIND SLOT POINTS" (player WHO, 1 or 2, pushed a stone of KIND, 0 ... 6,
 // from SLOT, 0 ... 14, and scored POINTS), "players P1 P2" (who plays from
 // the next turn on) and, last, "won WHO". The board is five rows from the
@@ -36,8 +38,11 @@
 #include <string_view>
 #include <vector>
 
-// The version this program writes and reads.
-constexpr int32_t RECORD_VERSION = 1;
+// The versions this program reads. It writes the oldest that holds what a
+// record says: 2 only for a "from" line, so that a program that reads
+// only 1 still reads every other record.
+constexpr int32_t RECORD_VERSION = 2;
+constexpr int32_t OLDEST_RECORD_VERSION = 1;
 
 struct TRecordTurn {
     // 1 or 2.
@@ -54,6 +59,9 @@ struct TRecordPlayers {
 };
 
 struct TRecord {
+    // As read; written as the oldest version that holds the record, or
+    // this if it is newer.
+    int32_t Version = OLDEST_RECORD_VERSION;
     std::string Date;
     // As the command line names them: "human", "easy", "normal", "hard",
     // "expert".
@@ -61,6 +69,8 @@ struct TRecord {
     TPosition Opening;
     int32_t FirstStone = 0;
     std::string Generator;
+    // The date of the game this one was played on from; empty for none.
+    std::string From;
     bool TakenBack = false;
     std::vector<TRecordTurn> Turns;
     std::vector<TRecordPlayers> Changes;
@@ -95,6 +105,7 @@ bool ReadRecord(std::string_view Text, TRecord& R, std::string& Error);
 // whole record is checked when the game itself is read).
 struct TRecordSummary {
     std::string Date;
+    std::string From;
     std::string Players[2];
     size_t Turns = 0;
     int64_t Score[2] = {0, 0};

@@ -71,25 +71,37 @@ private slots:
     {
         QTest::addColumn<int>("Turns");
         QTest::addColumn<bool>("TakenBack");
-        QTest::newRow("the opening alone") << 0 << false;
-        QTest::newRow("a few turns, the players changed") << 8 << false;
-        QTest::newRow("a move taken back") << 5 << true;
-        QTest::newRow("a whole game, won") << 3000 << false;
+        // The game it was played on from; empty for none.
+        QTest::addColumn<QString>("From");
+        QTest::newRow("the opening alone") << 0 << false << "";
+        QTest::newRow("a few turns, the players changed") << 8 << false << "";
+        QTest::newRow("a move taken back") << 5 << true << "";
+        QTest::newRow("a whole game, won") << 3000 << false << "";
+        QTest::newRow("played on from another") << 9 << true << "2026-12-20T09:15:00Z";
     }
     void aRecordReadsBackAsItWasWritten()
     {
         QFETCH(int, Turns);
         QFETCH(bool, TakenBack);
+        QFETCH(QString, From);
         TRecord R = Played(Turns, 77);
         R.TakenBack = TakenBack;
+        R.From = From.toStdString();
         const std::string Text = RecordText(R);
+        // Only a record that says where it came from needs the version
+        // that can: any other is read by a program that reads only 1.
+        QCOMPARE(Text.substr(0, Text.find('\n')), std::string(From.isEmpty() ? "kamene-record 1" : "kamene-record 2"));
         TRecord Back;
         std::string Error;
         QVERIFY2(ReadRecord(Text, Back, Error), Error.c_str());
         Same(Back, R);
         QCOMPARE(Back.Won, R.Won);
         QCOMPARE(Back.TakenBack, TakenBack);
+        QCOMPARE(Back.From, R.From);
         QCOMPARE(Back.Generator, R.Generator);
+        TRecordSummary S;
+        QVERIFY2(Summary(Text, 5, S, Error), Error.c_str());
+        QCOMPARE(S.From, R.From);
         // The file as the game writes it: the header, then a line a turn.
         std::string Appended = HeaderText(R);
         size_t Change = 0;
@@ -140,8 +152,10 @@ private slots:
         QTest::addColumn<QString>("Error");
         QTest::newRow("another file") << "kamene-record 1" << "[players]" << "line 1: not a game record";
         QTest::newRow("empty") << "*" << "" << "line 1: not a game record";
-        QTest::newRow("another version") << "kamene-record 1" << "kamene-record 2"
-                                         << "line 1: a record of another version (2), this program reads version 1";
+        QTest::newRow("another version") << "kamene-record 1" << "kamene-record 3"
+                                         << "line 1: a record of another version (3), this program reads versions 1 to 2";
+        QTest::newRow("a version not written so") << "kamene-record 1" << "kamene-record 02"
+                                                  << "line 1: a record of another version (02), this program reads versions 1 to 2";
         QTest::newRow("no date") << "date 2026-12-21T16:40:05Z" << "day 21" << "line 2: expected the date";
         QTest::newRow("a player in capitals") << "player2 hard" << "player2 Hard"
                                               << "line 4: expected player2 and who plays it";
@@ -194,6 +208,44 @@ private slots:
             QVERIFY(!Summary(Text, 3, S, Summed));
             QCOMPARE(QString::fromStdString(Summed), Error);
         }
+    }
+
+    void whereAGameCameFromIsChecked_data()
+    {
+        // A played-on record's from line as it is written, replaced by Line.
+        QTest::addColumn<QString>("Line");
+        QTest::addColumn<QString>("Error");
+        // Whether the list of games, which only counts what follows the
+        // header, still lists it: never with a from line it cannot show.
+        QTest::addColumn<bool>("Listed");
+        QTest::newRow("in a record of version 1") << "@1" << "line 8: 'from' belongs to records of version 2 on" << false;
+        QTest::newRow("no date") << "from" << "line 8: expected from and the date of the game played on from" << false;
+        QTest::newRow("two dates") << "from 2026 2027" << "line 8: expected from and the date of the game played on from" << false;
+        QTest::newRow("a control byte") << "from 2026\x1b[2J" << "line 8: expected from and the date of the game played on from" << false;
+        QTest::newRow("after taken-back") << "taken-back\nfrom 2026" << "line 9: from belongs right after the header" << true;
+        QTest::newRow("twice") << "from 2026\nfrom 2026" << "line 9: from belongs right after the header" << true;
+    }
+    void whereAGameCameFromIsChecked()
+    {
+        QFETCH(QString, Line);
+        QFETCH(QString, Error);
+        QFETCH(bool, Listed);
+        TRecord R = Played(4, 9);
+        R.From = "2026-12-20T09:15:00Z";
+        std::string Text = RecordText(R);
+        const std::string Written = "from " + R.From + "\n";
+        if (Line == "@1")
+            Text.replace(0, Text.find('\n'), "kamene-record 1");
+        else
+            Text.replace(Text.find(Written), Written.size(), Line.toStdString() + "\n");
+        TRecord Back;
+        std::string Said;
+        QVERIFY(!ReadRecord(Text, Back, Said));
+        QCOMPARE(QString::fromStdString(Said), Error);
+        TRecordSummary S;
+        QCOMPARE(Summary(Text, 3, S, Said), Listed);
+        if (!Listed)
+            QCOMPARE(QString::fromStdString(Said), Error);
     }
 
     void aSummaryIsWhatTheWholeRecordSays()
@@ -253,7 +305,7 @@ private slots:
             TRecord R;
             std::string Error;
             const bool Read = ReadRecord(Text, R, Error);
-            if (File.fileName() == "seed.kamene")
+            if (File.fileName().startsWith("seed"))
                 QVERIFY2(Read && !R.Turns.empty(), Error.c_str());
             if (Read)
                 QCOMPARE(QByteArray::fromStdString(RecordText(R)),

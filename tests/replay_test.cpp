@@ -9,6 +9,7 @@
 #include "game/review.h"
 #include "platform/rtl.h"
 #include "window/recorder.h"
+#include "window/reviewtext.h"
 #include "window/words.h"
 
 #include <QLabel>
@@ -314,6 +315,18 @@ private slots:
             F.Timer1Timer(F.Timer1);
         QCOMPARE(H.StoneKind(), Game.Turns[13].Kind);
         QCOMPARE(BoardOf(H), RowsOf(Replay(Game, 13).Position));
+        // It says which game it came from, as kept and in the list.
+        QCOMPARE(F.Record().From, Game.Date);
+        QString Why;
+        const std::optional<TRecord> Kept = TRecorder::ReadFile(TRecorder::CurrentFile(), Why);
+        QVERIFY2(Kept, qPrintable(Why));
+        QVERIFY(SameRecord(*Kept, F.Record()));
+        MenuItem(F, "", "Záznamy hier…")->trigger();
+        QTRY_VERIFY(F.GamesWindow->Listed());
+        QListWidget* List = F.GamesWindow->findChild<QListWidget*>();
+        const QString From = DateText(QDateTime::fromString(QString::fromStdString(Game.Date), Qt::ISODate));
+        QVERIFY2(List->item(0)->text().endsWith("; pokračuje v hre z " + From + "."), qPrintable(List->item(0)->text()));
+        QVERIFY(!List->item(1)->text().contains("pokračuje"));
     }
 
     void theWinnersBoxOpensTheReviewOfTheGameJustWon()

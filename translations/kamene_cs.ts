@@ -591,6 +591,10 @@
         <source>Ani jeden ťah nestratil 5 bodov šance.</source>
         <translation>Žádný tah neztratil 5 bodů šance.</translation>
     </message>
+    <message>
+        <source>pokračuje v hre z %1</source>
+        <translation>pokračuje ve hře z %1</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

@@ -591,6 +591,10 @@
         <source>Ani jeden ťah nestratil 5 bodov šance.</source>
         <translation>Kein Zug gab 5 Punkte Chance ab.</translation>
     </message>
+    <message>
+        <source>pokračuje v hre z %1</source>
+        <translation>setzt die Partie vom %1 fort</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

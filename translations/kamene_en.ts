@@ -591,6 +591,10 @@
         <source>Ani jeden ťah nestratil 5 bodov šance.</source>
         <translation>No push gave away 5 points of chance.</translation>
     </message>
+    <message>
+        <source>pokračuje v hre z %1</source>
+        <translation>played on from the game of %1</translation>
+    </message>
 </context>
 <context>
     <name>Rules</name>

@@ -150,7 +150,7 @@ void TReplayWindow::Open(const TRecord& R, size_t Turn)
         summaries_ = TSummaries();
         reviewed_ = 0;
         chart_->SetPoints(std::move(Lead));
-        heading_->setText(QCoreApplication::translate("Review", "%1 proti %2; %3.").arg(SideText(R, 0), SideText(R, 1), OutcomeText(R)));
+        heading_->setText(QCoreApplication::translate("Review", "%1 proti %2; %3.").arg(SideText(R, 0), SideText(R, 1), OutcomeText(R) + PlayedOnText(R.From)));
         // The results come back to this window's own thread.
         reviewer_ = std::make_unique<TReview>(R, TReview::Workers(unsigned(QThread::idealThreadCount())), [this](const TTurnReview& T) {
             QMetaObject::invokeMethod(this, [this, T] { Found(T); }, Qt::QueuedConnection);

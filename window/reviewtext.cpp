@@ -198,14 +198,32 @@ QString OutcomeText(const TRecord& R)
     return Outcome(R.Won, R.Turns.size(), QString());
 }
 
+namespace {
+
+// A record's date as the desktop writes dates; as it stands where it is no
+// date and time.
+QString RecordDateText(const std::string& Date)
+{
+    const QDateTime At = QDateTime::fromString(QString::fromStdString(Date), Qt::ISODate);
+    return At.isValid() ? DateText(At) : QString::fromStdString(Date);
+}
+
+} // namespace
+
+QString PlayedOnText(const std::string& From)
+{
+    return From.empty() ? QString()
+                        : QStringLiteral("; ")
+                              + QCoreApplication::translate("Review", "pokračuje v hre z %1").arg(RecordDateText(From));
+}
+
 QString SummaryText(const TRecordSummary& S)
 {
-    const QDateTime At = QDateTime::fromString(QString::fromStdString(S.Date), Qt::ISODate);
     const QString Score = QStringLiteral("%1 : %2").arg(S.Score[0]).arg(S.Score[1]) + QStringLiteral(", ");
-    return QStringLiteral("%1 — %2").arg(At.isValid() ? DateText(At) : QString::fromStdString(S.Date),
+    return QStringLiteral("%1 — %2").arg(RecordDateText(S.Date),
                                          QCoreApplication::translate("Review", "%1 proti %2; %3.")
                                              .arg(SideText(S.Players, 0), SideText(S.Players, 1),
-                                                  Outcome(S.Won, S.Turns, Score)));
+                                                  Outcome(S.Won, S.Turns, Score) + PlayedOnText(S.From)));
 }
 
 int PrintReview(const QString& File, bool Tsv)

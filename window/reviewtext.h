@@ -36,8 +36,11 @@ QString NoMistakeText();
 QString DecidedText(const TPlayerReview& One, const TPlayerReview& Two, const QString& Name1, const QString& Name2);
 // "Vyhral Hráč1" or "nedohraná", and the turns.
 QString OutcomeText(const TRecord& R);
+// "; pokračuje v hre z …" for a game played on from the one begun at
+// From, which is kept as the record keeps dates; nothing for none.
+QString PlayedOnText(const std::string& From);
 // A kept game as the list of them shows it: when it began, who played, how
-// it ended, the score and the turns.
+// it ended, the score, the turns and the game it was played on from.
 QString SummaryText(const TRecordSummary& S);
 // Why a kept record cannot be read, in short ("záznam je poškodený (riadok 8)").
 QString UnreadText(const TRecorder::TUnread& Why);
