@@ -1,5 +1,6 @@
 #include "platform/accessible.h"
 
+#include "platform/image.h"
 #include "platform/stage.h"
 
 #include <QAccessible>
@@ -25,6 +26,11 @@ void Describe(QAccessibleInterface* Interface)
 // A place of the window's design on the screen.
 QRect OnScreen(const QWidget* Control, const QRect& Design)
 {
+    // A picture its layout places, scaled to its size: the part as it shows.
+    if (const auto* Image = dynamic_cast<const TImage*>(Control); Image && Image->Fitted()) {
+        const QRect Shown = Image->OnControl(Design);
+        return QRect(Control->mapToGlobal(Shown.topLeft()), Shown.size());
+    }
     const QWidget* Window = Control->window();
     const QRect InWindow = TStage::Of(Control).ToWindow(Design);
     return QRect(Window->mapToGlobal(InWindow.topLeft()), InWindow.size());

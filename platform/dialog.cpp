@@ -67,13 +67,16 @@ QLabel* TDialog::AddLinks(const QString& Text, std::function<void(const QString&
     return Label;
 }
 
-void TDialog::AddControl(QWidget* Control)
+void TDialog::AddControl(QWidget* Control, int Grow)
 {
     Control->setParent(this);
     // One of a fixed size stays in the middle of a window grown wider.
     const bool Fixed = Control->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed
                        || Control->minimumWidth() == Control->maximumWidth();
-    column_->insertWidget(column_->count() - 1, Control, 0, Fixed ? Qt::AlignHCenter : Qt::Alignment());
+    column_->insertWidget(column_->count() - 1, Control, Grow, Fixed ? Qt::AlignHCenter : Qt::Alignment());
+    // The height to spare goes to the controls that grow, none below them.
+    if (Grow > 0)
+        column_->setStretch(column_->count() - 1, 0);
 }
 
 int32_t TDialog::AddTable()

@@ -28,8 +28,9 @@ public:
     // Rich text whose links (<a href="...">) call OnLink with their target,
     // by the mouse or the keyboard (Tab to one, Enter).
     QLabel* AddLinks(const QString& Text, std::function<void(const QString& Target)> OnLink);
-    // A control of the caller's, in its place in the column.
-    void AddControl(QWidget* Control);
+    // A control of the caller's, in its place in the column. One with a
+    // Grow share takes that share of the height a larger window gives.
+    void AddControl(QWidget* Control, int Grow = 0);
     // A table, filled by SetCell and SetPicture; returns its number.
     int32_t AddTable();
     // Cells are created as they are set. Numbers line up to the right.

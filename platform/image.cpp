@@ -34,8 +34,42 @@ void TImage::SetTop(int32_t Top)
     Place();
 }
 
+QRect TImage::FittedPicture() const
+{
+    const QSize Logical = canvas_ ? LogicalSurfaceSize() : design_.size();
+    if (Logical.isEmpty())
+        return rect();
+    const double K = std::min(double(width()) / Logical.width(), double(height()) / Logical.height());
+    const QSize Size(int(std::lround(Logical.width() * K)), int(std::lround(Logical.height() * K)));
+    return QRect(QPoint((width() - Size.width()) / 2, (height() - Size.height()) / 2), Size);
+}
+
+QRect TImage::OnControl(const QRect& Surface) const
+{
+    if (!fitted_)
+        return TStage::Of(this)
+            .ToWindow(Surface.translated(alignClient_ ? QPoint(0, 0) : design_.topLeft()))
+            .translated(-pos());
+    const QRect Picture = FittedPicture();
+    const QSize Logical = canvas_ ? LogicalSurfaceSize() : design_.size();
+    const double Kx = double(Picture.width()) / std::max(Logical.width(), 1);
+    const double Ky = double(Picture.height()) / std::max(Logical.height(), 1);
+    const auto X = [&](int32_t V) { return Picture.x() + int(std::lround(V * Kx)); };
+    const auto Y = [&](int32_t V) { return Picture.y() + int(std::lround(V * Ky)); };
+    return QRect(QPoint(X(Surface.left()), Y(Surface.top())),
+                 QPoint(X(Surface.left() + Surface.width()) - 1, Y(Surface.top() + Surface.height()) - 1));
+}
+
+void TImage::SetFitted(bool Fitted)
+{
+    fitted_ = Fitted;
+    update();
+}
+
 QRect TImage::ToWidget(const QRect& Surface) const
 {
+    if (fitted_)
+        return OnControl(Surface).adjusted(-1, -1, 1, 1);
     const TStage Stage = TStage::Of(this);
     if (Stage.Scale == 1 && Stage.Origin.isNull())
         return Surface;
@@ -46,6 +80,9 @@ QRect TImage::ToWidget(const QRect& Surface) const
 
 void TImage::Place()
 {
+    // Its layout places it.
+    if (fitted_)
+        return;
     if (alignClient_ && parentWidget())
         QWidget::setGeometry(parentWidget()->rect());
     else
@@ -83,8 +120,8 @@ void TImage::UpdateOpaquePaint()
     // The surface covers the control (one that covers the window paints its
     // margins too), so nothing beneath needs painting.
     const QSize Logical = LogicalSurfaceSize();
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 alignClient_ || (Logical.width() >= design_.width() && Logical.height() >= design_.height()));
+    setAttribute(Qt::WA_OpaquePaintEvent, alignClient_ || fitted_
+                                              || (Logical.width() >= design_.width() && Logical.height() >= design_.height()));
 }
 
 void TImage::setAlignClient(bool Client)
@@ -144,12 +181,18 @@ void TImage::paintEvent(QPaintEvent* Event)
     // Where the surface goes: the control, or for one that covers the
     // window, the design's place in it.
     const QRect Picture = alignClient_ ? Stage.ToWindow(QRect(QPoint(0, 0), LogicalSurfaceSize())).translated(-pos())
+                          : fitted_    ? FittedPicture()
                                        : QRect(QPoint(0, 0), size());
+    // How many of the control's pixels a logical pixel of the surface takes.
+    const double Scale = fitted_ ? double(Picture.width()) / std::max(LogicalSurfaceSize().width(), 1) : Stage.Scale;
     // Exactly what is asked for is painted, never less: the window's buffer
     // keeps what was painted before only where nothing else has been (a
     // control moved or hidden over it leaves a hole to fill).
     if (alignClient_ && Picture != rect())
         PaintMargins(P, Picture, Event->region());
+    if (fitted_ && Picture != rect())
+        for (const QRect& Beside : (Event->region() & rect()) - QRegion(Picture))
+            P.fillRect(Beside, palette().window());
     const qreal S = surface_.devicePixelRatio();
     // When the window's buffer is an image with the surface's pixel layout
     // and the surface's pixels fall on whole device pixels one to one, the
@@ -158,7 +201,7 @@ void TImage::paintEvent(QPaintEvent* Event)
     QPaintDevice* Device = P.paintEngine() ? P.paintEngine()->paintDevice() : nullptr;
     const QTransform& T = P.deviceTransform();
     if (Device && Device->devType() == QInternal::Image && T.type() <= QTransform::TxScale && T.m11() == T.m22()
-        && Stage.Scale * T.m11() == S && S == std::floor(S)) {
+        && Scale * T.m11() == S && S == std::floor(S)) {
         auto* Buffer = static_cast<QImage*>(Device);
         // Canvas pixels are opaque (0xffRRGGBB), which reads the same as
         // straight or premultiplied alpha.
@@ -261,7 +304,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* Event)
 
 void TImage::mouseMoveEvent(QMouseEvent* Event)
 {
-    if (!onMouseMove_) {
+    if (!onMouseMove_ || fitted_) {
         Event->ignore();
         return;
     }

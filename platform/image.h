@@ -54,6 +54,15 @@ public:
     // (1, the default: its edge pixels drawn out).
     void SetMarginPattern(int32_t Period) { marginPattern_ = std::max(Period, 1); }
 
+    // Placed by its window's layout, not by the design: the surface is shown
+    // whole at the largest scale the control's size allows, centred, the
+    // window's background beside it. Its pointer handlers are not called.
+    void SetFitted(bool Fitted);
+    bool Fitted() const { return fitted_; }
+    // Where a part of the surface (logical pixels) shows, in the control's
+    // pixels.
+    QRect OnControl(const QRect& Surface) const;
+
     // A click is a left press and release both on this control.
     void SetOnClick(TNotifyEvent Handler) { onClick_ = std::move(Handler); }
     // Setting a handler makes the control see the pointer without a button held.
@@ -78,6 +87,8 @@ private:
     void Place();
     // A part of the surface (logical pixels) in the control's pixels.
     QRect ToWidget(const QRect& Surface) const;
+    // Where a fitted control shows its surface, in its own pixels.
+    QRect FittedPicture() const;
     // A control that covers its window paints, where Dirty asks, what lies
     // beside the design: the picture's outer band of marginPattern_ design
     // pixels repeated outwards.
@@ -89,6 +100,7 @@ private:
     TMouseMoveEvent onMouseMove_;
     TContextPopupEvent onContextPopup_;
     bool alignClient_ = false;
+    bool fitted_ = false;
     bool pressed_ = false;
     QRect design_;
     int32_t marginPattern_ = 1;

@@ -12,6 +12,7 @@
 #include "window/reviewtext.h"
 #include "window/words.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -231,13 +232,32 @@ private slots:
         QCOMPARE(M.captured(2).toInt(), After.BODY1 - After.BODY2);
         const TTurnReview& Last = Review[K - 1];
         QCOMPARE(M.captured(3).toInt(), qRound(100 * (Last.Player == 1 ? Last.Chance : 1 - Last.Chance)));
-        // A window grown (maximised, say) grows its chart with it, and keeps
-        // the board in the middle.
+        // A window grown (maximised, say) grows its chart and its board with
+        // it, the board whole and in the middle.
         const int Wide = Chart->width();
-        R.resize(R.width() + 300, R.height() + 200);
-        QTRY_VERIFY2(Chart->width() >= Wide + 250, qPrintable(QString::number(Chart->width())));
-        const QWidget* Board = &R.Board();
-        QVERIFY(std::abs(Board->geometry().center().x() - Board->parentWidget()->width() / 2) <= 20);
+        const TBoardView* Board = &R.Board();
+        const QRect Whole(0, 0, 640, 480);
+        QCOMPARE(Board->OnControl(Whole), QRect(QPoint(Board->width() - 640, Board->height() - 480) / 2, Whole.size()));
+        R.resize(R.width() + 600, R.height() + 400);
+        QTRY_VERIFY2(Chart->width() >= Wide + 500, qPrintable(QString::number(Chart->width())));
+        QTRY_VERIFY2(Board->OnControl(Whole).width() >= 740, qPrintable(QString::number(Board->OnControl(Whole).width())));
+        const QRect Grown = Board->OnControl(Whole);
+        QVERIFY(Board->rect().contains(Grown));
+        QVERIFY(std::abs(Grown.width() * 480 - Grown.height() * 640) <= 640);
+        QVERIFY(std::abs(Board->mapTo(&R, Grown.center()).x() - R.width() / 2) <= 20);
+        // What shows in a cell is that cell's stone, and a screen reader
+        // finds the cell where it shows.
+        const QRect Cell(BOARD_LEFT + 2 * TILE_W, BOARD_TOP + 3 * TILE_H, TILE_W, TILE_H);
+        const QRect CellShown = Board->OnControl(Cell);
+        QVERIFY(CellShown.width() > TILE_W);
+        QAccessibleInterface* Table = QAccessible::queryAccessibleInterface(const_cast<TBoardView*>(Board));
+        QCOMPARE(Table->tableInterface()->cellAt(3, 2)->rect(), QRect(Board->mapToGlobal(CellShown.topLeft()), CellShown.size()));
+        const QImage Seen = const_cast<TBoardView*>(Board)->grab().toImage();
+        const QColor Drawn = Board->Surface().pixelColor((QPointF(Cell.center()) * Board->Surface().devicePixelRatio()).toPoint());
+        const QColor There = Seen.pixelColor((QPointF(CellShown.center()) * Seen.devicePixelRatio()).toPoint());
+        QVERIFY2(std::abs(Drawn.red() - There.red()) + std::abs(Drawn.green() - There.green())
+                         + std::abs(Drawn.blue() - There.blue()) <= 60,
+                 qPrintable(Drawn.name() + " " + There.name()));
     }
 
     void whileTheReviewRunsTheFiguresCountOnlyTurnsJudged()

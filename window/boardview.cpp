@@ -3,8 +3,11 @@
 TBoardView::TBoardView(QWidget* Parent) : TImage(Parent)
 {
     setGeometry(QRect(0, 0, 640, 480));
-    // Among other controls, as large as the game's board picture.
-    setFixedSize(640, 480);
+    // Among other controls: at least as large as the game's board picture,
+    // and larger as its window grows.
+    SetFitted(true);
+    setMinimumSize(640, 480);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     shown_ = EmptyPosition();
 }
 

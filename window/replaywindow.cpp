@@ -58,7 +58,8 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     // Each turn's line said as the turn changes.
     news_ = new TNews(this);
     news_->setObjectName(QStringLiteral("News"));
-    AddControl(board_);
+    // Maximised, the board and the chart take the room: the board most.
+    AddControl(board_, 3);
     scores_ = AddText(QString());
     move_ = AddText(QString());
     chart_ = new TChart();
@@ -69,7 +70,7 @@ TReplayWindow::TReplayWindow(QWidget* Owner, const THra& Game, std::function<voi
     // hovering a turn.
     chart_->SetLegend(Tr(QT_TRANSLATE_NOOP("Replay", "vedenie Hráča1 (body)")), Tr(QT_TRANSLATE_NOOP("Replay", "šanca Hráča1 na výhru")));
     chart_->SetDescribe([this](size_t K) { return ChartText(K); });
-    AddControl(chart_);
+    AddControl(chart_, 1);
     ranking_ = new QListWidget();
     ranking_->setObjectName(QStringLiteral("Ranking"));
     ranking_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Replay", "Všetky ťahy podľa šance")));
