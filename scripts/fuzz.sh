@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes the PNG and BMP readers, the game's record reader and its settings
-# reader side by side for SECONDS each (default 60), seeded from the game's
-# pictures, a record, a settings file and what fuzzing found before:
+# Fuzzes the PNG and BMP readers, the game's record reader, its settings
+# reader and what a network game receives side by side for SECONDS each
+# (default 60), seeded from the game's pictures, a record, a settings file,
+# a network game's lines and what fuzzing found before:
 #   bash scripts/fuzz.sh [SECONDS]
 # Builds with clang (libFuzzer, AddressSanitizer, UBSan) in build-fuzz/. An
 # input that crashes, leaks, hangs or allocates too much is saved in
@@ -12,9 +13,9 @@ SECONDS_EACH=${1:-60}
 command -v clang++ >/dev/null || { echo "clang++ is missing: install the Debian packages clang and libclang-rt-14-dev (scripts/setup.sh does)" >&2; exit 1; }
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DKAMENE_FUZZ=ON -DKAMENE_TESTS=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_png fuzz_bmp fuzz_record fuzz_settings
+cmake --build build-fuzz --target fuzz_png fuzz_bmp fuzz_record fuzz_settings fuzz_net
 
-FORMATS=(png bmp record settings)
+FORMATS=(png bmp record settings net)
 pids=()
 for format in "${FORMATS[@]}"; do
   corpus=build-fuzz/corpus-$format found=build-fuzz/found-$format
@@ -25,6 +26,9 @@ for format in "${FORMATS[@]}"; do
   elif [ "$format" = settings ]; then
     cp tests/fuzz/*.conf "$corpus"/
     cp tests/fuzz/found/*.conf "$corpus"/ 2>/dev/null || true
+  elif [ "$format" = net ]; then
+    cp tests/fuzz/*.net "$corpus"/
+    cp tests/fuzz/found/*.net "$corpus"/ 2>/dev/null || true
   else
     cp assets/*.$format "$corpus"/
     cp tests/fuzz/found/*.$format "$corpus"/ 2>/dev/null || true

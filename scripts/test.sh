@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game twice, normally and with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs the whole test suite in both; then
-# fuzzes the picture readers for a minute.
+# fuzzes every reader of outside input for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -18,5 +18,5 @@ echo "== normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build"
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DKAMENE_SANITIZE=ON
-echo "== fuzzing the picture readers"
+echo "== fuzzing the picture readers, the record, the settings and the network game"
 bash scripts/fuzz.sh 60

@@ -1,0 +1,334 @@
+#include "game/netsession.h"
+
+#include "game/sha256.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+using TKind = TNetMessage::TKind;
+
+std::string Line(TKind Kind)
+{
+    TNetMessage M;
+    M.Kind = Kind;
+    return MessageLine(M);
+}
+
+std::string Digest(std::string_view Bytes)
+{
+    const TDigest D = Sha256(Bytes);
+    return std::string(reinterpret_cast<const char*>(D.data()), D.size());
+}
+
+std::string HalfDigest(const std::string& Half)
+{
+    return Digest("kamene-half " + Half);
+}
+
+} // namespace
+
+std::string NewJoinCode(const std::function<uint32_t(uint32_t)>& RandomBelow)
+{
+    std::string Code;
+    for (size_t K = 0; K < CODE_LENGTH; ++K) {
+        if (K == CODE_LENGTH / 2)
+            Code += '-';
+        Code += CODE_LETTERS[RandomBelow(uint32_t(CODE_LETTERS.size())) % CODE_LETTERS.size()];
+    }
+    return Code;
+}
+
+std::string PlainCode(std::string_view Typed)
+{
+    std::string Code;
+    for (const char C : Typed) {
+        if (C == '-' || C == ' ')
+            continue;
+        const char Upper = char(std::toupper(static_cast<unsigned char>(C)));
+        if (CODE_LETTERS.find(Upper) == std::string_view::npos || Code.size() == CODE_LENGTH)
+            return {};
+        Code += Upper;
+    }
+    return Code.size() == CODE_LENGTH ? Code : std::string();
+}
+
+TNetSession::TNetSession(TSetup Setup) : setup_(std::move(Setup))
+{
+    setup_.Code = PlainCode(setup_.Code);
+    seat_ = setup_.Role == TRole::Host ? setup_.HostSeat : 1 - setup_.HostSeat;
+}
+
+std::string TNetSession::Hello()
+{
+    nonce_ = setup_.RandomBytes(NONCE_BYTES);
+    TNetMessage M;
+    M.Kind = TKind::Hello;
+    M.Bytes = nonce_;
+    return MessageLine(M);
+}
+
+std::string TNetSession::Proof(std::string_view Word, const std::string& First, const std::string& Second) const
+{
+    const TDigest D = HmacSha256(setup_.Code, std::string(Word) + " " + Hex(First) + " " + Hex(Second));
+    return std::string(reinterpret_cast<const char*>(D.data()), D.size());
+}
+
+std::string TNetSession::Commit()
+{
+    phase_ = TPhase::Seed;
+    half_ = setup_.RandomBytes(HALF_BYTES);
+    otherCommit_.clear();
+    otherHalf_.clear();
+    revealed_ = false;
+    turns_ = 0;
+    TNetMessage M;
+    M.Kind = TKind::Commit;
+    M.Bytes = HalfDigest(half_);
+    return MessageLine(M);
+}
+
+TNetSession::TEvent TNetSession::Fail(const std::string& Error)
+{
+    phase_ = TPhase::Over;
+    TEvent E;
+    E.Kind = TEvent::TKind::Failed;
+    E.Error = Error;
+    return E;
+}
+
+TNetSession::TEvent TNetSession::Receive(std::string_view Text, std::string& Reply)
+{
+    Reply.clear();
+    if (phase_ == TPhase::Over)
+        return Fail("a message after the game was over: '" + Quoted(Text) + "'");
+    TNetMessage M;
+    std::string Error;
+    if (!ParseMessage(Text, M, Error))
+        return Fail(Error);
+    const auto OutOfOrder = [&] { return Fail("a message out of order: '" + Quoted(Text) + "'"); };
+    // The link's own, at any time.
+    if (M.Kind == TKind::Ping) {
+        Reply = Line(TKind::Pong);
+        return {};
+    }
+    if (M.Kind == TKind::Pong)
+        return {};
+    if (M.Kind == TKind::Leave) {
+        phase_ = TPhase::Over;
+        TEvent E;
+        E.Kind = TEvent::TKind::Left;
+        return E;
+    }
+    switch (phase_) {
+    case TPhase::Hello:
+        if (M.Kind != TKind::Hello)
+            return OutOfOrder();
+        otherNonce_ = M.Bytes;
+        phase_ = TPhase::Join;
+        if (setup_.Role == TRole::Guest) {
+            TNetMessage J;
+            J.Kind = TKind::Join;
+            J.Bytes = Proof("join", otherNonce_, nonce_);
+            J.Word = setup_.Player;
+            Reply = MessageLine(J);
+        }
+        return {};
+    case TPhase::Join:
+        if (setup_.Role == TRole::Host) {
+            if (M.Kind != TKind::Join)
+                return OutOfOrder();
+            if (setup_.Code.empty() || !SameBytes(M.Bytes, Proof("join", nonce_, otherNonce_))) {
+                phase_ = TPhase::Over;
+                TNetMessage R;
+                R.Kind = TKind::Refused;
+                R.Word = "code";
+                Reply = MessageLine(R);
+                TEvent E;
+                E.Kind = TEvent::TKind::Refused;
+                E.Word = "code";
+                return E;
+            }
+            otherPlayer_ = M.Word;
+            TNetMessage W;
+            W.Kind = TKind::Welcome;
+            W.Bytes = Proof("welcome", otherNonce_, nonce_);
+            W.Word = setup_.Player;
+            W.Seat = setup_.HostSeat + 1;
+            Reply = MessageLine(W) + Commit();
+            return {};
+        }
+        if (M.Kind == TKind::Refused) {
+            phase_ = TPhase::Over;
+            TEvent E;
+            E.Kind = TEvent::TKind::Refused;
+            E.Word = M.Word;
+            return E;
+        }
+        if (M.Kind != TKind::Welcome)
+            return OutOfOrder();
+        // A host without the code is no host to play.
+        if (!SameBytes(M.Bytes, Proof("welcome", nonce_, otherNonce_)))
+            return Fail("the host does not know the code");
+        otherPlayer_ = M.Word;
+        setup_.HostSeat = M.Seat - 1;
+        seat_ = 1 - setup_.HostSeat;
+        Reply = Commit();
+        return {};
+    case TPhase::Seed:
+        if (M.Kind == TKind::Commit && otherCommit_.empty()) {
+            otherCommit_ = M.Bytes;
+            TNetMessage R;
+            R.Kind = TKind::Reveal;
+            R.Bytes = half_;
+            Reply = MessageLine(R);
+            revealed_ = true;
+            return {};
+        }
+        if (M.Kind != TKind::Reveal || otherCommit_.empty() || !revealed_)
+            return OutOfOrder();
+        if (!SameBytes(HalfDigest(M.Bytes), otherCommit_))
+            return Fail("the other side's half of the seed is not the one it committed to");
+        otherHalf_ = M.Bytes;
+        seed_ = setup_.Role == TRole::Host ? Digest("kamene-seed " + half_ + otherHalf_)
+                                           : Digest("kamene-seed " + otherHalf_ + half_);
+        phase_ = TPhase::Playing;
+        {
+            TEvent E;
+            E.Kind = TEvent::TKind::Ready;
+            return E;
+        }
+    case TPhase::Playing: return Playing(M, Text, Reply);
+    case TPhase::Over: break;
+    }
+    return OutOfOrder();
+}
+
+TNetSession::TEvent TNetSession::Playing(const TNetMessage& M, std::string_view Text, std::string& Reply)
+{
+    TEvent E;
+    const bool TheirMove = Mover(turns_) != seat_;
+    switch (M.Kind) {
+    case TKind::Aim:
+        if (!TheirMove)
+            return Fail("the other side aims while this side is on the move");
+        E.Kind = TEvent::TKind::Aim;
+        E.Slot = M.Slot;
+        return E;
+    case TKind::Push:
+        if (!TheirMove)
+            return Fail("the other side pushes while this side is on the move");
+        if (M.Turn != turns_ + 1)
+            return Fail("a push for turn " + std::to_string(M.Turn) + " where turn " + std::to_string(turns_ + 1)
+                        + " is due");
+        ++turns_;
+        E.Kind = TEvent::TKind::Push;
+        E.Turn = M.Turn;
+        E.Slot = M.Slot;
+        E.Check = M.Bytes;
+        return E;
+    case TKind::TakeBack:
+    case TKind::NewGame: {
+        const bool TakeBack = M.Kind == TKind::TakeBack;
+        bool& Asked = TakeBack ? askedTakeBack_ : askedNewGame_;
+        bool& ToAnswer = TakeBack ? toAnswerTakeBack_ : toAnswerNewGame_;
+        if (M.Answer == TNetMessage::TAnswer::Ask) {
+            if (ToAnswer)
+                return Fail(std::string("the other side asks again for ") + (TakeBack ? "a take-back" : "a new game")
+                            + " before it has an answer");
+            // Both asked at once: both agree.
+            if (Asked) {
+                Asked = false;
+                E.Kind = TakeBack ? TEvent::TKind::TakeBackAnswered : TEvent::TKind::NewGameAnswered;
+                E.Yes = true;
+                if (!TakeBack)
+                    Reply = Commit();
+                return E;
+            }
+            ToAnswer = true;
+            E.Kind = TakeBack ? TEvent::TKind::TakeBackAsked : TEvent::TKind::NewGameAsked;
+            return E;
+        }
+        if (!Asked)
+            return Fail("an answer to nothing asked: '" + Quoted(Text) + "'");
+        Asked = false;
+        E.Kind = TakeBack ? TEvent::TKind::TakeBackAnswered : TEvent::TKind::NewGameAnswered;
+        E.Yes = M.Answer == TNetMessage::TAnswer::Yes;
+        if (!TakeBack && E.Yes)
+            Reply = Commit();
+        return E;
+    }
+    default: break;
+    }
+    return Fail("a message out of order: '" + Quoted(Text) + "'");
+}
+
+std::string TNetSession::Aim(int32_t Slot) const
+{
+    if (!OnMove() || Slot < 0 || Slot >= SLOTS)
+        return {};
+    TNetMessage M;
+    M.Kind = TKind::Aim;
+    M.Slot = Slot;
+    return MessageLine(M);
+}
+
+std::string TNetSession::Push(int32_t Slot, const TPosition& After)
+{
+    if (!OnMove() || Slot < 0 || Slot >= SLOTS)
+        return {};
+    TNetMessage M;
+    M.Kind = TKind::Push;
+    M.Turn = ++turns_;
+    M.Slot = Slot;
+    M.Bytes = PositionCheck(After);
+    return MessageLine(M);
+}
+
+std::string TNetSession::Ask(TKind What)
+{
+    bool& Asked = What == TKind::TakeBack ? askedTakeBack_ : askedNewGame_;
+    if (phase_ != TPhase::Playing || (What != TKind::TakeBack && What != TKind::NewGame) || Asked)
+        return {};
+    Asked = true;
+    TNetMessage M;
+    M.Kind = What;
+    M.Answer = TNetMessage::TAnswer::Ask;
+    return MessageLine(M);
+}
+
+std::string TNetSession::Answer(TKind What, bool Yes)
+{
+    bool& ToAnswer = What == TKind::TakeBack ? toAnswerTakeBack_ : toAnswerNewGame_;
+    if (phase_ != TPhase::Playing || (What != TKind::TakeBack && What != TKind::NewGame) || !ToAnswer)
+        return {};
+    ToAnswer = false;
+    TNetMessage M;
+    M.Kind = What;
+    M.Answer = Yes ? TNetMessage::TAnswer::Yes : TNetMessage::TAnswer::No;
+    std::string Out = MessageLine(M);
+    if (What == TKind::NewGame && Yes)
+        Out += Commit();
+    return Out;
+}
+
+std::string TNetSession::Leave()
+{
+    phase_ = TPhase::Over;
+    return Line(TKind::Leave);
+}
+
+std::string TNetSession::Ping() const
+{
+    return Line(TKind::Ping);
+}
+
+bool TNetSession::Agrees(const TEvent& Push, const TPosition& After, std::string& Error)
+{
+    if (SameBytes(Push.Check, PositionCheck(After)))
+        return true;
+    Error = "after turn " + std::to_string(Push.Turn) + " the other side's position is not this side's";
+    phase_ = TPhase::Over;
+    return false;
+}
