@@ -19,12 +19,18 @@ struct TKindName {
     size_t Words;
 };
 constexpr TKindName KINDS_OF[] = {
-    {TNetMessage::TKind::Hello, MAGIC, 2},          {TNetMessage::TKind::Join, "join", 2},
-    {TNetMessage::TKind::Welcome, "welcome", 3},    {TNetMessage::TKind::Refused, "refused", 1},
-    {TNetMessage::TKind::Commit, "commit", 1},      {TNetMessage::TKind::Reveal, "reveal", 1},
-    {TNetMessage::TKind::Aim, "aim", 1},            {TNetMessage::TKind::Push, "push", 3},
-    {TNetMessage::TKind::TakeBack, "takeback", 1},  {TNetMessage::TKind::NewGame, "newgame", 1},
-    {TNetMessage::TKind::Ping, "ping", 0},          {TNetMessage::TKind::Pong, "pong", 0},
+    {TNetMessage::TKind::Hello, MAGIC, 2},
+    {TNetMessage::TKind::Join, "join", 2},
+    {TNetMessage::TKind::Welcome, "welcome", 3},
+    {TNetMessage::TKind::Refused, "refused", 1},
+    {TNetMessage::TKind::Commit, "commit", 1},
+    {TNetMessage::TKind::Reveal, "reveal", 1},
+    {TNetMessage::TKind::Aim, "aim", 1},
+    {TNetMessage::TKind::Push, "push", 3},
+    {TNetMessage::TKind::TakeBack, "takeback", 1},
+    {TNetMessage::TKind::NewGame, "newgame", 1},
+    {TNetMessage::TKind::Ping, "ping", 0},
+    {TNetMessage::TKind::Pong, "pong", 0},
     {TNetMessage::TKind::Leave, "leave", 0},
 };
 
@@ -35,10 +41,12 @@ constexpr std::string_view REFUSALS[] = {"code", "seat", "tries"};
 
 const TKindName& NameOf(TNetMessage::TKind Kind)
 {
-    return *std::find_if(std::begin(KINDS_OF), std::end(KINDS_OF), [Kind](const TKindName& K) { return K.Kind == Kind; });
+    return *std::find_if(
+        std::begin(KINDS_OF), std::end(KINDS_OF), [Kind](const TKindName& K) { return K.Kind == Kind; });
 }
 
-// A whole number 0 ... High as the protocol writes it (no sign, no leading zero).
+// A whole number 0 ... High as the protocol writes it (no sign, no leading
+// zero).
 bool Number(std::string_view Word, int64_t High, int64_t& Out)
 {
     if (Word.empty() || Word.size() > 12 || (Word.size() > 1 && Word[0] == '0')
@@ -88,8 +96,8 @@ bool ParseMessage(std::string_view Line, TNetMessage& M, std::string& Error)
         Word[Count++] = Line.substr(From, To - From);
         From = To + 1;
     }
-    const TKindName* Kind = std::find_if(std::begin(KINDS_OF), std::end(KINDS_OF),
-                                         [&](const TKindName& K) { return K.Name == Word[0]; });
+    const TKindName* Kind
+        = std::find_if(std::begin(KINDS_OF), std::end(KINDS_OF), [&](const TKindName& K) { return K.Name == Word[0]; });
     if (Kind == std::end(KINDS_OF))
         return Fail("not a message of this game");
     if (Count != Kind->Words + 1)
@@ -165,21 +173,36 @@ std::string MessageLine(const TNetMessage& M)
 {
     std::string Line(NameOf(M.Kind).Name);
     switch (M.Kind) {
-    case TNetMessage::TKind::Hello: Line += " " + std::to_string(M.Version) + " " + Hex(M.Bytes); break;
-    case TNetMessage::TKind::Join: Line += " " + Hex(M.Bytes) + " " + M.Word; break;
-    case TNetMessage::TKind::Welcome: Line += " " + Hex(M.Bytes) + " " + M.Word + " " + std::to_string(M.Seat); break;
-    case TNetMessage::TKind::Refused: Line += " " + M.Word; break;
+    case TNetMessage::TKind::Hello:
+        Line += " " + std::to_string(M.Version) + " " + Hex(M.Bytes);
+        break;
+    case TNetMessage::TKind::Join:
+        Line += " " + Hex(M.Bytes) + " " + M.Word;
+        break;
+    case TNetMessage::TKind::Welcome:
+        Line += " " + Hex(M.Bytes) + " " + M.Word + " " + std::to_string(M.Seat);
+        break;
+    case TNetMessage::TKind::Refused:
+        Line += " " + M.Word;
+        break;
     case TNetMessage::TKind::Commit:
-    case TNetMessage::TKind::Reveal: Line += " " + Hex(M.Bytes); break;
-    case TNetMessage::TKind::Aim: Line += " " + std::to_string(M.Slot); break;
+    case TNetMessage::TKind::Reveal:
+        Line += " " + Hex(M.Bytes);
+        break;
+    case TNetMessage::TKind::Aim:
+        Line += " " + std::to_string(M.Slot);
+        break;
     case TNetMessage::TKind::Push:
         Line += " " + std::to_string(M.Turn) + " " + std::to_string(M.Slot) + " " + Hex(M.Bytes);
         break;
     case TNetMessage::TKind::TakeBack:
-    case TNetMessage::TKind::NewGame: Line += " " + std::string(ANSWERS[int(M.Answer)]); break;
+    case TNetMessage::TKind::NewGame:
+        Line += " " + std::string(ANSWERS[int(M.Answer)]);
+        break;
     case TNetMessage::TKind::Ping:
     case TNetMessage::TKind::Pong:
-    case TNetMessage::TKind::Leave: break;
+    case TNetMessage::TKind::Leave:
+        break;
     }
     return Line + "\n";
 }

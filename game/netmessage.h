@@ -4,14 +4,16 @@
 // for or answered, leaving) besides what joining and the stones need.
 //
 //     kamene-net 1 NONCE          each side first: the version, 16 random bytes
-//     join PROOF PLAYER           the guest: it has the code; who plays its side
-//     welcome PROOF PLAYER SEAT   the host: it has the code too; who plays its
+//     join PROOF PLAYER           the guest: it has the code; who plays its
+//     side welcome PROOF PLAYER SEAT   the host: it has the code too; who plays
+//     its
 //                                 side, and its seat (1: player 1)
-//     refused WHY                 the host: not this guest (a word: code, seat, tries)
-//     commit DIGEST               each side: SHA-256 of its half of the seed
-//     reveal HALF                 each side, once it has the other's commit
-//     aim SLOT                    the mover's stone is at SLOT (0 ... 14)
-//     push TURN SLOT CHECK        the mover pushed from SLOT in turn TURN (from
+//     refused WHY                 the host: not this guest (a word: code, seat,
+//     tries) commit DIGEST               each side: SHA-256 of its half of the
+//     seed reveal HALF                 each side, once it has the other's
+//     commit aim SLOT                    the mover's stone is at SLOT (0 ...
+//     14) push TURN SLOT CHECK        the mover pushed from SLOT in turn TURN
+//     (from
 //                                 1); CHECK: the position after it, in short
 //     takeback ask|yes|no         a move taken back, asked for or answered
 //     newgame ask|yes|no          a new game, alike

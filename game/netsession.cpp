@@ -199,8 +199,10 @@ TNetSession::TEvent TNetSession::Receive(std::string_view Text, std::string& Rep
             E.Kind = TEvent::TKind::Ready;
             return E;
         }
-    case TPhase::Playing: return Playing(M, Text, Reply);
-    case TPhase::Over: break;
+    case TPhase::Playing:
+        return Playing(M, Text, Reply);
+    case TPhase::Over:
+        break;
     }
     return OutOfOrder();
 }
@@ -220,8 +222,8 @@ TNetSession::TEvent TNetSession::Playing(const TNetMessage& M, std::string_view 
         if (!TheirMove)
             return Fail("the other side pushes while this side is on the move");
         if (M.Turn != turns_ + 1)
-            return Fail("a push for turn " + std::to_string(M.Turn) + " where turn " + std::to_string(turns_ + 1)
-                        + " is due");
+            return Fail(
+                "a push for turn " + std::to_string(M.Turn) + " where turn " + std::to_string(turns_ + 1) + " is due");
         ++turns_;
         E.Kind = TEvent::TKind::Push;
         E.Turn = M.Turn;
@@ -259,7 +261,8 @@ TNetSession::TEvent TNetSession::Playing(const TNetMessage& M, std::string_view 
             Reply = Commit();
         return E;
     }
-    default: break;
+    default:
+        break;
     }
     return Fail("a message out of order: '" + Quoted(Text) + "'");
 }

@@ -232,8 +232,8 @@ private:
         if (W[0] == "from" && r_.From.empty()) {
             if (!From(W))
                 return false;
-        }
-        else if (W[0] == "turn" && W.Count == 5 && NumberIn(W[1], 1, 2, Who, 1) && NumberIn(W[4], 0, 999999, Points, 6)) {
+        } else if (W[0] == "turn" && W.Count == 5 && NumberIn(W[1], 1, 2, Who, 1)
+                   && NumberIn(W[4], 0, 999999, Points, 6)) {
             ++lightTurns_;
             lightScores_[Who - 1] += Points;
         } else if (W[0] == "won" && W.Count == 2 && NumberIn(W[1], 1, 2, Who, 1)) {
@@ -320,10 +320,10 @@ std::string HeaderText(const TRecord& R)
         for (int32_t J = 0; J < SIZE; ++J)
             Board += char('0' + R.Opening.POLE[I][J]);
     }
-    std::string Text = std::string(MAGIC) + " " + Number(std::max(R.Version, R.From.empty() ? OLDEST_RECORD_VERSION : 2)) + "\n"
-                       + "date " + R.Date + "\n"
-                       + "player1 " + R.Players[0] + "\n" + "player2 " + R.Players[1] + "\n" + "board" + Board
-                       + "\n" + "stone " + Number(R.FirstStone) + "\n" + "generator " + R.Generator + "\n";
+    const int32_t Version = std::max(R.Version, R.From.empty() ? OLDEST_RECORD_VERSION : 2);
+    std::string Text = std::string(MAGIC) + " " + Number(Version) + "\n" + "date " + R.Date + "\n" + "player1 "
+                       + R.Players[0] + "\n" + "player2 " + R.Players[1] + "\n" + "board" + Board + "\n" + "stone "
+                       + Number(R.FirstStone) + "\n" + "generator " + R.Generator + "\n";
     if (!R.From.empty())
         Text += "from " + R.From + "\n";
     if (R.TakenBack)
@@ -399,8 +399,9 @@ bool SameRecord(const TRecord& A, const TRecord& B)
         return X.Before == Y.Before && X.Players[0] == Y.Players[0] && X.Players[1] == Y.Players[1];
     };
     return A.Date == B.Date && A.Players[0] == B.Players[0] && A.Players[1] == B.Players[1] && A.Opening == B.Opening
-           && A.FirstStone == B.FirstStone && A.Generator == B.Generator && A.From == B.From && A.TakenBack == B.TakenBack
-           && A.Won == B.Won && std::equal(A.Turns.begin(), A.Turns.end(), B.Turns.begin(), B.Turns.end(), SameTurn)
+           && A.FirstStone == B.FirstStone && A.Generator == B.Generator && A.From == B.From
+           && A.TakenBack == B.TakenBack && A.Won == B.Won
+           && std::equal(A.Turns.begin(), A.Turns.end(), B.Turns.begin(), B.Turns.end(), SameTurn)
            && std::equal(A.Changes.begin(), A.Changes.end(), B.Changes.begin(), B.Changes.end(), SameChange);
 }
 

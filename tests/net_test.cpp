@@ -2,6 +2,7 @@
 // on, every message read as written and what is wrong refused by name, two
 // sessions back to back joining, making one seed and playing a game through
 // the rules, and a side that cheats or breaks found at once.
+#include "game/netframe.h"
 #include "game/netsession.h"
 #include "game/sha256.h"
 
@@ -98,7 +99,8 @@ private slots:
                                << "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
         QTest::newRow("abc") << QByteArray() << QByteArray("abc")
                              << "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
-        QTest::newRow("two blocks") << QByteArray() << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
+        QTest::newRow("two blocks") << QByteArray()
+                                    << QByteArray("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")
                                     << "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1";
         QTest::newRow("a million a") << QByteArray() << QByteArray(1000000, 'a')
                                      << "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0";
@@ -107,7 +109,8 @@ private slots:
                                 << "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7";
         QTest::newRow("hmac 2") << QByteArray("Jefe") << QByteArray("what do ya want for nothing?")
                                 << "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843";
-        QTest::newRow("hmac 6") << QByteArray(131, '\xaa') << QByteArray("Test Using Larger Than Block-Size Key - Hash Key First")
+        QTest::newRow("hmac 6") << QByteArray(131, '\xaa')
+                                << QByteArray("Test Using Larger Than Block-Size Key - Hash Key First")
                                 << "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54";
     }
     void theHashesAreTheStandardOnes()
@@ -159,20 +162,28 @@ private slots:
                                          << "another version of the protocol, this program speaks 1: "
                                             "'kamene-net 2 00112233445566778899aabbccd...'";
         QTest::newRow("hex in capitals") << QByteArray("commit " + QByteArray(64, 'A'))
-                                         << "expected a digest of 32 bytes in hex: 'commit AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...'";
+                                         << "expected a digest of 32 bytes in hex: 'commit "
+                                            "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...'";
         QTest::newRow("a slot past the last") << QByteArray("aim 15") << "expected a slot, 0 to 14: 'aim 15'";
         QTest::newRow("a leading zero") << QByteArray("aim 03") << "expected a slot, 0 to 14: 'aim 03'";
-        QTest::newRow("turn 0") << QByteArray("push 0 3 0123456789abcdef") << "expected the turn, from 1: 'push 0 3 0123456789abcdef'";
-        QTest::newRow("a short check") << QByteArray("push 1 3 0123") << "expected the position's check, 8 bytes in hex: 'push 1 3 0123'";
+        QTest::newRow("turn 0") << QByteArray("push 0 3 0123456789abcdef")
+                                << "expected the turn, from 1: 'push 0 3 0123456789abcdef'";
+        QTest::newRow("a short check") << QByteArray("push 1 3 0123")
+                                       << "expected the position's check, 8 bytes in hex: 'push 1 3 0123'";
         QTest::newRow("an unknown player") << QByteArray("join " + QByteArray(64, 'a') + " wizard")
-                                           << "a player that is not known: 'join aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'";
+                                           << "a player that is not known: 'join "
+                                              "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'";
         QTest::newRow("a seat 3") << QByteArray("welcome " + QByteArray(64, 'a') + " human 3")
-                                  << "expected the host's seat, 1 or 2: 'welcome aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'";
-        QTest::newRow("an answer not known") << QByteArray("takeback maybe") << "expected ask, yes or no: 'takeback maybe'";
-        QTest::newRow("control bytes") << QByteArray("aim \x1b[2J\r") << "expected a slot, 0 to 14: 'aim \\x1b[2J\\x0d'";
+                                  << "expected the host's seat, 1 or 2: 'welcome "
+                                     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'";
+        QTest::newRow("an answer not known")
+            << QByteArray("takeback maybe") << "expected ask, yes or no: 'takeback maybe'";
+        QTest::newRow("control bytes") << QByteArray("aim \x1b[2J\r")
+                                       << "expected a slot, 0 to 14: 'aim \\x1b[2J\\x0d'";
         QTest::newRow("not ASCII") << QByteArray("aim \xc3\xa9") << "expected a slot, 0 to 14: 'aim \\xc3\\xa9'";
         QTest::newRow("too long") << QByteArray("ping" + QByteArray(200, ' '))
-                                  << "a line longer than 160 bytes: 'ping                                    ...'";
+                                  << "a line longer than 160 bytes: 'ping          "
+                                     "                          ...'";
     }
     void whatIsNotAMessageIsRefusedByName()
     {
@@ -182,6 +193,52 @@ private slots:
         std::string Said;
         QVERIFY(!ParseMessage(std::string_view(Line.constData(), size_t(Line.size())), M, Said));
         QCOMPARE(QString::fromStdString(Said), Error);
+    }
+
+    void theBytesAreCutIntoLinesWithinBounds()
+    {
+        // Lines split anywhere come out whole, a byte a second too; a link
+        // is silent only once nothing at all has come for a while.
+        TNetFrame Slow;
+        uint64_t Now = 1000;
+        for (const char C : std::string("aim 3\npi")) {
+            QVERIFY(Slow.Feed(std::string_view(&C, 1), Now));
+            Now += 1000;
+        }
+        QVERIFY(!Slow.Silent(Now + SILENT_MS - 1001));
+        QVERIFY(Slow.Silent(Now + SILENT_MS));
+        QVERIFY(Slow.Feed("ng\n\n", Now));
+        std::string Line;
+        QStringList Lines;
+        while (Slow.Next(Line))
+            Lines << QString::fromStdString(Line);
+        QCOMPARE(Lines, QStringList({"aim 3", "ping", ""}));
+
+        // A line that never ends is refused once it is longer than any
+        // message, whatever comes after: 100 MB cost no more than a line.
+        TNetFrame Endless;
+        const std::string Chunk(64 * 1024, 'x');
+        QVERIFY(Endless.Feed("ping\n" + std::string(MAX_LINE, 'x'), 0));
+        QVERIFY(!Endless.Feed("x", 0));
+        QCOMPARE(
+            QString::fromStdString(Endless.Error()), "a line longer than 160 bytes: '" + QString(40, 'x') + "...'");
+        for (int K = 0; K < 1600; ++K)
+            QVERIFY(!Endless.Feed(Chunk, 0));
+        QVERIFY(!Endless.Next(Line));
+
+        // A person and a heartbeat send a few messages a second: thirty a
+        // second go on for as long as they come, a flood is cut off.
+        TNetFrame Steady;
+        for (int K = 0; K < 300; ++K) {
+            QVERIFY2(Steady.Feed("ping\n", uint64_t(K) * 1000 / MESSAGES_A_SECOND), Steady.Error().c_str());
+            QVERIFY(Steady.Next(Line));
+        }
+        TNetFrame Flood;
+        std::string Many;
+        for (int K = 0; K <= MESSAGES_AT_ONCE; ++K)
+            Many += "pong\n";
+        QVERIFY(!Flood.Feed(Many, 5));
+        QCOMPARE(Flood.Error(), std::string("more than 30 messages a second"));
     }
 
     void aJoinCodeIsShortAndReadLeniently()
@@ -236,7 +293,8 @@ private slots:
             std::string Reply;
             QCOMPARE(Other.Receive(LinesOf(Mover.Aim(Slot)).value(0).toStdString(), Reply).Kind, TEventKind::Aim);
             PlayTurn(MoverSees, Slot, Kind);
-            const TNetSession::TEvent Push = Other.Receive(LinesOf(Mover.Push(Slot, MoverSees)).value(0).toStdString(), Reply);
+            const TNetSession::TEvent Push
+                = Other.Receive(LinesOf(Mover.Push(Slot, MoverSees)).value(0).toStdString(), Reply);
             QCOMPARE(Push.Kind, TEventKind::Push);
             QCOMPARE(Push.Slot, Slot);
             PlayTurn(OtherSees, Push.Slot, Kind);
@@ -276,13 +334,18 @@ private slots:
         // host is player 1 and on the move.
         QTest::addColumn<QByteArray>("Line");
         QTest::addColumn<QString>("Error");
-        QTest::newRow("a push out of turn") << QByteArray("push 1 3 0123456789abcdef")
-                                            << "the other side pushes while this side is on the move";
-        QTest::newRow("an aim out of turn") << QByteArray("aim 3") << "the other side aims while this side is on the move";
-        QTest::newRow("an answer to nothing asked") << QByteArray("takeback yes") << "an answer to nothing asked: 'takeback yes'";
-        QTest::newRow("a commitment again") << "commit " + QByteArray(64, 'a') << "a message out of order: 'commit aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'";
+        QTest::newRow("a push out of turn")
+            << QByteArray("push 1 3 0123456789abcdef") << "the other side pushes while this side is on the move";
+        QTest::newRow("an aim out of turn")
+            << QByteArray("aim 3") << "the other side aims while this side is on the move";
+        QTest::newRow("an answer to nothing asked")
+            << QByteArray("takeback yes") << "an answer to nothing asked: 'takeback yes'";
+        QTest::newRow("a commitment again") << "commit " + QByteArray(64, 'a')
+                                            << "a message out of order: 'commit "
+                                               "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'";
         QTest::newRow("a hello again") << QByteArray("kamene-net 1 00112233445566778899aabbccddeeff")
-                                       << "a message out of order: 'kamene-net 1 00112233445566778899aabbccd...'";
+                                       << "a message out of order: 'kamene-net 1 "
+                                          "00112233445566778899aabbccd...'";
         QTest::newRow("random bytes") << QByteArray("\x01\x02\xff") << "not a message of this game: '\\x01\\x02\\xff'";
     }
     void aSideThatCheatsOrBreaksIsFoundAtOnce()
@@ -319,7 +382,7 @@ private slots:
         QCOMPARE(Push.Turn, int64_t(1));
         // The same push again (replayed): turn 1 is not due.
         QCOMPARE(Guest.Receive(LinesOf(First)[0].toStdString(), Reply).Error,
-                 std::string("the other side pushes while this side is on the move"));
+            std::string("the other side pushes while this side is on the move"));
         // A position that is not the one the push made here.
         TNetSession Host2(Setup(TNetSession::TRole::Host, "ACD-EFG", "human", 1));
         TNetSession Guest2(Setup(TNetSession::TRole::Guest, "ACD-EFG", "human", 2));
@@ -335,7 +398,8 @@ private slots:
         TNetSession Host3(Setup(TNetSession::TRole::Host, "ACD-EFG", "human", 1));
         TNetSession Guest3(Setup(TNetSession::TRole::Guest, "ACD-EFG", "human", 2));
         Join(Host3, Guest3);
-        QCOMPARE(Guest3.Receive("push 2 4 0123456789abcdef", Reply).Error, std::string("a push for turn 2 where turn 1 is due"));
+        QCOMPARE(Guest3.Receive("push 2 4 0123456789abcdef", Reply).Error,
+            std::string("a push for turn 2 where turn 1 is due"));
     }
 
     void aTakeBackAndANewGameAreAskedAndAnswered()
@@ -346,7 +410,8 @@ private slots:
         const std::string FirstSeed = Host.Seed();
         std::string Reply;
         // Asked and refused, then asked and agreed.
-        QCOMPARE(Guest.Receive(LinesOf(Host.Ask(TKind::TakeBack))[0].toStdString(), Reply).Kind, TEventKind::TakeBackAsked);
+        QCOMPARE(
+            Guest.Receive(LinesOf(Host.Ask(TKind::TakeBack))[0].toStdString(), Reply).Kind, TEventKind::TakeBackAsked);
         QVERIFY(Host.Ask(TKind::TakeBack).empty());
         TNetSession::TEvent E = Host.Receive(LinesOf(Guest.Answer(TKind::TakeBack, false))[0].toStdString(), Reply);
         QCOMPARE(E.Kind, TEventKind::TakeBackAnswered);
@@ -390,12 +455,13 @@ private slots:
         // A half shown before the other's commitment is out of order.
         TNetSession Early = Host;
         QCOMPARE(Early.Receive("reveal " + std::string(64, 'a'), Reply).Error,
-                 "a message out of order: 'reveal " + std::string(33, 'a') + "...'");
+            "a message out of order: 'reveal " + std::string(33, 'a') + "...'");
         Host.Receive(LinesOf(ToHost)[0].toStdString(), Reply);
         QVERIFY(Reply.rfind("reveal ", 0) == 0);
         // Another half than the one committed to.
         const TNetSession::TEvent E = Host.Receive("reveal " + std::string(64, 'b'), Reply);
-        QCOMPARE(E.Error, std::string("the other side's half of the seed is not the one it committed to"));
+        QCOMPARE(E.Error, std::string("the other side's half of the seed is not "
+                                      "the one it committed to"));
     }
 };
 

@@ -1,8 +1,10 @@
-// libFuzzer entry for what a network game receives: the input's lines go to
-// one side of a game (a host or a guest just connected, or a host joined
+// libFuzzer entry for what a network game receives: the input, a few bytes
+// at a time, is cut into lines within bounds, and its lines go to one side
+// of a game (a host or a guest just connected, or a host joined
 // and playing), which never crashes, takes nothing after it has refused a
 // line, and says why in words with every control byte escaped. A message
 // it reads is written back as the same line.
+#include "game/netframe.h"
 #include "game/netsession.h"
 
 #include <cstddef>
@@ -69,23 +71,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     else
         Side.Hello();
     bool Over = false;
-    for (size_t From = 0; From < Text.size();) {
-        const size_t End = std::min(Text.find('\n', From), Text.size());
-        const std::string_view Line = Text.substr(From, End - From);
-        From = End + 1;
-        TNetMessage M;
-        std::string Error;
-        if (ParseMessage(Line, M, Error) && MessageLine(M) != std::string(Line) + "\n")
-            std::abort();
-        std::string Reply;
-        const TNetSession::TEvent E = Side.Receive(Line, Reply);
-        if (Over && (E.Kind != TNetSession::TEvent::TKind::Failed || !Reply.empty()))
-            std::abort();
-        if (E.Kind == TNetSession::TEvent::TKind::Failed && (E.Error.empty() || !Printable(E.Error)))
-            std::abort();
-        if (Reply.size() > 4 * (MAX_LINE + 1))
-            std::abort();
-        Over = Side.Phase() == TNetSession::TPhase::Over;
-    }
+    TNetFrame Frame;
+    std::string Line;
+    // Seven bytes each tenth of a second: floods and slow lines alike.
+    for (size_t From = 0; From < Text.size() && Frame.Feed(Text.substr(From, 7), From / 7 * 100); From += 7)
+        while (Frame.Next(Line)) {
+            TNetMessage M;
+            std::string Error;
+            if (Line.size() > MAX_LINE)
+                std::abort();
+            if (ParseMessage(Line, M, Error) && MessageLine(M) != Line + "\n")
+                std::abort();
+            std::string Reply;
+            const TNetSession::TEvent E = Side.Receive(Line, Reply);
+            if (Over && (E.Kind != TNetSession::TEvent::TKind::Failed || !Reply.empty()))
+                std::abort();
+            if (E.Kind == TNetSession::TEvent::TKind::Failed && (E.Error.empty() || !Printable(E.Error)))
+                std::abort();
+            if (Reply.size() > 4 * (MAX_LINE + 1))
+                std::abort();
+            Over = Side.Phase() == TNetSession::TPhase::Over;
+        }
+    if (!Frame.Error().empty() && !Printable(Frame.Error()))
+        std::abort();
     return 0;
 }
