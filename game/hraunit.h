@@ -136,6 +136,8 @@ public:
     void SetOnWin(std::function<QString(int32_t Winner)> Handler) { onWin_ = std::move(Handler); }
     // Told of everything shown, as it is shown.
     void SetOnShown(std::function<void(TShown What)> Handler) { onShown_ = std::move(Handler); }
+    // Told, besides, of every aim: the stone has moved to another slot.
+    void SetOnAimed(std::function<void(int32_t Slot)> Handler) { onAimed_ = std::move(Handler); }
     // The names SetNames gave.
     const QString& Name(int32_t Player) const { return Player == 0 ? Name1 : Name2; }
 
@@ -181,6 +183,8 @@ private:
     {
         if (onShown_)
             onShown_(What);
+        if (What == TShown::Aimed && onAimed_)
+            onAimed_(StoneSlot());
     }
 
     TCanvas* C = nullptr;
@@ -208,6 +212,7 @@ private:
     bool DrawnKnown = false;
     std::function<QString(int32_t)> onWin_;
     std::function<void(TShown)> onShown_;
+    std::function<void(int32_t)> onAimed_;
     int32_t pace_ = PAUSE;
     // The push's sound is due with its first drawing; the runs of the turn
     // so far.

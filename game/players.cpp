@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr TPlayer ALL[] = {TPlayer::Human, TPlayer::Easy, TPlayer::Normal, TPlayer::Hard, TPlayer::Expert};
+constexpr TPlayer ALL[] = {TPlayer::Human, TPlayer::Easy, TPlayer::Normal, TPlayer::Hard, TPlayer::Expert, TPlayer::Remote};
 
 } // namespace
 
@@ -23,6 +23,7 @@ std::string_view WordOf(TPlayer P)
     case TPlayer::Normal: return "normal";
     case TPlayer::Hard: return "hard";
     case TPlayer::Expert: return "expert";
+    case TPlayer::Remote: return "remote";
     default: return "human";
     }
 }

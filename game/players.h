@@ -8,7 +8,9 @@
 #include <optional>
 #include <string_view>
 
-enum class TPlayer { Human, Easy, Normal, Hard, Expert };
+// Remote: a person or a computer on another computer, whose moves come over
+// the network.
+enum class TPlayer { Human, Easy, Normal, Hard, Expert, Remote };
 
 struct TPlayers {
     // [0] player 1 (the left side, first to move), [1] player 2.
@@ -20,12 +22,12 @@ struct TPlayers {
 
 inline bool IsComputer(TPlayer P)
 {
-    return P != TPlayer::Human;
+    return P != TPlayer::Human && P != TPlayer::Remote;
 }
 
 // The computer's level for P, a computer.
 TLevel LevelOf(TPlayer P);
 
-// "human", "easy", "normal", "hard", "expert", and back.
+// "human", "easy", "normal", "hard", "expert", "remote", and back.
 std::string_view WordOf(TPlayer P);
 std::optional<TPlayer> PlayerOfWord(std::string_view Word);

@@ -174,7 +174,7 @@ private:
             const char* Name = step_ == 2 ? "player1" : "player2";
             if (Key != Name || N != 2 || !PlayerWord(W[1]))
                 return Fail(std::string("expected ") + Name + " and who plays it");
-            if (!PlayerOfWord(W[1]))
+            if (!KnownPlayer(W[1]))
                 return Fail(UnknownPlayer(W[1]));
             r_.Players[step_ - 2] = std::string(W[1]);
             break;
@@ -226,6 +226,12 @@ private:
         return true;
     }
 
+    // A player this record's version knows: version 1 has no network games.
+    bool KnownPlayer(std::string_view Word) const
+    {
+        return PlayerOfWord(Word) && (r_.Version >= 2 || Word != WordOf(TPlayer::Remote));
+    }
+
     bool LightBody(const TWords& W)
     {
         int32_t Who = 0, Points = 0;
@@ -262,7 +268,7 @@ private:
             if (N != 3 || !PlayerWord(W[1]) || !PlayerWord(W[2]))
                 return Fail("expected players and who plays each side");
             for (const std::string_view Word : {W[1], W[2]})
-                if (!PlayerOfWord(Word))
+                if (!KnownPlayer(Word))
                     return Fail(UnknownPlayer(Word));
             r_.Changes.push_back({r_.Turns.size(), {std::string(W[1]), std::string(W[2])}});
             return true;
@@ -320,7 +326,14 @@ std::string HeaderText(const TRecord& R)
         for (int32_t J = 0; J < SIZE; ++J)
             Board += char('0' + R.Opening.POLE[I][J]);
     }
-    const int32_t Version = std::max(R.Version, R.From.empty() ? OLDEST_RECORD_VERSION : 2);
+    // Version 2 only for what version 1 cannot say.
+    bool Remote = false;
+    for (const std::string& P : R.Players)
+        Remote = Remote || P == WordOf(TPlayer::Remote);
+    for (const TRecordPlayers& C : R.Changes)
+        for (const std::string& P : C.Players)
+            Remote = Remote || P == WordOf(TPlayer::Remote);
+    const int32_t Version = std::max(R.Version, R.From.empty() && !Remote ? OLDEST_RECORD_VERSION : 2);
     std::string Text = std::string(MAGIC) + " " + Number(Version) + "\n" + "date " + R.Date + "\n" + "player1 "
                        + R.Players[0] + "\n" + "player2 " + R.Players[1] + "\n" + "board" + Board + "\n" + "stone "
                        + Number(R.FirstStone) + "\n" + "generator " + R.Generator + "\n";

@@ -39,8 +39,9 @@
 #include <vector>
 
 // The versions this program reads. It writes the oldest that holds what a
-// record says: 2 only for a "from" line, so that a program that reads
-// only 1 still reads every other record.
+// record says: 2 only for a "from" line or a "remote" player (the other
+// side of a network game), so that a program that reads only 1 still reads
+// every other record.
 constexpr int32_t RECORD_VERSION = 2;
 constexpr int32_t OLDEST_RECORD_VERSION = 1;
 
@@ -64,7 +65,7 @@ struct TRecord {
     int32_t Version = OLDEST_RECORD_VERSION;
     std::string Date;
     // As the command line names them: "human", "easy", "normal", "hard",
-    // "expert".
+    // "expert"; "remote" for the other side of a network game.
     std::string Players[2];
     TPosition Opening;
     int32_t FirstStone = 0;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <vector>
 #include <random>
 #include <thread>
 
@@ -123,6 +124,9 @@ std::function<uint64_t()>& TickSource()
 struct TSeeded {
     uint32_t Seed = 0;
     uint64_t Readings = 0;
+    // A seed of many words (a network game's, which both sides made): each
+    // reading seeds the generator from them and the reading's number.
+    std::vector<uint32_t> Words;
 };
 
 std::optional<TSeeded>& Seeded()
@@ -197,6 +201,14 @@ uint64_t GetTickCount64()
 
 void Randomize()
 {
+    if (std::optional<TSeeded>& S = Seeded(); S && !S->Words.empty()) {
+        std::vector<uint32_t> Words = S->Words;
+        Words.push_back(uint32_t(S->Readings));
+        Words.push_back(uint32_t(S->Readings++ >> 32));
+        std::seed_seq Seq(Words.begin(), Words.end());
+        Generator().seed(Seq);
+        return;
+    }
     if (std::optional<TSeeded>& S = Seeded()) {
         // Every reading of every seed a state of its own: 64 bits of the
         // seed and the reading, mixed, give the generator's whole seed.
@@ -210,7 +222,16 @@ void Randomize()
 
 void RandomizeFrom(uint32_t Seed)
 {
-    Seeded() = TSeeded{Seed, 0};
+    Seeded() = TSeeded{Seed, 0, {}};
+}
+
+void RandomizeFromBytes(const std::string& Seed)
+{
+    TSeeded S;
+    for (size_t K = 0; K + 4 <= Seed.size(); K += 4)
+        S.Words.push_back(uint32_t(uint8_t(Seed[K])) | uint32_t(uint8_t(Seed[K + 1])) << 8
+                          | uint32_t(uint8_t(Seed[K + 2])) << 16 | uint32_t(uint8_t(Seed[K + 3])) << 24);
+    Seeded() = S;
 }
 
 void RandSeed(uint32_t Seed)

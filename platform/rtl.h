@@ -21,6 +21,9 @@ void RandSeed(uint32_t Seed);
 // the same numbers, so that a game can be played again; another Seed, other
 // numbers from the first reading on.
 void RandomizeFrom(uint32_t Seed);
+// As RandomizeFrom, from a seed of Seed's bytes (a multiple of four): both
+// sides of a network game draw the same stones from the seed they made.
+void RandomizeFromBytes(const std::string& Seed);
 // The generator's whole state, as text (its 624 words and where it stands,
 // in decimal), and back: the same numbers follow. False, and nothing
 // changed, for text that is no such state, or for one no seeding gives

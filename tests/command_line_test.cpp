@@ -113,7 +113,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("Arguments");
         QTest::addColumn<QString>("Message");
-        const QString Options = "the options are --player1 KIND, --player2 KIND, --seed N, --review FILE, --tsv, --help and --version";
+        const QString Options = "the options are --player1 KIND, --player2 KIND, --seed N, --host [PORT], --join ADDRESS[:PORT], "
+                                "--code CODE, --review FILE, --tsv, --help and --version";
         QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "unknown option '--colour'; " + Options;
         QTest::newRow("unknown short option") << QStringList{"-x"} << "unknown option '-x'; " + Options;
         QTest::newRow("an argument that is no option") << QStringList{"hard"} << "unexpected argument 'hard'; " + Options;
@@ -141,6 +142,22 @@ private slots:
                                       << "--player2 takes human, easy, normal, hard or expert, not '" + Long.left(40) + "…'";
         QTest::newRow("a long option") << QStringList{"--" + Long} << "unknown option '--" + Long.left(38) + "…'; " + Options;
         QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << "'-platform' needs a value";
+        // Over the network.
+        QTest::newRow("a port too large") << QStringList{"--host", "65536"}
+                                          << "--host takes a port from 1 to 65535 (0: any the system gives), not '65536'";
+        QTest::newRow("a join without a code") << QStringList{"--join", "192.0.2.1"}
+                                               << "--join needs --code CODE, the code the host printed";
+        QTest::newRow("a code of letters no code has") << QStringList{"--join", "[2001:db8::1]:5000", "--code", "ABO-0IL"}
+                                                       << "--code takes the six letters and digits the host printed, not 'ABO-0IL'";
+        QTest::newRow("a port after the address too large") << QStringList{"--join", "host.lan:70000", "--code", "ACD-EFG"}
+                                                            << "--join takes a port from 1 to 65535 after the address, not '70000'";
+        QTest::newRow("host and join") << QStringList{"--host", "--join", "::1", "--code", "ACD-EFG"}
+                                       << "--host and --join are one each: a game is hosted or joined";
+        QTest::newRow("both sides over the network") << QStringList{"--host", "--player1", "hard", "--player2", "easy"}
+                                                     << "over the network --player1 or --player2 says who plays this side, not both";
+        QTest::newRow("a code alone") << QStringList{"--code", "ACD-EFG"} << "--code goes with --join ADDRESS";
+        QTest::newRow("the other side as a player") << QStringList{"--player2", "remote"}
+                                                    << "--player2 takes human, easy, normal, hard or expert, not 'remote'";
     }
     void aBadArgumentIsNamedAndEndsTheProgram()
     {

@@ -171,6 +171,7 @@ private slots:
         QTest::newRow("a generator of zeros") << "generator [0-9 ]*" << "generator " + QString("0 ").repeated(624) + "624"
                                               << "line 7: the generator's state is all zeros, which no generator comes to";
         QTest::newRow("an unknown player") << "player2 hard" << "player2 wizard" << "line 4: a player 'wizard' is not known";
+        QTest::newRow("a network game in version 1") << "player2 hard" << "player2 remote" << "line 4: a player 'remote' is not known";
         QTest::newRow("an unknown player later") << "turn 2 " << "players human wizard\nturn 2 "
                                                  << "line 9: a player 'wizard' is not known";
         QTest::newRow("an unknown line") << "turn 2 " << "move 2 " << "line 9: 'move' is not understood";
@@ -208,6 +209,20 @@ private slots:
             QVERIFY(!Summary(Text, 3, S, Summed));
             QCOMPARE(QString::fromStdString(Summed), Error);
         }
+    }
+
+    void aNetworkGameIsKeptInVersion2()
+    {
+        // The other side named as such, in the one version that knows it.
+        TRecord R = Played(30, 5);
+        R.Players[0] = "remote";
+        const std::string Text = RecordText(R);
+        QCOMPARE(Text.substr(0, Text.find('\n')), std::string("kamene-record 2"));
+        TRecord Back;
+        std::string Error;
+        QVERIFY2(ReadRecord(Text, Back, Error), Error.c_str());
+        Same(Back, R);
+        QCOMPARE(Back.Players[0], std::string("remote"));
     }
 
     void whereAGameCameFromIsChecked_data()

@@ -35,6 +35,30 @@
         <source>V tejto hre bol vrátený ťah: do výsledkov sa nepočíta.</source>
         <translation>V této hře byl vrácen tah: do výsledků se nepočítá.</translation>
     </message>
+    <message>
+        <source>V hre cez sieť sa nová hra zatiaľ nedá začať.</source>
+        <translation>Ve hře po síti zatím nelze začít novou hru.</translation>
+    </message>
+    <message>
+        <source>V hre cez sieť sa ťah zatiaľ nedá vrátiť.</source>
+        <translation>Ve hře po síti zatím nelze vzít tah zpět.</translation>
+    </message>
+    <message>
+        <source>Hra cez sieť sa nedá začať: %1</source>
+        <translation>Hru po síti nelze začít: %1</translation>
+    </message>
+    <message>
+        <source>Čaká sa na súpera: kód %1, port %2</source>
+        <translation>Čeká se na soupeře: kód %1, port %2</translation>
+    </message>
+    <message>
+        <source>Pripája sa k hre…</source>
+        <translation>Připojuje se ke hře…</translation>
+    </message>
+    <message>
+        <source>Hra cez sieť skončila: %1</source>
+        <translation>Hra po síti skončila: %1</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -161,6 +185,10 @@
         <source>Pomalá</source>
         <translation>Pomalá</translation>
     </message>
+    <message>
+        <source>Súper cez sieť</source>
+        <translation>Soupeř po síti</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -285,6 +313,10 @@
     <message>
         <source>Počítač</source>
         <translation>Počítač</translation>
+    </message>
+    <message>
+        <source>Súper cez sieť</source>
+        <translation>Soupeř po síti</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,30 @@
         <source>V tejto hre bol vrátený ťah: do výsledkov sa nepočíta.</source>
         <translation>In diesem Spiel wurde ein Zug zurückgenommen: Es zählt nicht in den Ergebnissen.</translation>
     </message>
+    <message>
+        <source>V hre cez sieť sa nová hra zatiaľ nedá začať.</source>
+        <translation>In einer Netzwerkpartie lässt sich noch keine neue Partie beginnen.</translation>
+    </message>
+    <message>
+        <source>V hre cez sieť sa ťah zatiaľ nedá vrátiť.</source>
+        <translation>In einer Netzwerkpartie lässt sich noch kein Zug zurücknehmen.</translation>
+    </message>
+    <message>
+        <source>Hra cez sieť sa nedá začať: %1</source>
+        <translation>Die Netzwerkpartie kann nicht beginnen: %1</translation>
+    </message>
+    <message>
+        <source>Čaká sa na súpera: kód %1, port %2</source>
+        <translation>Warten auf den Gegner: Code %1, Port %2</translation>
+    </message>
+    <message>
+        <source>Pripája sa k hre…</source>
+        <translation>Verbinde mit der Partie…</translation>
+    </message>
+    <message>
+        <source>Hra cez sieť skončila: %1</source>
+        <translation>Die Netzwerkpartie ist beendet: %1</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -161,6 +185,10 @@
         <source>Pomalá</source>
         <translation>Langsam</translation>
     </message>
+    <message>
+        <source>Súper cez sieť</source>
+        <translation>Gegner im Netz</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -285,6 +313,10 @@
     <message>
         <source>Počítač</source>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Súper cez sieť</source>
+        <translation>Gegner im Netz</translation>
     </message>
 </context>
 <context>

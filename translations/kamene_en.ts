@@ -35,6 +35,30 @@
         <source>V tejto hre bol vrátený ťah: do výsledkov sa nepočíta.</source>
         <translation>A move was taken back in this game: it does not count in the results.</translation>
     </message>
+    <message>
+        <source>V hre cez sieť sa nová hra zatiaľ nedá začať.</source>
+        <translation>A new game cannot be started in a network game yet.</translation>
+    </message>
+    <message>
+        <source>V hre cez sieť sa ťah zatiaľ nedá vrátiť.</source>
+        <translation>A move cannot be taken back in a network game yet.</translation>
+    </message>
+    <message>
+        <source>Hra cez sieť sa nedá začať: %1</source>
+        <translation>The network game cannot begin: %1</translation>
+    </message>
+    <message>
+        <source>Čaká sa na súpera: kód %1, port %2</source>
+        <translation>Waiting for the opponent: code %1, port %2</translation>
+    </message>
+    <message>
+        <source>Pripája sa k hre…</source>
+        <translation>Joining the game…</translation>
+    </message>
+    <message>
+        <source>Hra cez sieť skončila: %1</source>
+        <translation>The network game has ended: %1</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -161,6 +185,10 @@
         <source>Pomalá</source>
         <translation>Slow</translation>
     </message>
+    <message>
+        <source>Súper cez sieť</source>
+        <translation>Network opponent</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -285,6 +313,10 @@
     <message>
         <source>Počítač</source>
         <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Súper cez sieť</source>
+        <translation>Network opponent</translation>
     </message>
 </context>
 <context>

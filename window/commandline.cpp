@@ -1,5 +1,7 @@
 #include "window/commandline.h"
 
+#include "game/netsession.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -11,7 +13,10 @@ namespace {
 constexpr const char* PROGRAM = "kamene";
 constexpr const char* KINDS_TEXT = "human, easy, normal, hard or expert";
 constexpr const char* SEED_TEXT = "a whole number from 0 to 4294967295";
-constexpr const char* OPTIONS_TEXT = "--player1 KIND, --player2 KIND, --seed N, --review FILE, --tsv, --help and --version";
+constexpr const char* OPTIONS_TEXT
+    = "--player1 KIND, --player2 KIND, --seed N, --host [PORT], --join ADDRESS[:PORT], --code CODE, --review FILE, "
+      "--tsv, --help and --version";
+constexpr const char* PORT_TEXT = "a port from 1 to 65535";
 // What of an argument an error repeats.
 constexpr int QUOTED_AT_MOST = 40;
 
@@ -27,6 +32,15 @@ side may be played by the computer.
   --seed N         a new game, and the same seed and the same moves give
                    the same games: the opening board, every stone and every
                    choice of the computer (N: 0 to 4294967295)
+  --host [PORT]    hosts a game over the network on PORT (default 47470;
+                   0: any free one) and prints the addresses, the port and
+                   the join code; the host plays player 1
+  --join ADDRESS[:PORT]
+                   joins the game hosted at ADDRESS (a name, an IPv4
+                   address or an IPv6 one, in brackets with a port), as
+                   player 2; with --code CODE, the code the host printed.
+                   Over the network --player1 or --player2 says who plays
+                   this side (a person, or the computer at a level)
   --review FILE    prints the review of the game kept in FILE (a record
                    in ~/.local/share/kamene): each player's figures and
                    costliest moves as the expert judges them; then ends
@@ -118,11 +132,29 @@ std::optional<int> ReadCommandLine(int Argc, char** Argv, TGameSettings& Setting
             Settings.Tsv = true;
             continue;
         }
+        // Its port is optional: a number next, or none.
+        if (Argument == QLatin1String("--host") || Argument.startsWith(QLatin1String("--host="))) {
+            if (Settings.Host)
+                return Bad(QStringLiteral("--host given twice"));
+            QString Value = Argument.section(QLatin1Char('='), 1);
+            static const QRegularExpression Number(QStringLiteral("^[0-9]{1,5}$"));
+            if (!Argument.contains(QLatin1Char('=')) && K + 1 < Arguments.size() && Number.match(Arguments[K + 1]).hasMatch())
+                Value = Arguments[++K];
+            Settings.Host = DEFAULT_PORT;
+            if (Argument.contains(QLatin1Char('=')) || !Value.isEmpty()) {
+                const uint Port = Value.toUInt();
+                if (!Number.match(Value).hasMatch() || Port > 65535)
+                    return Bad(QStringLiteral("--host takes %1 (0: any the system gives), not %2").arg(PORT_TEXT, Quoted(Value)));
+                Settings.Host = uint16_t(Port);
+            }
+            continue;
+        }
         // Ours take their value after '=' or as the next argument.
         const QString Long = Argument.section(QLatin1Char('='), 0, 0);
         const bool Player = Long == QLatin1String("--player1") || Long == QLatin1String("--player2");
         const bool Review = Long == QLatin1String("--review");
-        if (!Player && !Review && Long != QLatin1String("--seed"))
+        const bool Join = Long == QLatin1String("--join"), Code = Long == QLatin1String("--code");
+        if (!Player && !Review && !Join && !Code && Long != QLatin1String("--seed"))
             return Bad(QStringLiteral("unknown option %1; the options are %2")
                            .arg(Quoted(Long), OPTIONS_TEXT));
         QString Value;
@@ -131,8 +163,40 @@ std::optional<int> ReadCommandLine(int Argc, char** Argv, TGameSettings& Setting
         else if (++K < Arguments.size())
             Value = Arguments[K];
         else
-            return Bad(QStringLiteral("%1 needs a value: %2").arg(Long, Player ? KINDS_TEXT : Review ? "a file" : SEED_TEXT));
-        if (Review) {
+            return Bad(QStringLiteral("%1 needs a value: %2")
+                           .arg(Long, Player ? KINDS_TEXT
+                                      : Review ? "a file"
+                                      : Join ? "an address, and a port after it"
+                                      : Code ? "the code the host printed"
+                                             : SEED_TEXT));
+        if (Join) {
+            if (Settings.Join)
+                return Bad(QStringLiteral("--join given twice"));
+            // [IPv6]:PORT, NAME:PORT, IPv4:PORT, or an address alone.
+            static const QRegularExpression WithPort(QStringLiteral("^(?:\\[([^\\]]+)\\]|([^:\\[\\]]+)):([0-9]{1,5})$"));
+            static const QRegularExpression Bracketed(QStringLiteral("^\\[([^\\]]+)\\]$"));
+            TGameSettings::TJoin J;
+            if (const QRegularExpressionMatch M = WithPort.match(Value); M.hasMatch()) {
+                J.Address = M.captured(1).isEmpty() ? M.captured(2) : M.captured(1);
+                const uint Port = M.captured(3).toUInt();
+                if (Port == 0 || Port > 65535)
+                    return Bad(QStringLiteral("--join takes %1 after the address, not %2").arg(PORT_TEXT, Quoted(M.captured(3))));
+                J.Port = uint16_t(Port);
+            } else if (const QRegularExpressionMatch B = Bracketed.match(Value); B.hasMatch()) {
+                J.Address = B.captured(1);
+            } else {
+                J.Address = Value;
+            }
+            if (J.Address.isEmpty() || J.Address.contains(QLatin1Char(' ')))
+                return Bad(QStringLiteral("--join takes an address, not %1").arg(Quoted(Value)));
+            Settings.Join = J;
+        } else if (Code) {
+            if (!Settings.Code.isEmpty())
+                return Bad(QStringLiteral("--code given twice"));
+            if (PlainCode(Value.toStdString()).empty())
+                return Bad(QStringLiteral("--code takes the six letters and digits the host printed, not %1").arg(Quoted(Value)));
+            Settings.Code = Value;
+        } else if (Review) {
             if (Settings.Review)
                 return Bad(QStringLiteral("--review given twice"));
             Settings.Review = Value;
@@ -158,6 +222,16 @@ std::optional<int> ReadCommandLine(int Argc, char** Argv, TGameSettings& Setting
     }
     if (Settings.Tsv && !Settings.Review)
         return Bad(QStringLiteral("--tsv goes with --review FILE"));
+    if (Settings.Host && Settings.Join)
+        return Bad(QStringLiteral("--host and --join are one each: a game is hosted or joined"));
+    if (Settings.Join && Settings.Code.isEmpty())
+        return Bad(QStringLiteral("--join needs --code CODE, the code the host printed"));
+    if (!Settings.Code.isEmpty() && !Settings.Join)
+        return Bad(QStringLiteral("--code goes with --join ADDRESS"));
+    if ((Settings.Host || Settings.Join) && Settings.Named[0] && Settings.Named[1])
+        return Bad(QStringLiteral("over the network --player1 or --player2 says who plays this side, not both"));
+    if ((Settings.Host || Settings.Join) && (Settings.Seed || Settings.Review))
+        return Bad(QStringLiteral("a game over the network takes neither --seed nor --review"));
     if (Help) {
         std::fputs(HELP, stdout);
         return 0;

@@ -5,6 +5,8 @@
 QString PlayerName(const TPlayers& Players, int Side)
 {
     const int Number = Side + 1;
+    if (Players.Side[Side] == TPlayer::Remote)
+        return QCoreApplication::translate("Players", "Súper cez sieť");
     if (!IsComputer(Players.Side[Side]))
         return QCoreApplication::translate("Players", "Hráč%1").arg(Number);
     if (IsComputer(Players.Side[1 - Side]))
@@ -19,6 +21,7 @@ QString PlayerChoice(TPlayer P)
     case TPlayer::Normal: return QCoreApplication::translate("Menu", "Počítač – stredný");
     case TPlayer::Hard: return QCoreApplication::translate("Menu", "Počítač – ťažký");
     case TPlayer::Expert: return QCoreApplication::translate("Menu", "Počítač – expert");
+    case TPlayer::Remote: return QCoreApplication::translate("Menu", "Súper cez sieť");
     default: return QCoreApplication::translate("Menu", "Človek");
     }
 }
@@ -31,5 +34,7 @@ QString PlayerWord(TPlayer P)
 
 std::optional<TPlayer> PlayerNamed(const QString& Word)
 {
-    return PlayerOfWord(Word.toStdString());
+    // The other side of a network game is no choice of this one's.
+    const std::optional<TPlayer> P = PlayerOfWord(Word.toStdString());
+    return P == TPlayer::Remote ? std::nullopt : P;
 }

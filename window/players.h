@@ -22,6 +22,9 @@ QString PlayerChoice(TPlayer P);
 QString PlayerName(const TPlayers& Players, int Side);
 
 // How the game is to be played, as the command line asks.
+// The port a hosted game listens on unless told another.
+constexpr uint16_t DEFAULT_PORT = 47470;
+
 struct TGameSettings {
     TPlayers Players;
     // The sides the command line names: played so for this run only.
@@ -37,4 +40,13 @@ struct TGameSettings {
     // file (as tab-separated lines with Tsv).
     std::optional<QString> Review;
     bool Tsv = false;
+    // A game over the network: hosted on this port, or joined at an
+    // address with the host's code.
+    std::optional<uint16_t> Host;
+    struct TJoin {
+        QString Address;
+        uint16_t Port = DEFAULT_PORT;
+    };
+    std::optional<TJoin> Join;
+    QString Code;
 };

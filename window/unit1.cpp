@@ -100,8 +100,11 @@ void TForm1::FormCreate(QObject*)
     Image1->SetMarginPattern(BACKGROUND_PATTERN);
     SetClientHeight(480);
     SetClientWidth(640);
-    // A game left unfinished goes on, unless a seed asks for a new one.
-    const std::optional<TMatch::TGoingOn> On = PlayedWith().Seed ? std::nullopt : recorder_.GoingOn(match_);
+    // A game left unfinished goes on, unless a seed asks for a new one or
+    // the game is played over the network.
+    const bool Network = PlayedWith().Host || PlayedWith().Join;
+    const std::optional<TMatch::TGoingOn> On
+        = PlayedWith().Seed || Network ? std::nullopt : recorder_.GoingOn(match_);
     if (On)
         HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2, On->Position, On->Stone, On->Record.Turns.empty());
     else
@@ -115,12 +118,18 @@ void TForm1::FormCreate(QObject*)
         match_.GoOn(*On);
         // The sides the command line names are played so, as if the menu set them.
         TPlayers Asked = On->Now;
-        for (int Side = 0; Side < 2; ++Side)
+        for (int Side = 0; Side < 2; ++Side) {
             if (PlayedWith().Named[Side])
                 Asked.Side[Side] = PlayedWith().Players.Side[Side];
+            // A network game kept goes on here at one mouse.
+            if (Asked.Side[Side] == TPlayer::Remote)
+                Asked.Side[Side] = TPlayer::Human;
+        }
         match_.SetPlayers(Asked, Mover());
         if (ComputerOnMove())
             BeginComputerTurn();
+    } else if (Network) {
+        StartNetwork();
     } else {
         SetPlayers(PlayedWith().Players);
         BeginGame();
@@ -188,7 +197,7 @@ void TForm1::FormKeyDown(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)
         return;
     // Keys of play act exactly when the mouse would: not while a push runs,
     // nor on the computer's turn.
-    if (!HRA1 || Timer1->Enabled() || ComputerOnMove())
+    if (!HRA1 || Timer1->Enabled() || InputHeld())
         return;
     switch (Key) {
     case Qt::Key_Up: HRA1->StepAim(TRimStep::Up); break;
@@ -208,15 +217,23 @@ void TForm1::Image1Click(QObject*)
     // The computer's stone is not the other player's to push. A push on show
     // is the one begun: the stone picture may show a stone it pushed out,
     // which is no one's to push.
-    if (!HRA1 || ComputerOnMove() || Timer1->Enabled())
+    if (!HRA1 || InputHeld() || Timer1->Enabled())
         return;
     StartPush();
 }
 
 void TForm1::StartPush()
 {
-    if (!match_.PushBegins(HRA1->Position(), HRA1->StoneKind(), HRA1->StoneSlot()))
+    const TPosition Before = HRA1->Position();
+    if (!match_.PushBegins(Before, HRA1->StoneKind(), HRA1->StoneSlot()))
         return;
+    // This side's push goes to the other at once, with the position the
+    // rules make of it.
+    if (net_ && netPlaying_ && !RemoteOnMove()) {
+        TPosition After = Before;
+        PlayTurn(After, HRA1->StoneSlot(), HRA1->StoneKind());
+        net_->Push(HRA1->StoneSlot(), After);
+    }
     computer_->StopCue();
     HRA1->CLICK();
     Timer1->SetEnabled(true);
@@ -227,7 +244,7 @@ void TForm1::StartPush()
 
 void TForm1::Image1MouseMove(QObject*, Qt::KeyboardModifiers, int32_t X, int32_t Y)
 {
-    if (!HRA1 || Timer1->Enabled() || ComputerOnMove())
+    if (!HRA1 || Timer1->Enabled() || InputHeld())
         return;
     HRA1->POHNIKAMEN(X, Y);
 }
@@ -247,11 +264,16 @@ void TForm1::Timer1Timer(QObject*)
         // Clicks and keys made while this push was on show belong to it; held
         // back by the pauses, they must not play the next player's turn.
         DropInputMadeUntilNow();
+        // The other side's next push waits while the turn passes (and the
+        // winner's box, should it show, is open).
+        passing_ = true;
         if (!HRA1->NOVYTAH())
             match_.AskNewGame();
         // The game just won, before the next begins.
         const std::optional<TRecord> Won = HRA1->ReviewAsked() ? std::optional(match_.Record()) : std::nullopt;
         TurnPassed();
+        passing_ = false;
+        PlayRemotePush();
         if (Won)
             ShowReplay(*Won);
     }
@@ -266,11 +288,30 @@ int TForm1::Mover() const
 
 bool TForm1::ComputerOnMove() const
 {
-    return HRA1 && match_.ComputerPlays(Mover());
+    // Over the network, not before both sides have begun the game.
+    return HRA1 && match_.ComputerPlays(Mover()) && !(net_ && !netPlaying_);
 }
 
-void TForm1::SetPlayers(const TPlayers& Players)
+bool TForm1::RemoteOnMove() const
 {
+    return HRA1 && Players().Side[Mover()] == TPlayer::Remote;
+}
+
+bool TForm1::InputHeld() const
+{
+    return ComputerOnMove() || RemoteOnMove() || (net_ && !netPlaying_);
+}
+
+void TForm1::SetPlayers(const TPlayers& Asked)
+{
+    TPlayers Players = Asked;
+    // Over the network the other side is the other side's; a game no more
+    // played over it is played here.
+    for (int Side = 0; Side < 2; ++Side)
+        if (net_ && Side != netSeat_)
+            Players.Side[Side] = TPlayer::Remote;
+        else if (Players.Side[Side] == TPlayer::Remote)
+            Players.Side[Side] = TPlayer::Human;
     // A computer already at work on its turn goes on if it still plays it.
     if (match_.SetPlayers(Players, Mover()) && HRA1) {
         computer_->Stop();
@@ -325,6 +366,11 @@ void TForm1::NewGame()
 {
     if (!HRA1)
         return;
+    // Not yet asked of the other side over the network.
+    if (net_) {
+        ShowNote(QCoreApplication::translate("Game", "V hre cez sieť sa nová hra zatiaľ nedá začať."));
+        return;
+    }
     if (Timer1->Enabled())
         return match_.AskNewGame();
     StartNewGame();
@@ -341,6 +387,10 @@ void TForm1::StartNewGame()
     HRA1->NewGame();
     BeginGame();
     ShowNames();
+    // After a game won over the network, the next is played from the same
+    // stones on both sides, from its first turn.
+    if (net_)
+        net_->NewGameBegins();
     if (ComputerOnMove())
         BeginComputerTurn();
 }
@@ -352,6 +402,10 @@ void TForm1::BeginGame()
 
 void TForm1::TakeBack()
 {
+    if (net_) {
+        ShowNote(QCoreApplication::translate("Game", "V hre cez sieť sa ťah zatiaľ nedá vrátiť."));
+        return;
+    }
     if (HRA1 && !match_.CanTakeBack())
         spoken_->NothingToTakeBack();
     else if (HRA1 && match_.AskTakeBack())
@@ -529,10 +583,111 @@ TGameCommands TForm1::Commands()
 
 bool TForm1::CanHint() const
 {
-    return HRA1 && !Timer1->Enabled() && !ComputerOnMove();
+    return HRA1 && !Timer1->Enabled() && !InputHeld();
 }
 
 bool TForm1::CanTakeBack() const
 {
-    return HRA1 && match_.CanTakeBack();
+    return HRA1 && !net_ && match_.CanTakeBack();
+}
+
+// ---------------------------------------------------------------- a game over the network
+
+void TForm1::StartNetwork()
+{
+    const TGameSettings& S = PlayedWith();
+    netSeat_ = S.Host ? 0 : 1;
+    // Who plays this side: the side the command line named, or a person.
+    netLocal_ = S.Named[0] ? S.Players.Side[0] : S.Named[1] ? S.Players.Side[1] : TPlayer::Human;
+    TNetPlay::THandlers H;
+    H.Ready = [this] { NetReady(); };
+    H.Aimed = [this](int32_t Slot) {
+        if (RemoteOnMove() && !Timer1->Enabled())
+            HRA1->NASTAVKAMEN(Slot);
+    };
+    H.Pushed = [this](const TNetSession::TEvent& Push) {
+        remotePush_ = Push;
+        PlayRemotePush();
+    };
+    H.Told = [](const std::string& What) { SayOnTerminal(QString::fromStdString(What)); };
+    H.Ended = [this](const std::string& Why) { NetEnded(Why); };
+    std::string Why;
+    const std::string Word(WordOf(netLocal_));
+    if (S.Host)
+        net_ = TNetPlay::Host(*S.Host, Word, std::move(H), Why);
+    else
+        net_ = TNetPlay::Join(S.Join->Address.toStdString(), S.Join->Port, S.Code.toStdString(), Word, std::move(H), Why);
+    if (!net_) {
+        SayOnTerminal(QStringLiteral("no game over the network: %1").arg(QString::fromStdString(Why)));
+        ShowNote(QCoreApplication::translate("Game", "Hra cez sieť sa nedá začať: %1").arg(QString::fromStdString(Why)));
+        SetPlayers(TPlayers());
+        BeginGame();
+        return;
+    }
+    // This side's aims go to the other as they are made.
+    HRA1->SetOnAimed([this](int32_t Slot) {
+        if (net_ && netPlaying_ && !RemoteOnMove())
+            net_->Aim(Slot);
+    });
+    TPlayers P;
+    P.Side[netSeat_] = netLocal_;
+    SetPlayers(P);
+    if (S.Host) {
+        QStringList Addresses;
+        for (const std::string& A : net_->Addresses())
+            Addresses << QString::fromStdString(A);
+        SayOnTerminal(QStringLiteral("hosting on port %1 at %2; join code %3")
+                          .arg(net_->Port())
+                          .arg(Addresses.join(QStringLiteral(", ")), QString::fromStdString(net_->Code())));
+        ShowNote(QCoreApplication::translate("Game", "Čaká sa na súpera: kód %1, port %2")
+                     .arg(QString::fromStdString(net_->Code()))
+                     .arg(net_->Port()));
+    } else {
+        ShowNote(QCoreApplication::translate("Game", "Pripája sa k hre…"));
+    }
+}
+
+void TForm1::NetReady()
+{
+    // Both sides draw the same board and stones from the seed both made.
+    RandomizeFromBytes(net_->Session()->Seed());
+    netSeat_ = net_->Session()->Seat();
+    TPlayers P;
+    P.Side[netSeat_] = netLocal_;
+    SetPlayers(P);
+    netPlaying_ = true;
+    SayOnTerminal(QStringLiteral("playing over the network as player %1").arg(netSeat_ + 1));
+    StartNewGame();
+}
+
+void TForm1::PlayRemotePush()
+{
+    if (!remotePush_ || !net_ || !netPlaying_ || !RemoteOnMove() || Timer1->Enabled() || passing_)
+        return;
+    const TNetSession::TEvent Push = *std::exchange(remotePush_, std::nullopt);
+    // Checked before it is shown: the other side's position after it must be
+    // the one the rules make of it here.
+    TPosition After = HRA1->Position();
+    PlayTurn(After, Push.Slot, HRA1->StoneKind());
+    if (!net_->Agrees(Push, After))
+        return;
+    HRA1->NASTAVKAMEN(Push.Slot);
+    StartPush();
+}
+
+void TForm1::NetEnded(const std::string& Why)
+{
+    netPlaying_ = false;
+    remotePush_.reset();
+    SayOnTerminal(QStringLiteral("the game over the network has ended: %1").arg(QString::fromStdString(Why)));
+    ShowNote(QCoreApplication::translate("Game", "Hra cez sieť skončila: %1").arg(QString::fromStdString(Why)));
+    // Not within its own handler. The game stays as it stood, played on
+    // here at one mouse if at all.
+    QTimer::singleShot(0, this, [this] {
+        computer_->Stop();
+        net_.reset();
+        SetPlayers(Players());
+        if (ComputerOnMove())
+            BeginComputerTurn();
+    });
 }

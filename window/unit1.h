@@ -12,6 +12,7 @@
 #include "window/computerturn.h"
 #include "window/gamemenu.h"
 #include "window/kept.h"
+#include "window/netplay.h"
 #include "window/players.h"
 #include "window/gameswindow.h"
 #include "window/recorder.h"
@@ -111,6 +112,11 @@ private:
     void PopUp(const QPoint& Global, bool FromKeys);
     int Mover() const;
     bool ComputerOnMove() const;
+    // The other side of a network game is on the move.
+    bool RemoteOnMove() const;
+    // The person at this window may not play now: the computer or the
+    // other side of a network game moves, or that game has not begun.
+    bool InputHeld() const;
     // The stone in hand goes in, from the slot it faces: what a click does.
     void StartPush();
     void TurnPassed();
@@ -129,6 +135,22 @@ private:
     void ShowNote(const QString& Text);
     // What the start found of the game kept: going on, or set aside.
     void SayWhatWasKept(bool GoesOn);
+
+    // ---------------------------------------------------------------- a game over the network
+    // Hosts or joins as the command line asks.
+    void StartNetwork();
+    // Both sides have made the seed: the game begins.
+    void NetReady();
+    // The other side's push, played once this side's show has come to it.
+    void PlayRemotePush();
+    void NetEnded(const std::string& Why);
+    // The seat this side plays, and who plays it.
+    int netSeat_ = 0;
+    TPlayer netLocal_ = TPlayer::Human;
+    std::unique_ptr<TNetPlay> net_;
+    bool netPlaying_ = false;
+    std::optional<TNetSession::TEvent> remotePush_;
+    bool passing_ = false;
 
     TRecorder recorder_;
     TMatch match_;

@@ -1,0 +1,305 @@
+#include "window/netplay.h"
+
+#include <QTimer>
+
+#include <chrono>
+#include <random>
+
+namespace {
+
+uint64_t NowMs()
+{
+    using namespace std::chrono;
+    return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// Random bytes the system gives: nonces, halves of seeds, join codes.
+std::string RandomBytes(size_t Count)
+{
+    static std::random_device Device;
+    std::string Out(Count, '\0');
+    for (char& C : Out)
+        C = char(Device() & 0xff);
+    return Out;
+}
+
+std::string FreshCode()
+{
+    static std::random_device Device;
+    return NewJoinCode([](uint32_t N) { return uint32_t(Device() % N); });
+}
+
+} // namespace
+
+TNetPlay::TNetPlay(THandlers Handlers, const std::string& Player) : handlers_(std::move(Handlers)), player_(Player)
+{
+    beat_ = new QTimer(&owner_);
+    beat_->setInterval(int(PING_EVERY_MS));
+    QObject::connect(beat_, &QTimer::timeout, &owner_, [this] { Beat(); });
+    beat_->start();
+}
+
+TNetPlay::~TNetPlay() = default;
+
+TNetSession::TSetup TNetPlay::Setup(TNetSession::TRole Role) const
+{
+    TNetSession::TSetup S;
+    S.Role = Role;
+    S.Code = code_;
+    S.Player = player_;
+    S.RandomBytes = RandomBytes;
+    return S;
+}
+
+std::unique_ptr<TNetPlay> TNetPlay::Host(uint16_t Port, const std::string& Player, THandlers Handlers, std::string& Why)
+{
+    TNetFactory* Factory = NetFactory(Why);
+    if (!Factory)
+        return nullptr;
+    std::unique_ptr<TNetPlay> Play(new TNetPlay(std::move(Handlers), Player));
+    Play->code_ = FreshCode();
+    TNetPlay* Self = Play.get();
+    TNetHandlers H;
+    H.Received = [Self](TNetLink& L, const std::string& Bytes) { Self->Received(L, Bytes); };
+    H.Closed = [Self](TNetLink& L, const std::string& W) { Self->Closed(L, W); };
+    Play->listener_ = Factory->Listen(Port, [Self](std::unique_ptr<TNetLink> L) { Self->Guest(std::move(L)); }, H, Why);
+    if (!Play->listener_)
+        return nullptr;
+    return Play;
+}
+
+std::unique_ptr<TNetPlay> TNetPlay::Join(const std::string& Address, uint16_t Port, const std::string& Code,
+                                         const std::string& Player, THandlers Handlers, std::string& Why)
+{
+    if (PlainCode(Code).empty()) {
+        Why = "a join code is six letters and digits, such as ACD-EFG";
+        return nullptr;
+    }
+    TNetFactory* Factory = NetFactory(Why);
+    if (!Factory)
+        return nullptr;
+    std::unique_ptr<TNetPlay> Play(new TNetPlay(std::move(Handlers), Player));
+    Play->code_ = Code;
+    TNetPlay* Self = Play.get();
+    auto Side = std::make_unique<TSide>();
+    Side->Session = std::make_unique<TNetSession>(Play->Setup(TNetSession::TRole::Guest));
+    Side->Since = NowMs();
+    TNetHandlers H;
+    H.Connected = [Self](TNetLink&) { Self->Send(Self->seated_->Session->Hello()); };
+    H.Received = [Self](TNetLink& L, const std::string& Bytes) { Self->Received(L, Bytes); };
+    H.Closed = [Self](TNetLink& L, const std::string& W) { Self->Closed(L, W); };
+    Side->Link = Factory->Connect(Address, Port, H);
+    Play->seated_ = std::move(Side);
+    return Play;
+}
+
+uint16_t TNetPlay::Port() const
+{
+    return listener_ ? listener_->Port() : 0;
+}
+
+std::vector<std::string> TNetPlay::Addresses() const
+{
+    return listener_ ? listener_->Addresses() : std::vector<std::string>();
+}
+
+void TNetPlay::Guest(std::unique_ptr<TNetLink> Link)
+{
+    // One guest plays; a stranger who comes meanwhile gets nothing of it.
+    if (seated_ || joining_.size() >= JOINING_AT_ONCE || ended_) {
+        TNetMessage R;
+        R.Kind = TNetMessage::TKind::Refused;
+        R.Word = "seat";
+        Link->Send(MessageLine(R));
+        Link->Close();
+        QTimer::singleShot(0, &owner_, [Gone = std::shared_ptr<TNetLink>(std::move(Link))] {});
+        return;
+    }
+    auto Side = std::make_unique<TSide>();
+    Side->Session = std::make_unique<TNetSession>(Setup(TNetSession::TRole::Host));
+    Side->Since = NowMs();
+    Side->Link = std::move(Link);
+    Side->Link->Send(Side->Session->Hello());
+    joining_.push_back(std::move(Side));
+}
+
+TNetPlay::TSide* TNetPlay::SideOf(TNetLink& Link)
+{
+    if (seated_ && seated_->Link.get() == &Link)
+        return seated_.get();
+    for (const std::unique_ptr<TSide>& S : joining_)
+        if (S->Link.get() == &Link)
+            return S.get();
+    return nullptr;
+}
+
+void TNetPlay::Drop(TNetLink& Link)
+{
+    for (auto It = joining_.begin(); It != joining_.end(); ++It)
+        if ((*It)->Link.get() == &Link) {
+            (*It)->Link->Close();
+            // Not now: the link may be in the middle of telling.
+            QTimer::singleShot(0, &owner_, [Gone = std::shared_ptr<TSide>(std::move(*It))] {});
+            joining_.erase(It);
+            return;
+        }
+}
+
+void TNetPlay::Send(const std::string& Line)
+{
+    if (seated_ && !Line.empty())
+        seated_->Link->Send(Line);
+}
+
+void TNetPlay::Received(TNetLink& Link, const std::string& Bytes)
+{
+    TSide* Side = SideOf(Link);
+    if (!Side || ended_)
+        return;
+    bool Seated = Side == seated_.get();
+    if (!Side->Frame.Feed(Bytes, NowMs())) {
+        if (Seated)
+            return End(Side->Frame.Error());
+        if (handlers_.Told)
+            handlers_.Told("refused " + Link.PeerAddress() + ": " + Side->Frame.Error());
+        return Drop(Link);
+    }
+    std::string Line, Reply;
+    while (Side->Frame.Next(Line)) {
+        const TNetSession::TEvent E = Side->Session->Receive(Line, Reply);
+        Link.Send(Reply);
+        using TKind = TNetSession::TEvent::TKind;
+        if (!Seated) {
+            if (E.Kind == TKind::Failed || E.Kind == TKind::Refused || E.Kind == TKind::Left) {
+                if (E.Kind == TKind::Refused && ++wrongTries_ >= TRIES_PER_CODE) {
+                    // Guessing is bounded: a code that has had its tries is
+                    // spent, and the host is told the new one.
+                    wrongTries_ = 0;
+                    code_ = FreshCode();
+                    for (const std::unique_ptr<TSide>& S : joining_)
+                        S->Session = std::make_unique<TNetSession>(Setup(TNetSession::TRole::Host));
+                    if (handlers_.Told)
+                        handlers_.Told("a wrong code " + std::to_string(TRIES_PER_CODE) + " times: the code is now " + code_);
+                }
+                if (handlers_.Told)
+                    handlers_.Told("refused " + Link.PeerAddress() + ": "
+                                   + (E.Kind == TKind::Refused ? std::string("a wrong code") : E.Error));
+                return Drop(Link);
+            }
+            if (Side->Session->Phase() == TNetSession::TPhase::Seed) {
+                // The code was right: this guest is the one, and the host
+                // listens no more.
+                for (auto It = joining_.begin(); It != joining_.end(); ++It)
+                    if (It->get() == Side) {
+                        seated_ = std::move(*It);
+                        joining_.erase(It);
+                        break;
+                    }
+                listener_->StopListening();
+                for (const std::unique_ptr<TSide>& S : joining_)
+                    S->Link->Close();
+                QTimer::singleShot(0, &owner_, [Gone = std::make_shared<std::vector<std::unique_ptr<TSide>>>(std::move(joining_))] {});
+                joining_.clear();
+                Seated = true;
+            }
+            continue;
+        }
+        switch (E.Kind) {
+        case TKind::Ready:
+            if (handlers_.Ready)
+                handlers_.Ready();
+            break;
+        case TKind::Aim:
+            if (handlers_.Aimed)
+                handlers_.Aimed(E.Slot);
+            break;
+        case TKind::Push:
+            if (handlers_.Pushed)
+                handlers_.Pushed(E);
+            break;
+        case TKind::Left: return End("the other side left the game");
+        case TKind::Refused:
+            return End(E.Word == "code" ? "the host refused the code" : "the host has its guest already");
+        case TKind::Failed: return End(E.Error);
+        // Take-backs and new games are not played over the network yet:
+        // what is asked is answered no.
+        case TKind::TakeBackAsked: Send(seated_->Session->Answer(TNetMessage::TKind::TakeBack, false)); break;
+        case TKind::NewGameAsked: Send(seated_->Session->Answer(TNetMessage::TKind::NewGame, false)); break;
+        default: break;
+        }
+        if (ended_)
+            return;
+    }
+}
+
+void TNetPlay::Closed(TNetLink& Link, const std::string& Why)
+{
+    if (seated_ && seated_->Link.get() == &Link)
+        return End("the connection is lost: " + Why);
+    Drop(Link);
+}
+
+void TNetPlay::Beat()
+{
+    const uint64_t Now = NowMs();
+    // A guest has as long to join as a link may be silent.
+    for (size_t K = joining_.size(); K-- > 0;)
+        if (Now >= joining_[K]->Since + SILENT_MS)
+            Drop(*joining_[K]->Link);
+    if (!seated_ || ended_)
+        return;
+    if (Now >= seated_->Since + SILENT_MS && seated_->Frame.Silent(Now))
+        return End("nothing has come from the other side for " + std::to_string(SILENT_MS / 1000) + " s");
+    Send(seated_->Session->Ping());
+}
+
+void TNetPlay::End(const std::string& Why)
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    beat_->stop();
+    if (seated_)
+        seated_->Link->Close();
+    if (listener_)
+        listener_->StopListening();
+    if (handlers_.Ended)
+        handlers_.Ended(Why);
+}
+
+void TNetPlay::Aim(int32_t Slot)
+{
+    if (Session() && !ended_)
+        Send(seated_->Session->Aim(Slot));
+}
+
+void TNetPlay::Push(int32_t Slot, const TPosition& After)
+{
+    if (Session() && !ended_)
+        Send(seated_->Session->Push(Slot, After));
+}
+
+bool TNetPlay::Agrees(const TNetSession::TEvent& Push, const TPosition& After)
+{
+    if (!seated_ || ended_)
+        return false;
+    std::string Why;
+    if (seated_->Session->Agrees(Push, After, Why))
+        return true;
+    Send(seated_->Session->Leave());
+    End(Why);
+    return false;
+}
+
+void TNetPlay::NewGameBegins()
+{
+    if (seated_)
+        seated_->Session->SetTurns(0);
+}
+
+void TNetPlay::Leave()
+{
+    if (seated_ && !ended_)
+        Send(seated_->Session->Leave());
+    End("this side left the game");
+}

@@ -1,0 +1,93 @@
+// A game over the network, as the window plays it: hosting (a port, a join
+// code, the guests that try it) or joining, the session with the other
+// side and its heartbeat. It sends what this side does and tells the
+// window what the other side did; what either does to the game is the
+// window's.
+#pragma once
+
+#include "game/netframe.h"
+#include "game/netsession.h"
+#include "platform/netlink.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTimer;
+
+class TNetPlay {
+public:
+    struct THandlers {
+        // The seed is made: a game begins (again, after a new game agreed).
+        std::function<void()> Ready;
+        std::function<void(int32_t Slot)> Aimed;
+        std::function<void(const TNetSession::TEvent& Push)> Pushed;
+        // A guest was refused, or a code had all its tries and is new.
+        std::function<void(const std::string& What)> Told;
+        // Over for good: the other side left, the link was lost, or a line
+        // broke the rules. Why says which, as a person reads it.
+        std::function<void(const std::string& Why)> Ended;
+    };
+    // Wrong codes one code takes before it is replaced by a new one.
+    static constexpr int32_t TRIES_PER_CODE = 5;
+    // Guests that may be joining at once, each until its hello is due.
+    static constexpr size_t JOINING_AT_ONCE = 4;
+
+    // Not to be destroyed within one of its own handlers (a queued call
+    // does it).
+    // Hosts a game for Player (who plays this side) on Port (0: any).
+    // Null, with Why, when the port or the network cannot be had.
+    static std::unique_ptr<TNetPlay> Host(uint16_t Port, const std::string& Player, THandlers Handlers, std::string& Why);
+    static std::unique_ptr<TNetPlay> Join(const std::string& Address, uint16_t Port, const std::string& Code,
+                                          const std::string& Player, THandlers Handlers, std::string& Why);
+    ~TNetPlay();
+
+    // Hosting: where the game can be reached and the code to join it.
+    uint16_t Port() const;
+    std::vector<std::string> Addresses() const;
+    const std::string& Code() const { return code_; }
+
+    // The seated session (the guest's, or the host's once its guest is in).
+    const TNetSession* Session() const { return seated_ ? seated_->Session.get() : nullptr; }
+    // What this side does.
+    void Aim(int32_t Slot);
+    void Push(int32_t Slot, const TPosition& After);
+    // Whether the other side's push comes to After here; if not, it is over.
+    bool Agrees(const TNetSession::TEvent& Push, const TPosition& After);
+    // A new game begins after one was won: from its first turn.
+    void NewGameBegins();
+    void Leave();
+
+private:
+    struct TSide {
+        std::unique_ptr<TNetLink> Link;
+        std::unique_ptr<TNetSession> Session;
+        TNetFrame Frame;
+        uint64_t Since = 0;
+    };
+    TNetPlay(THandlers Handlers, const std::string& Player);
+    TNetSession::TSetup Setup(TNetSession::TRole Role) const;
+    void Guest(std::unique_ptr<TNetLink> Link);
+    void Received(TNetLink& Link, const std::string& Bytes);
+    void Closed(TNetLink& Link, const std::string& Why);
+    void Beat();
+    void End(const std::string& Why);
+    // Drops a joining guest (later: it may be in the middle of a call).
+    void Drop(TNetLink& Link);
+    TSide* SideOf(TNetLink& Link);
+    void Send(const std::string& Line);
+
+    THandlers handlers_;
+    std::string player_;
+    std::string code_;
+    int32_t wrongTries_ = 0;
+    std::unique_ptr<TNetListener> listener_;
+    std::vector<std::unique_ptr<TSide>> joining_;
+    std::unique_ptr<TSide> seated_;
+    QTimer* beat_ = nullptr;
+    QObject owner_;
+    bool ended_ = false;
+};
