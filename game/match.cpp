@@ -80,6 +80,13 @@ void TMatch::Begin(const TPosition& Opening, int32_t FirstStone, const std::stri
         keeper_.Begun(record_);
 }
 
+void TMatch::BeginWith(const TPlayers& Players, const TPosition& Opening, int32_t FirstStone, const std::string& Date)
+{
+    pending_.reset();
+    players_ = Players;
+    Begin(Opening, FirstStone, Date);
+}
+
 std::optional<int32_t> TMatch::StonesAsDrawn(const TRecord& R, size_t Turns, std::string& Why, size_t& Line) const
 {
     if (!stones_.SetState || !stones_.SetState(R.Generator)) {

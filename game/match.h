@@ -58,6 +58,9 @@ public:
     // meanwhile plays it, and nothing of the game before counts or can be
     // taken back.
     void Begin(const TPosition& Opening, int32_t FirstStone, const std::string& Date);
+    // As Begin, played by Players from its first turn; the game before
+    // keeps the players it had (a network game begun, say).
+    void BeginWith(const TPlayers& Players, const TPosition& Opening, int32_t FirstStone, const std::string& Date);
     // A new game is asked for while a push is on show: it begins as that
     // push's turn passes, in place of the next turn.
     void AskNewGame() { newGamePending_ = true; }

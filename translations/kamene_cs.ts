@@ -59,6 +59,10 @@
         <source>Hra cez sieť skončila: %1</source>
         <translation>Hra po síti skončila: %1</translation>
     </message>
+    <message>
+        <source>Hra cez sieť sa nezačala.</source>
+        <translation>Hra po síti nezačala.</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -189,6 +193,10 @@
         <source>Súper cez sieť</source>
         <translation>Soupeř po síti</translation>
     </message>
+    <message>
+        <source>Hrať cez sieť…</source>
+        <translation>Hrát po síti…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -199,6 +207,73 @@
     <message>
         <source>OK: ďalej bez hry. Prerušiť: ukončiť program hneď.</source>
         <translation>OK: pokračovat bez hry. Přerušit: ukončit program hned.</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Hrať cez sieť</source>
+        <translation>Hrát po síti</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hostiť hru.&lt;/b&gt; Hráte za hráča 1; priateľ sa pripojí na jednu z adries, ktoré sa tu ukážu, s kódom, ktorý mu poviete.</source>
+        <translation>&lt;b&gt;Hostovat hru.&lt;/b&gt; Hrajete za hráče 1; přítel se připojí na jednu z adres, které se tu ukážou, s kódem, který mu řeknete.</translation>
+    </message>
+    <message>
+        <source>Hostiť</source>
+        <translation>Hostovat</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pripojiť sa k hre.&lt;/b&gt; Hráte za hráča 2: zadajte adresu hostiteľa (s portom za dvojbodkou, ak nie je 47470) a jeho kód.</source>
+        <translation>&lt;b&gt;Připojit se ke hře.&lt;/b&gt; Hrajete za hráče 2: zadejte adresu hostitele (s portem za dvojtečkou, není-li 47470) a jeho kód.</translation>
+    </message>
+    <message>
+        <source>adresa hostiteľa, napríklad 192.168.1.5</source>
+        <translation>adresa hostitele, například 192.168.1.5</translation>
+    </message>
+    <message>
+        <source>Adresa hostiteľa</source>
+        <translation>Adresa hostitele</translation>
+    </message>
+    <message>
+        <source>kód, napríklad ACD-EFG</source>
+        <translation>kód, například ACD-EFG</translation>
+    </message>
+    <message>
+        <source>Kód hry</source>
+        <translation>Kód hry</translation>
+    </message>
+    <message>
+        <source>Pripojiť</source>
+        <translation>Připojit</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Čaká sa na súpera. Adresy: %1; port: %2; kód: %3</source>
+        <translation>Čeká se na soupeře. Adresy: %1; port: %2; kód: %3</translation>
+    </message>
+    <message>
+        <source>Pripája sa k hre…</source>
+        <translation>Připojuje se ke hře…</translation>
+    </message>
+    <message>
+        <source>Hra cez sieť sa nezačala: %1</source>
+        <translation>Hra po síti nezačala: %1</translation>
+    </message>
+    <message>
+        <source>toto nie je adresa: %1</source>
+        <translation>toto není adresa: %1</translation>
+    </message>
+    <message>
+        <source>kód je šesť písmen a číslic, napríklad ACD-EFG</source>
+        <translation>kód je šest písmen a číslic, například ACD-EFG</translation>
     </message>
 </context>
 <context>
@@ -697,6 +772,10 @@
     <message>
         <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom. Ťah, ktorý nestratí nič zo šance na výhru, je najlepší; ktorý stratí menej ako 2 body šance, dobrý; 2 až 5 nepresnosť; 5 až 10 chyba; 10 a viac hrubá chyba. Presnosť hráča je priemer jeho ťahov: 100 % za najlepší, za každých 20 stratených bodov e-krát menej. Šťastie s kameňom je, o koľko kameň, ktorý prišiel, zlepšil šancu oproti priemeru kameňov, čo mohli prísť; súčet za hráča ukáže, či viac rozhodli ťahy, alebo kamene. „Ukáž lepší ťah“ ukáže, čo by zahral expert, „Všetky ťahy“ zoradí všetkých pätnásť vložení podľa šance a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
         <translation>&lt;b&gt;Záznamy a přehled her.&lt;/b&gt; Každá hra se uchová. „Záznamy her…“ v nabídce je ukáže; hru lze projít tah po tahu (Home, šipky doleva a doprava, End), přehrát ji a nechat posoudit expertem. Tah, který neztratí nic ze šance na výhru, je nejlepší; který ztratí méně než 2 body šance, dobrý; 2 až 5 nepřesnost; 5 až 10 chyba; 10 a více hrubá chyba. Přesnost hráče je průměr jeho tahů: 100 % za nejlepší, za každých 20 ztracených bodů e-krát méně. Štěstí s kamenem je, o kolik kámen, který přišel, zlepšil šanci proti průměru kamenů, které mohly přijít; součet za hráče ukáže, zda více rozhodly tahy, nebo kameny. „Ukaž lepší tah“ ukáže, co by zahrál expert, „Všechny tahy“ seřadí všech patnáct vložení podle šance a „Hrát odsud“ pokračuje ve hře od zobrazeného tahu se stejnými kameny (do výsledků se nezapočítá).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hra cez sieť.&lt;/b&gt; „Hrať cez sieť…“ v ponuke: „Hostiť“ ukáže adresy, port a kód, ktoré poviete priateľovi; on zadá adresu a kód a stlačí „Pripojiť“. Hostiteľ hrá za Hráča1, hosť za Hráča2. Kamene prídu zo semienka, ktoré urobia obe strany spolu, takže ich nevyberie ani jedna. Posiela sa len to, čo hráč urobí (mierenie a vloženie), a obe strany si každý ťah overia podľa pravidiel; hra, ktorá sa rozíde, sa skončí a jej záznam ostane. Obe strany si hru uchovajú; súper sa v nej volá „Súper cez sieť“.</source>
+        <translation>&lt;b&gt;Hra po síti.&lt;/b&gt; „Hrát po síti…“ v nabídce: „Hostovat“ ukáže adresy, port a kód, které řeknete příteli; on zadá adresu a kód a stiskne „Připojit“. Hostitel hraje za Hráče1, host za Hráče2. Kameny přijdou ze semínka, které udělají obě strany spolu, takže je nevybere žádná. Posílá se jen to, co hráč udělá (míření a vložení), a obě strany si každý tah ověří podle pravidel; hra, která se rozejde, skončí a její záznam zůstane. Obě strany si hru uchovají; soupeř se v ní jmenuje „Soupeř po síti“.</translation>
     </message>
 </context>
 <context>

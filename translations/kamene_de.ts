@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>V hre cez sieť sa nová hra zatiaľ nedá začať.</source>
-        <translation>In einer Netzwerkpartie lässt sich noch keine neue Partie beginnen.</translation>
+        <translation>In einem Netzwerkspiel lässt sich noch kein neues Spiel beginnen.</translation>
     </message>
     <message>
         <source>V hre cez sieť sa ťah zatiaľ nedá vrátiť.</source>
-        <translation>In einer Netzwerkpartie lässt sich noch kein Zug zurücknehmen.</translation>
+        <translation>In einem Netzwerkspiel lässt sich noch kein Zug zurücknehmen.</translation>
     </message>
     <message>
         <source>Hra cez sieť sa nedá začať: %1</source>
-        <translation>Die Netzwerkpartie kann nicht beginnen: %1</translation>
+        <translation>Das Netzwerkspiel kann nicht beginnen: %1</translation>
     </message>
     <message>
         <source>Čaká sa na súpera: kód %1, port %2</source>
@@ -53,11 +53,15 @@
     </message>
     <message>
         <source>Pripája sa k hre…</source>
-        <translation>Verbinde mit der Partie…</translation>
+        <translation>Verbinde mit dem Spiel…</translation>
     </message>
     <message>
         <source>Hra cez sieť skončila: %1</source>
-        <translation>Die Netzwerkpartie ist beendet: %1</translation>
+        <translation>Das Netzwerkspiel ist beendet: %1</translation>
+    </message>
+    <message>
+        <source>Hra cez sieť sa nezačala.</source>
+        <translation>Kein Netzwerkspiel hat begonnen.</translation>
     </message>
 </context>
 <context>
@@ -189,6 +193,10 @@
         <source>Súper cez sieť</source>
         <translation>Gegner im Netz</translation>
     </message>
+    <message>
+        <source>Hrať cez sieť…</source>
+        <translation>Über das Netzwerk spielen…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -199,6 +207,73 @@
     <message>
         <source>OK: ďalej bez hry. Prerušiť: ukončiť program hneď.</source>
         <translation>OK: ohne Spiel weiter. Abbrechen: das Programm sofort beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Hrať cez sieť</source>
+        <translation>Über das Netzwerk spielen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hostiť hru.&lt;/b&gt; Hráte za hráča 1; priateľ sa pripojí na jednu z adries, ktoré sa tu ukážu, s kódom, ktorý mu poviete.</source>
+        <translation>&lt;b&gt;Ein Spiel ausrichten.&lt;/b&gt; Sie spielen Spieler 1; Ihr Freund verbindet sich mit einer der hier gezeigten Adressen und dem Code, den Sie ihm sagen.</translation>
+    </message>
+    <message>
+        <source>Hostiť</source>
+        <translation>Ausrichten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pripojiť sa k hre.&lt;/b&gt; Hráte za hráča 2: zadajte adresu hostiteľa (s portom za dvojbodkou, ak nie je 47470) a jeho kód.</source>
+        <translation>&lt;b&gt;Einem Spiel beitreten.&lt;/b&gt; Sie spielen Spieler 2: geben Sie die Adresse des Gastgebers ein (mit dem Port nach einem Doppelpunkt, wenn er nicht 47470 ist) und seinen Code.</translation>
+    </message>
+    <message>
+        <source>adresa hostiteľa, napríklad 192.168.1.5</source>
+        <translation>Adresse des Gastgebers, etwa 192.168.1.5</translation>
+    </message>
+    <message>
+        <source>Adresa hostiteľa</source>
+        <translation>Adresse des Gastgebers</translation>
+    </message>
+    <message>
+        <source>kód, napríklad ACD-EFG</source>
+        <translation>Code, etwa ACD-EFG</translation>
+    </message>
+    <message>
+        <source>Kód hry</source>
+        <translation>Code des Spiels</translation>
+    </message>
+    <message>
+        <source>Pripojiť</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Čaká sa na súpera. Adresy: %1; port: %2; kód: %3</source>
+        <translation>Warten auf den Gegner. Adressen: %1; Port: %2; Code: %3</translation>
+    </message>
+    <message>
+        <source>Pripája sa k hre…</source>
+        <translation>Verbinde mit dem Spiel…</translation>
+    </message>
+    <message>
+        <source>Hra cez sieť sa nezačala: %1</source>
+        <translation>Kein Netzwerkspiel hat begonnen: %1</translation>
+    </message>
+    <message>
+        <source>toto nie je adresa: %1</source>
+        <translation>das ist keine Adresse: %1</translation>
+    </message>
+    <message>
+        <source>kód je šesť písmen a číslic, napríklad ACD-EFG</source>
+        <translation>ein Code sind sechs Buchstaben und Ziffern, etwa ACD-EFG</translation>
     </message>
 </context>
 <context>
@@ -625,7 +700,7 @@
     </message>
     <message>
         <source>pokračuje v hre z %1</source>
-        <translation>setzt die Partie vom %1 fort</translation>
+        <translation>setzt das Spiel vom %1 fort</translation>
     </message>
 </context>
 <context>
@@ -697,6 +772,10 @@
     <message>
         <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom. Ťah, ktorý nestratí nič zo šance na výhru, je najlepší; ktorý stratí menej ako 2 body šance, dobrý; 2 až 5 nepresnosť; 5 až 10 chyba; 10 a viac hrubá chyba. Presnosť hráča je priemer jeho ťahov: 100 % za najlepší, za každých 20 stratených bodov e-krát menej. Šťastie s kameňom je, o koľko kameň, ktorý prišiel, zlepšil šancu oproti priemeru kameňov, čo mohli prísť; súčet za hráča ukáže, či viac rozhodli ťahy, alebo kamene. „Ukáž lepší ťah“ ukáže, čo by zahral expert, „Všetky ťahy“ zoradí všetkých pätnásť vložení podľa šance a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
         <translation>&lt;b&gt;Spielaufzeichnungen und Analysen.&lt;/b&gt; Jedes Spiel wird aufbewahrt. „Spielaufzeichnungen…“ im Menü listet sie auf; ein Spiel lässt sich Zug für Zug durchgehen (Pos1, Pfeiltasten links und rechts, Ende), nachspielen und vom Experten analysieren. Ein Zug, der nichts von der Gewinnchance abgibt, ist der beste; einer, der weniger als 2 Punkte Chance abgibt, gut; 2 bis 5 eine Ungenauigkeit; 5 bis 10 ein Fehler; 10 oder mehr ein grober Fehler. Die Genauigkeit eines Spielers ist der Mittelwert seiner Züge: 100 % für den besten, für je 20 abgegebene Punkte e-mal weniger. Glück mit einem Stein ist, wie sehr der gekommene Stein die Chance gegenüber dem Mittel der Steine, die hätten kommen können, verbessert hat; je Spieler summiert zeigt es, ob mehr die Züge oder die Steine entschieden. „Besseren Zug zeigen“ zeigt, was der Experte gespielt hätte, „Alle Züge“ ordnet alle fünfzehn Einschübe nach der Chance, und „Von hier weiterspielen“ setzt das Spiel ab dem gezeigten Zug mit denselben Steinen fort (es zählt nicht in den Ergebnissen).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hra cez sieť.&lt;/b&gt; „Hrať cez sieť…“ v ponuke: „Hostiť“ ukáže adresy, port a kód, ktoré poviete priateľovi; on zadá adresu a kód a stlačí „Pripojiť“. Hostiteľ hrá za Hráča1, hosť za Hráča2. Kamene prídu zo semienka, ktoré urobia obe strany spolu, takže ich nevyberie ani jedna. Posiela sa len to, čo hráč urobí (mierenie a vloženie), a obe strany si každý ťah overia podľa pravidiel; hra, ktorá sa rozíde, sa skončí a jej záznam ostane. Obe strany si hru uchovajú; súper sa v nej volá „Súper cez sieť“.</source>
+        <translation>&lt;b&gt;Über das Netzwerk spielen.&lt;/b&gt; „Über das Netzwerk spielen…“ im Menü: „Ausrichten“ zeigt die Adressen, den Port und den Code, die Sie Ihrem Freund sagen; er gibt Adresse und Code ein und drückt „Beitreten“. Der Gastgeber spielt Spieler1, der Gast Spieler2. Die Steine kommen aus einem Startwert, den beide Seiten gemeinsam bilden, so dass keine sie wählt. Gesendet wird nur, was ein Spieler tut (Zielen und Einschieben), und beide Seiten prüfen jeden Zug nach den Regeln; ein Spiel, das auseinanderläuft, endet, und seine Aufzeichnung bleibt. Beide Seiten bewahren das Spiel auf; die andere Seite heißt darin „Gegner im Netz“.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>Hra cez sieť skončila: %1</source>
         <translation>The network game has ended: %1</translation>
     </message>
+    <message>
+        <source>Hra cez sieť sa nezačala.</source>
+        <translation>No game over the network began.</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -189,6 +193,10 @@
         <source>Súper cez sieť</source>
         <translation>Network opponent</translation>
     </message>
+    <message>
+        <source>Hrať cez sieť…</source>
+        <translation>Play over the network…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -199,6 +207,73 @@
     <message>
         <source>OK: ďalej bez hry. Prerušiť: ukončiť program hneď.</source>
         <translation>OK: go on without a game. Abort: end the program now.</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>Hrať cez sieť</source>
+        <translation>Play over the network</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hostiť hru.&lt;/b&gt; Hráte za hráča 1; priateľ sa pripojí na jednu z adries, ktoré sa tu ukážu, s kódom, ktorý mu poviete.</source>
+        <translation>&lt;b&gt;Host a game.&lt;/b&gt; You play player 1; your friend joins at one of the addresses shown here, with the code you tell them.</translation>
+    </message>
+    <message>
+        <source>Hostiť</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Pripojiť sa k hre.&lt;/b&gt; Hráte za hráča 2: zadajte adresu hostiteľa (s portom za dvojbodkou, ak nie je 47470) a jeho kód.</source>
+        <translation>&lt;b&gt;Join a game.&lt;/b&gt; You play player 2: enter the host&apos;s address (with the port after a colon, unless it is 47470) and its code.</translation>
+    </message>
+    <message>
+        <source>adresa hostiteľa, napríklad 192.168.1.5</source>
+        <translation>the host&apos;s address, e.g. 192.168.1.5</translation>
+    </message>
+    <message>
+        <source>Adresa hostiteľa</source>
+        <translation>Host&apos;s address</translation>
+    </message>
+    <message>
+        <source>kód, napríklad ACD-EFG</source>
+        <translation>code, e.g. ACD-EFG</translation>
+    </message>
+    <message>
+        <source>Kód hry</source>
+        <translation>Game code</translation>
+    </message>
+    <message>
+        <source>Pripojiť</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Stav</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Zavrieť</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Čaká sa na súpera. Adresy: %1; port: %2; kód: %3</source>
+        <translation>Waiting for the opponent. Addresses: %1; port: %2; code: %3</translation>
+    </message>
+    <message>
+        <source>Pripája sa k hre…</source>
+        <translation>Joining the game…</translation>
+    </message>
+    <message>
+        <source>Hra cez sieť sa nezačala: %1</source>
+        <translation>No game over the network began: %1</translation>
+    </message>
+    <message>
+        <source>toto nie je adresa: %1</source>
+        <translation>this is no address: %1</translation>
+    </message>
+    <message>
+        <source>kód je šesť písmen a číslic, napríklad ACD-EFG</source>
+        <translation>a code is six letters and digits, such as ACD-EFG</translation>
     </message>
 </context>
 <context>
@@ -697,6 +772,10 @@
     <message>
         <source>&lt;b&gt;Záznamy a prehľad hier.&lt;/b&gt; Každá hra sa uchová. „Záznamy hier…“ v ponuke ich ukáže; hru možno prejsť ťah po ťahu (Home, šípky doľava a doprava, End), prehrať ju a nechať posúdiť expertom. Ťah, ktorý nestratí nič zo šance na výhru, je najlepší; ktorý stratí menej ako 2 body šance, dobrý; 2 až 5 nepresnosť; 5 až 10 chyba; 10 a viac hrubá chyba. Presnosť hráča je priemer jeho ťahov: 100 % za najlepší, za každých 20 stratených bodov e-krát menej. Šťastie s kameňom je, o koľko kameň, ktorý prišiel, zlepšil šancu oproti priemeru kameňov, čo mohli prísť; súčet za hráča ukáže, či viac rozhodli ťahy, alebo kamene. „Ukáž lepší ťah“ ukáže, čo by zahral expert, „Všetky ťahy“ zoradí všetkých pätnásť vložení podľa šance a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s tými istými kameňmi (do výsledkov sa nezapočíta).</source>
         <translation>&lt;b&gt;Game records and reviews.&lt;/b&gt; Every game is kept. “Game records…” in the menu lists them; a game can be stepped through turn by turn (Home, the Left and Right arrows, End), played again and reviewed by the expert. A push that gives away none of the chance of winning is the best; one that gives away less than 2 points of chance is good; 2 to 5 an inaccuracy; 5 to 10 a mistake; 10 or more a blunder. A player&apos;s accuracy is the mean of their pushes&apos;: 100 % for the best, e times less for every 20 points given away. Luck with a stone is how much the stone that came raised the chance against the mean of the stones that could have come; summed per player it shows whether the pushes or the stones decided more. “Show a better push” shows what the expert would have played, “All pushes” ranks all fifteen pushes by the chance, and “Play from here” goes on with the game from the turn on view with the same stones (it does not count in the results).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hra cez sieť.&lt;/b&gt; „Hrať cez sieť…“ v ponuke: „Hostiť“ ukáže adresy, port a kód, ktoré poviete priateľovi; on zadá adresu a kód a stlačí „Pripojiť“. Hostiteľ hrá za Hráča1, hosť za Hráča2. Kamene prídu zo semienka, ktoré urobia obe strany spolu, takže ich nevyberie ani jedna. Posiela sa len to, čo hráč urobí (mierenie a vloženie), a obe strany si každý ťah overia podľa pravidiel; hra, ktorá sa rozíde, sa skončí a jej záznam ostane. Obe strany si hru uchovajú; súper sa v nej volá „Súper cez sieť“.</source>
+        <translation>&lt;b&gt;Playing over the network.&lt;/b&gt; &quot;Play over the network…&quot; in the menu: &quot;Host&quot; shows the addresses, the port and the code you tell your friend; they enter the address and the code and press &quot;Join&quot;. The host plays Player1, the guest Player2. The stones come from a seed both sides make together, so neither chooses them. Only what a player does is sent (the aim and the push), and both sides check every turn by the rules; a game that diverges ends, and its record stays. Both sides keep the game; the other side is named &quot;Network opponent&quot; in it.</translation>
     </message>
 </context>
 <context>

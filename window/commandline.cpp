@@ -99,6 +99,33 @@ bool IsOneOf(const QString& Name, const char* const* Names, size_t Count)
 
 } // namespace
 
+std::optional<TGameSettings::TJoin> JoinAddress(const QString& Value, QString& Why)
+{
+    // [IPv6]:PORT, NAME:PORT, IPv4:PORT, or an address alone.
+    static const QRegularExpression WithPort(QStringLiteral("^(?:\\[([^\\]]+)\\]|([^:\\[\\]]+)):([0-9]{1,5})$"));
+    static const QRegularExpression Bracketed(QStringLiteral("^\\[([^\\]]+)\\]$"));
+    TGameSettings::TJoin J;
+    const QString Trimmed = Value.trimmed();
+    if (const QRegularExpressionMatch M = WithPort.match(Trimmed); M.hasMatch()) {
+        J.Address = M.captured(1).isEmpty() ? M.captured(2) : M.captured(1);
+        const uint Port = M.captured(3).toUInt();
+        if (Port == 0 || Port > 65535) {
+            Why = QStringLiteral("%1 after the address, not %2").arg(PORT_TEXT, Quoted(M.captured(3)));
+            return std::nullopt;
+        }
+        J.Port = uint16_t(Port);
+    } else if (const QRegularExpressionMatch B = Bracketed.match(Trimmed); B.hasMatch()) {
+        J.Address = B.captured(1);
+    } else {
+        J.Address = Trimmed;
+    }
+    if (J.Address.isEmpty() || J.Address.contains(QLatin1Char(' '))) {
+        Why = QStringLiteral("an address, not %1").arg(Quoted(Value));
+        return std::nullopt;
+    }
+    return J;
+}
+
 std::optional<int> ReadCommandLine(int Argc, char** Argv, TGameSettings& Settings)
 {
     QStringList Arguments;
@@ -172,24 +199,11 @@ std::optional<int> ReadCommandLine(int Argc, char** Argv, TGameSettings& Setting
         if (Join) {
             if (Settings.Join)
                 return Bad(QStringLiteral("--join given twice"));
-            // [IPv6]:PORT, NAME:PORT, IPv4:PORT, or an address alone.
-            static const QRegularExpression WithPort(QStringLiteral("^(?:\\[([^\\]]+)\\]|([^:\\[\\]]+)):([0-9]{1,5})$"));
-            static const QRegularExpression Bracketed(QStringLiteral("^\\[([^\\]]+)\\]$"));
-            TGameSettings::TJoin J;
-            if (const QRegularExpressionMatch M = WithPort.match(Value); M.hasMatch()) {
-                J.Address = M.captured(1).isEmpty() ? M.captured(2) : M.captured(1);
-                const uint Port = M.captured(3).toUInt();
-                if (Port == 0 || Port > 65535)
-                    return Bad(QStringLiteral("--join takes %1 after the address, not %2").arg(PORT_TEXT, Quoted(M.captured(3))));
-                J.Port = uint16_t(Port);
-            } else if (const QRegularExpressionMatch B = Bracketed.match(Value); B.hasMatch()) {
-                J.Address = B.captured(1);
-            } else {
-                J.Address = Value;
-            }
-            if (J.Address.isEmpty() || J.Address.contains(QLatin1Char(' ')))
-                return Bad(QStringLiteral("--join takes an address, not %1").arg(Quoted(Value)));
-            Settings.Join = J;
+            QString Why;
+            const std::optional<TGameSettings::TJoin> J = JoinAddress(Value, Why);
+            if (!J)
+                return Bad(QStringLiteral("--join takes %1").arg(Why));
+            Settings.Join = *J;
         } else if (Code) {
             if (!Settings.Code.isEmpty())
                 return Bad(QStringLiteral("--code given twice"));

@@ -46,6 +46,7 @@ TGameMenu::TGameMenu(TPopupMenu& Menu, TGameCommands Game) : game_(std::move(Gam
                                TPopupMenu::TMark::Check);
     Menu.AddItem(QCoreApplication::translate("Menu", "Výsledky"), [&G](QObject*) { G.Results(); });
     Menu.AddItem(QCoreApplication::translate("Menu", "Záznamy hier…"), [&G](QObject*) { G.Games(); });
+    Menu.AddItem(QCoreApplication::translate("Menu", "Hrať cez sieť…"), [&G](QObject*) { G.Network(); });
     Menu.AddItem(QCoreApplication::translate("Menu", "Ako hrať") + QStringLiteral("\tF1"), [&G](QObject*) { G.Rules(); });
     Menu.AddSeparator();
     Menu.AddItem(QCoreApplication::translate("Menu", "Koniec") + QStringLiteral("\tCtrl+Q"), [&G](QObject*) { G.Quit(); });

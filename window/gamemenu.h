@@ -1,6 +1,6 @@
 // The board's right-click menu: a new game, taking a move back, who plays
 // each side, the hint, sound, the pace, full screen, the results, the kept
-// games, the rules and the end, and the keys that do the same. Each item
+// games, a game over the network, the rules and the end, and the keys that do the same. Each item
 // asks the game for what the window's own handler does, through the
 // commands the game offers; its marks are brought up to date as it opens.
 #pragma once
@@ -13,7 +13,7 @@
 
 // What the menu and its keys ask of the game, and what they show of it.
 struct TGameCommands {
-    std::function<void()> NewGame, TakeBack, Hint, FullScreen, Results, Games, Rules, Quit;
+    std::function<void()> NewGame, TakeBack, Hint, FullScreen, Results, Games, Network, Rules, Quit;
     // The menu opened by the desktop's keys, at the stone in hand.
     std::function<void()> OpenMenu;
     // Who plays each side once the push on show has ended; who will then.

@@ -58,6 +58,12 @@ const char* const AFTER[] = {
                                "kamene. „Ukáž lepší ťah“ ukáže, čo by zahral expert, „Všetky ťahy“ zoradí všetkých "
                                "pätnásť vložení podľa šance a „Hrať odtiaľto“ pokračuje v hre od zobrazeného ťahu s "
                                "tými istými kameňmi (do výsledkov sa nezapočíta)."),
+    QT_TRANSLATE_NOOP("Rules", "<b>Hra cez sieť.</b> „Hrať cez sieť…“ v ponuke: „Hostiť“ ukáže adresy, port a kód, "
+                               "ktoré poviete priateľovi; on zadá adresu a kód a stlačí „Pripojiť“. Hostiteľ hrá za "
+                               "Hráča1, hosť za Hráča2. Kamene prídu zo semienka, ktoré urobia obe strany spolu, takže "
+                               "ich nevyberie ani jedna. Posiela sa len to, čo hráč urobí (mierenie a vloženie), a obe "
+                               "strany si každý ťah overia podľa pravidiel; hra, ktorá sa rozíde, sa skončí a jej záznam "
+                               "ostane. Obe strany si hru uchovajú; súper sa v nej volá „Súper cez sieť“."),
     QT_TRANSLATE_NOOP("Rules", "<b>Čítačka obrazovky.</b> S čítačkou obrazovky (napríklad Orca) sa dá hrať len "
                                "klávesmi. Každé mierenie povie miesto a kameň v ruke. Po ťahu čítačka povie, kto a "
                                "odkiaľ vkladal, vytlačený kameň, rady, ktoré zmizli (v poradí, ako zmizli), a skóre; "

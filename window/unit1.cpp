@@ -5,6 +5,8 @@
 #include "platform/readahead.h"
 #include "platform/rtl.h"
 #include "platform/sound.h"
+#include "window/commandline.h"
+#include "window/netwindow.h"
 #include "window/reviewtext.h"
 
 #include <QCoreApplication>
@@ -129,7 +131,24 @@ void TForm1::FormCreate(QObject*)
         if (ComputerOnMove())
             BeginComputerTurn();
     } else if (Network) {
-        StartNetwork();
+        const TGameSettings& S = PlayedWith();
+        TNetStart Start;
+        Start.Host = S.Host.has_value();
+        Start.Port = S.Host ? *S.Host : S.Join->Port;
+        if (S.Join) {
+            Start.Address = S.Join->Address;
+            Start.Code = S.Code;
+        }
+        // Who plays this side: the side the command line named, or a person.
+        Start.Local = S.Named[0] ? S.Players.Side[0] : S.Named[1] ? S.Players.Side[1] : TPlayer::Human;
+        QString Why;
+        if (!StartNetwork(Start, Why)) {
+            SayOnTerminal(QStringLiteral("no game over the network: %1").arg(Why));
+            ShowNote(QCoreApplication::translate("Game", "Hra cez sieť sa nedá začať: %1").arg(Why));
+        }
+        // Until the game over the network begins, this one waits.
+        SetPlayers(TPlayers());
+        BeginGame();
     } else {
         SetPlayers(PlayedWith().Players);
         BeginGame();
@@ -308,7 +327,7 @@ void TForm1::SetPlayers(const TPlayers& Asked)
     // Over the network the other side is the other side's; a game no more
     // played over it is played here.
     for (int Side = 0; Side < 2; ++Side)
-        if (net_ && Side != netSeat_)
+        if (netPlaying_ && Side != netSeat_)
             Players.Side[Side] = TPlayer::Remote;
         else if (Players.Side[Side] == TPlayer::Remote)
             Players.Side[Side] = TPlayer::Human;
@@ -376,7 +395,7 @@ void TForm1::NewGame()
     StartNewGame();
 }
 
-void TForm1::StartNewGame()
+void TForm1::StartNewGame(const std::optional<TPlayers>& With)
 {
     computer_->StopCue();
     computer_->Stop();
@@ -385,7 +404,7 @@ void TForm1::StartNewGame()
     if (const int32_t Pace = match_.TakePace())
         ApplyPace(Pace);
     HRA1->NewGame();
-    BeginGame();
+    BeginGame(With);
     ShowNames();
     // After a game won over the network, the next is played from the same
     // stones on both sides, from its first turn.
@@ -395,9 +414,12 @@ void TForm1::StartNewGame()
         BeginComputerTurn();
 }
 
-void TForm1::BeginGame()
+void TForm1::BeginGame(const std::optional<TPlayers>& With)
 {
-    match_.Begin(HRA1->Position(), HRA1->StoneKind(), NowText());
+    if (With)
+        match_.BeginWith(*With, HRA1->Position(), HRA1->StoneKind(), NowText());
+    else
+        match_.Begin(HRA1->Position(), HRA1->StoneKind(), NowText());
 }
 
 void TForm1::TakeBack()
@@ -565,6 +587,7 @@ TGameCommands TForm1::Commands()
     C.FullScreen = [this] { FullScreen(); };
     C.Results = [this] { ShowResults(); };
     C.Games = [this] { ShowGames(); };
+    C.Network = [this] { ShowNetwork(); };
     C.Rules = [this] { ShowRules(); };
     C.Quit = [this] { Quit(); };
     C.OpenMenu = [this] {
@@ -593,12 +616,10 @@ bool TForm1::CanTakeBack() const
 
 // ---------------------------------------------------------------- a game over the network
 
-void TForm1::StartNetwork()
+bool TForm1::StartNetwork(const TNetStart& Start, QString& Why)
 {
-    const TGameSettings& S = PlayedWith();
-    netSeat_ = S.Host ? 0 : 1;
-    // Who plays this side: the side the command line named, or a person.
-    netLocal_ = S.Named[0] ? S.Players.Side[0] : S.Named[1] ? S.Players.Side[1] : TPlayer::Human;
+    netSeat_ = Start.Host ? 0 : 1;
+    netLocal_ = Start.Local;
     TNetPlay::THandlers H;
     H.Ready = [this] { NetReady(); };
     H.Aimed = [this](int32_t Slot) {
@@ -611,28 +632,25 @@ void TForm1::StartNetwork()
     };
     H.Told = [](const std::string& What) { SayOnTerminal(QString::fromStdString(What)); };
     H.Ended = [this](const std::string& Why) { NetEnded(Why); };
-    std::string Why;
+    std::string Failed;
     const std::string Word(WordOf(netLocal_));
-    if (S.Host)
-        net_ = TNetPlay::Host(*S.Host, Word, std::move(H), Why);
+    if (Start.Host)
+        net_ = TNetPlay::Host(Start.Port, Word, std::move(H), Failed);
     else
-        net_ = TNetPlay::Join(S.Join->Address.toStdString(), S.Join->Port, S.Code.toStdString(), Word, std::move(H), Why);
+        net_ = TNetPlay::Join(Start.Address.toStdString(), Start.Port, Start.Code.toStdString(), Word, std::move(H), Failed);
     if (!net_) {
-        SayOnTerminal(QStringLiteral("no game over the network: %1").arg(QString::fromStdString(Why)));
-        ShowNote(QCoreApplication::translate("Game", "Hra cez sieť sa nedá začať: %1").arg(QString::fromStdString(Why)));
-        SetPlayers(TPlayers());
-        BeginGame();
-        return;
+        Why = QString::fromStdString(Failed);
+        return false;
     }
     // This side's aims go to the other as they are made.
     HRA1->SetOnAimed([this](int32_t Slot) {
         if (net_ && netPlaying_ && !RemoteOnMove())
             net_->Aim(Slot);
     });
-    TPlayers P;
-    P.Side[netSeat_] = netLocal_;
-    SetPlayers(P);
-    if (S.Host) {
+    // Whatever is on show ends; the game on the board waits.
+    computer_->StopCue();
+    computer_->Stop();
+    if (Start.Host) {
         QStringList Addresses;
         for (const std::string& A : net_->Addresses())
             Addresses << QString::fromStdString(A);
@@ -642,9 +660,59 @@ void TForm1::StartNetwork()
         ShowNote(QCoreApplication::translate("Game", "Čaká sa na súpera: kód %1, port %2")
                      .arg(QString::fromStdString(net_->Code()))
                      .arg(net_->Port()));
+        if (NetWindow)
+            NetWindow->Hosting(Addresses, net_->Port(), QString::fromStdString(net_->Code()));
     } else {
         ShowNote(QCoreApplication::translate("Game", "Pripája sa k hre…"));
+        if (NetWindow)
+            NetWindow->Joining();
     }
+    return true;
+}
+
+void TForm1::ShowNetwork()
+{
+    if (!NetWindow) {
+        TNetWindow::THandlers H;
+        H.Host = [this] {
+            TNetStart Start;
+            Start.Local = IsComputer(Players().Side[0]) ? Players().Side[0] : TPlayer::Human;
+            QString Why;
+            if (!net_ && !StartNetwork(Start, Why))
+                NetWindow->Failed(Why);
+        };
+        H.Join = [this](const QString& Address, const QString& Code) {
+            QString Why;
+            const std::optional<TGameSettings::TJoin> J = JoinAddress(Address, Why);
+            TNetStart Start;
+            Start.Host = false;
+            Start.Local = IsComputer(Players().Side[1]) ? Players().Side[1] : TPlayer::Human;
+            Start.Code = Code;
+            if (J) {
+                Start.Address = J->Address;
+                Start.Port = J->Port;
+            }
+            if (!J)
+                NetWindow->Failed(QCoreApplication::translate("Network", "toto nie je adresa: %1").arg(Address));
+            else if (PlainCode(Code.toStdString()).empty())
+                NetWindow->Failed(QCoreApplication::translate("Network", "kód je šesť písmen a číslic, napríklad ACD-EFG"));
+            else if (!net_ && !StartNetwork(Start, Why))
+                NetWindow->Failed(Why);
+        };
+        H.GiveUp = [this] {
+            // Not within the window's own handler.
+            QTimer::singleShot(0, this, [this] {
+                if (netPlaying_)
+                    return;
+                net_.reset();
+                ShowNote(QCoreApplication::translate("Game", "Hra cez sieť sa nezačala."));
+                if (ComputerOnMove())
+                    BeginComputerTurn();
+            });
+        };
+        NetWindow = new TNetWindow(this, std::move(H));
+    }
+    NetWindow->ShowOver();
 }
 
 void TForm1::NetReady()
@@ -654,10 +722,13 @@ void TForm1::NetReady()
     netSeat_ = net_->Session()->Seat();
     TPlayers P;
     P.Side[netSeat_] = netLocal_;
-    SetPlayers(P);
+    P.Side[1 - netSeat_] = TPlayer::Remote;
     netPlaying_ = true;
     SayOnTerminal(QStringLiteral("playing over the network as player %1").arg(netSeat_ + 1));
-    StartNewGame();
+    if (NetWindow)
+        NetWindow->Playing();
+    // The game before is kept as it was played; this one is the network's.
+    StartNewGame(P);
 }
 
 void TForm1::PlayRemotePush()
@@ -677,7 +748,10 @@ void TForm1::PlayRemotePush()
 
 void TForm1::NetEnded(const std::string& Why)
 {
+    const bool Began = netPlaying_;
     netPlaying_ = false;
+    if (!Began && NetWindow)
+        NetWindow->Failed(QString::fromStdString(Why));
     remotePush_.reset();
     SayOnTerminal(QStringLiteral("the game over the network has ended: %1").arg(QString::fromStdString(Why)));
     ShowNote(QCoreApplication::translate("Game", "Hra cez sieť skončila: %1").arg(QString::fromStdString(Why)));

@@ -49,6 +49,7 @@ public:
     TRulesWindow* RulesWindow = nullptr;
     TGamesWindow* GamesWindow = nullptr;
     TReplayWindow* ReplayWindow = nullptr;
+    class TNetWindow* NetWindow = nullptr;
 
     void FormCreate(QObject* Sender);
     void FormDensityChange(QObject* Sender);
@@ -122,9 +123,10 @@ private:
     void TurnPassed();
     void ShowNames();
     void BeginComputerTurn();
-    void StartNewGame();
+    // With, when given, plays the new game from its first turn.
+    void StartNewGame(const std::optional<TPlayers>& With = std::nullopt);
     // The game that has just been made on screen begins (its record too).
-    void BeginGame();
+    void BeginGame(const std::optional<TPlayers>& With = std::nullopt);
     void ApplyTakeBack();
     void ApplyPace(int32_t Milliseconds);
     // A person's game against one level from its first push to its end
@@ -137,8 +139,18 @@ private:
     void SayWhatWasKept(bool GoesOn);
 
     // ---------------------------------------------------------------- a game over the network
-    // Hosts or joins as the command line asks.
-    void StartNetwork();
+    // Hosts (on Port) or joins (Address, with Code) for Local, who plays
+    // this side; false, with Why, when it cannot even begin.
+    struct TNetStart {
+        bool Host = true;
+        uint16_t Port = DEFAULT_PORT;
+        QString Address;
+        QString Code;
+        TPlayer Local = TPlayer::Human;
+    };
+    bool StartNetwork(const TNetStart& Start, QString& Why);
+    // The window that hosts or joins, from the menu.
+    void ShowNetwork();
     // Both sides have made the seed: the game begins.
     void NetReady();
     // The other side's push, played once this side's show has come to it.

@@ -1,0 +1,127 @@
+// "Hrať cez sieť…" as a player uses it: hosting from the menu shows the
+// code and port to tell, and a friend's program that joins with them plays
+// the game the window plays; joining from it reaches a program that hosts.
+// The other program runs with folders of its own.
+#include "support.h"
+
+#include "window/netwindow.h"
+#include "window/unit1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QPushButton* Button(QWidget* Window, const QString& Text)
+{
+    for (QPushButton* B : Window->findChildren<QPushButton*>())
+        if (B->text() == Text)
+            return B;
+    return nullptr;
+}
+
+// The other program, with configuration and data of its own.
+struct TFriend {
+    QTemporaryDir Root;
+    QProcess Game;
+    explicit TFriend(const QStringList& Arguments)
+    {
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        for (const char* Sub : {"config", "data", "runtime"})
+            QDir(Root.path()).mkpath(Sub);
+        QFile(Root.filePath("runtime")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Env.insert("XDG_CONFIG_HOME", Root.filePath("config"));
+        Env.insert("XDG_DATA_HOME", Root.filePath("data"));
+        Env.insert("XDG_RUNTIME_DIR", Root.filePath("runtime"));
+        Env.insert("QT_QPA_PLATFORM", "offscreen");
+        Game.setProcessEnvironment(Env);
+        Game.setProcessChannelMode(QProcess::MergedChannels);
+        Game.start(GAME_PROGRAM, Arguments);
+    }
+    ~TFriend()
+    {
+        Game.kill();
+        Game.waitForFinished();
+    }
+    QString Record() { return QString::fromUtf8(Contents(Root.filePath("data/kamene/current.kamene"))); }
+};
+
+// The turns of a record's text.
+int TurnsOf(const QString& Text)
+{
+    return int(Text.count(QRegularExpression("^turn ", QRegularExpression::MultilineOption)));
+}
+
+} // namespace
+
+class NetWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aGameHostedFromTheMenuIsPlayedWithTheFriendWhoJoins()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        MenuItem(F, "", "Hrať cez sieť…")->trigger();
+        QVERIFY(F.NetWindow && F.NetWindow->isVisible());
+        Button(F.NetWindow, "Hostiť")->click();
+        QLabel* Status = F.NetWindow->findChild<QLabel*>("Status");
+        const QRegularExpression Said("Čaká sa na súpera\\. Adresy: .*; port: (\\d+); kód: ([A-Z0-9]{3}-[A-Z0-9]{3})");
+        const QRegularExpressionMatch M = Said.match(Status->text());
+        QVERIFY2(M.hasMatch(), qPrintable(Status->text()));
+        QVERIFY(!Button(F.NetWindow, "Hostiť")->isEnabled());
+        // The game on the board waits: a click is no push.
+        const size_t Before = F.Record().Turns.size();
+        F.Image1Click(F.Image1);
+        QVERIFY(!F.Timer1->Enabled());
+
+        TFriend Friend({"--join", "127.0.0.1:" + M.captured(1), "--code", M.captured(2), "--player2", "easy"});
+        QTRY_VERIFY_WITH_TIMEOUT(!F.NetWindow->isVisible(), 15000);
+        QCOMPARE(F.Record().Players[1], std::string("remote"));
+        QCOMPARE(F.Record().Turns.size(), size_t(0));
+        Q_UNUSED(Before);
+        // This side's person pushes; the friend's computer answers.
+        F.Image1Click(F.Image1);
+        QVERIFY(F.Timer1->Enabled());
+        QTRY_VERIFY_WITH_TIMEOUT(F.Record().Turns.size() >= 2 && !F.Timer1->Enabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(TurnsOf(Friend.Record()) == int(F.Record().Turns.size()), 5000);
+        QString Mine = QString::fromStdString(RecordText(F.Record()));
+        Mine.replace("player1 human\nplayer2 remote\n", "player1 remote\nplayer2 easy\n");
+        QCOMPARE(Friend.Record(), Mine);
+    }
+
+    void aGameJoinedFromTheMenuReachesTheHost()
+    {
+        TFriend Host({"--host", "0", "--player1", "easy"});
+        QTRY_VERIFY_WITH_TIMEOUT(Host.Game.bytesAvailable() > 0 || Host.Game.waitForReadyRead(100), 10000);
+        QString Said;
+        const QRegularExpression Hosting("hosting on port (\\d+) at .*; join code (\\S+)");
+        QTRY_VERIFY_WITH_TIMEOUT((Said += QString::fromUtf8(Host.Game.readAll()), Hosting.match(Said).hasMatch()), 10000);
+        const QRegularExpressionMatch M = Hosting.match(Said);
+        GameWindow W;
+        TForm1& F = W.Form();
+        MenuItem(F, "", "Hrať cez sieť…")->trigger();
+        // A code mistyped is told, and nothing starts.
+        F.NetWindow->findChild<QLineEdit*>("Address")->setText("localhost:" + M.captured(1));
+        F.NetWindow->findChild<QLineEdit*>("Code")->setText("ABO");
+        Button(F.NetWindow, "Pripojiť")->click();
+        QCOMPARE(F.NetWindow->findChild<QLabel*>("Status")->text(),
+                 QString("Hra cez sieť sa nezačala: kód je šesť písmen a číslic, napríklad ACD-EFG"));
+        F.NetWindow->findChild<QLineEdit*>("Code")->setText(M.captured(2).toLower());
+        Button(F.NetWindow, "Pripojiť")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!F.NetWindow->isVisible(), 15000);
+        QCOMPARE(F.Record().Players[0], std::string("remote"));
+        // The host's computer moves first; this side's person answers.
+        QTRY_VERIFY_WITH_TIMEOUT(F.Record().Turns.size() == 1 && !F.Timer1->Enabled(), 20000);
+        F.Image1Click(F.Image1);
+        QTRY_VERIFY_WITH_TIMEOUT(TurnsOf(Host.Record()) >= 2, 10000);
+    }
+};
+
+QTEST_MAIN(NetWindowTest)
+#include "net_window_test.moc"

@@ -1,0 +1,108 @@
+#include "window/netwindow.h"
+
+#include "platform/rtl.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString Tr(const char* Text)
+{
+    return QCoreApplication::translate("Network", Text);
+}
+
+QPushButton* Button(const QString& Caption)
+{
+    auto* B = new QPushButton(Caption);
+    B->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return B;
+}
+
+} // namespace
+
+TNetWindow::TNetWindow(QWidget* Owner, THandlers Handlers)
+    : TDialog(Owner, Tr(QT_TRANSLATE_NOOP("Network", "Hrať cez sieť"))), handlers_(std::move(Handlers))
+{
+    AddText(Tr(QT_TRANSLATE_NOOP("Network", "<b>Hostiť hru.</b> Hráte za hráča 1; priateľ sa pripojí na jednu z adries, "
+                                            "ktoré sa tu ukážu, s kódom, ktorý mu poviete.")));
+    host_ = Button(Tr(QT_TRANSLATE_NOOP("Network", "Hostiť")));
+    QObject::connect(host_, &QPushButton::clicked, this, [this] {
+        if (handlers_.Host)
+            handlers_.Host();
+    });
+    AddControl(host_);
+    AddText(Tr(QT_TRANSLATE_NOOP("Network", "<b>Pripojiť sa k hre.</b> Hráte za hráča 2: zadajte adresu hostiteľa "
+                                            "(s portom za dvojbodkou, ak nie je 47470) a jeho kód.")));
+    address_ = new QLineEdit();
+    address_->setObjectName(QStringLiteral("Address"));
+    address_->setPlaceholderText(Tr(QT_TRANSLATE_NOOP("Network", "adresa hostiteľa, napríklad 192.168.1.5")));
+    address_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Network", "Adresa hostiteľa")));
+    AddControl(address_);
+    code_ = new QLineEdit();
+    code_->setObjectName(QStringLiteral("Code"));
+    code_->setPlaceholderText(Tr(QT_TRANSLATE_NOOP("Network", "kód, napríklad ACD-EFG")));
+    code_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Network", "Kód hry")));
+    code_->setMaxLength(16);
+    AddControl(code_);
+    join_ = Button(Tr(QT_TRANSLATE_NOOP("Network", "Pripojiť")));
+    const auto Join = [this] {
+        if (handlers_.Join && !busy_)
+            handlers_.Join(address_->text(), code_->text());
+    };
+    QObject::connect(join_, &QPushButton::clicked, this, Join);
+    QObject::connect(code_, &QLineEdit::returnPressed, this, Join);
+    AddControl(join_);
+    status_ = AddText(QString());
+    status_->setObjectName(QStringLiteral("Status"));
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A reader says what changed as it changes.
+    status_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Network", "Stav")));
+    AddCloseButton(Tr(QT_TRANSLATE_NOOP("Network", "Zavrieť")));
+    SetOnClose([this](QObject*) {
+        if (busy_ && handlers_.GiveUp)
+            handlers_.GiveUp();
+        Busy(false);
+        status_->clear();
+    });
+}
+
+void TNetWindow::Busy(bool Busy)
+{
+    busy_ = Busy;
+    host_->setEnabled(!Busy);
+    join_->setEnabled(!Busy);
+    address_->setEnabled(!Busy);
+    code_->setEnabled(!Busy);
+}
+
+void TNetWindow::Hosting(const QStringList& Addresses, uint16_t Port, const QString& Code)
+{
+    Busy(true);
+    status_->setText(Tr(QT_TRANSLATE_NOOP("Network", "Čaká sa na súpera. Adresy: %1; port: %2; kód: %3"))
+                         .arg(Addresses.join(QStringLiteral(", ")))
+                         .arg(Port)
+                         .arg(Code));
+}
+
+void TNetWindow::Joining()
+{
+    Busy(true);
+    status_->setText(Tr(QT_TRANSLATE_NOOP("Network", "Pripája sa k hre…")));
+}
+
+void TNetWindow::Failed(const QString& Why)
+{
+    Busy(false);
+    status_->setText(Tr(QT_TRANSLATE_NOOP("Network", "Hra cez sieť sa nezačala: %1")).arg(Why));
+}
+
+void TNetWindow::Playing()
+{
+    busy_ = false;
+    Busy(false);
+    status_->clear();
+    close();
+}

@@ -1,0 +1,44 @@
+// "Hrať cez sieť": host a game (the addresses, the port and the code to
+// tell the friend) or join one (the host's address and code). It asks the
+// window to host, join or give up, and shows how it goes; it closes once
+// the game begins.
+#pragma once
+
+#include "platform/dialog.h"
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TNetWindow : public TDialog {
+public:
+    struct THandlers {
+        std::function<void()> Host;
+        // Address as a person writes it (with a port or not), and the code.
+        std::function<void(const QString& Address, const QString& Code)> Join;
+        // Closed before the game began: no game over the network after all.
+        std::function<void()> GiveUp;
+    };
+    TNetWindow(QWidget* Owner, THandlers Handlers);
+
+    // Waiting for a guest at these addresses with this code.
+    void Hosting(const QStringList& Addresses, uint16_t Port, const QString& Code);
+    void Joining();
+    // It did not come to a game: why, and the window ready to try again.
+    void Failed(const QString& Why);
+    // The game has begun: the window goes.
+    void Playing();
+
+private:
+    void Busy(bool Busy);
+
+    THandlers handlers_;
+    QLabel* status_ = nullptr;
+    QLineEdit* address_ = nullptr;
+    QLineEdit* code_ = nullptr;
+    QPushButton* host_ = nullptr;
+    QPushButton* join_ = nullptr;
+    bool busy_ = false;
+};
