@@ -179,9 +179,11 @@ int32_t HardSlot(const TPosition& P, int32_t Kind, TChoiceRandom& Random, int32_
 // player on the move there: +1 a certain win, -1 a certain loss, and a lead
 // in between by the chance of winning it gives.
 
-// The chance p of winning that a lead gives, fitted to games as a logistic;
-// a lead is worth 2p - 1.
-constexpr double EXPERT_SLOPE = 0.00878;
+// The chance p of winning that a lead gives, fitted as a logistic to games
+// the expert played on against itself (an earlier fit on weaker players'
+// games was steeper, and the review's chance too sure in the middle); a lead
+// is worth 2p - 1.
+constexpr double EXPERT_SLOPE = 0.0076;
 // The last move looked at counts its points at half weight: the answer to
 // it is not looked at, and often takes them back.
 constexpr double LAST_MOVE_WEIGHT = 0.5;

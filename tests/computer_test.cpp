@@ -59,7 +59,7 @@ double DefinedWorth(const TPosition& P, int32_t Depth)
             if (Lead + Gain >= 300) {
                 Worth = 1;
             } else if (Depth == 1) {
-                Worth = std::tanh(0.00878 * (Lead + 0.5 * Gain) / 2);
+                Worth = std::tanh(0.0076 * (Lead + 0.5 * Gain) / 2);
             } else {
                 PassTurn(Q);
                 Worth = -DefinedWorth(Q, Depth - 1);
