@@ -252,11 +252,19 @@ std::optional<TMatch::TTakenBack> TMatch::TakeBack()
     takeBackPending_ = false;
     if (!CanTakeBack() || record_.Turns.empty())
         return std::nullopt;
-    TRecord R = record_;
     // The last push; against the computer, back to the person's turn.
-    size_t Keep = R.Turns.size() - 1;
+    size_t Keep = record_.Turns.size() - 1;
     while (Keep > 0 && IsComputer(players_.Side[Keep % 2]))
         --Keep;
+    return TakeBackTo(Keep);
+}
+
+std::optional<TMatch::TTakenBack> TMatch::TakeBackTo(size_t Keep)
+{
+    takeBackPending_ = false;
+    if (onShow_ || Keep >= record_.Turns.size())
+        return std::nullopt;
+    TRecord R = record_;
     // The stones come as they came (the record's were checked as it was
     // read or written).
     std::string Why;

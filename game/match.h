@@ -143,6 +143,9 @@ public:
         bool Opening = false;
     };
     std::optional<TTakenBack> TakeBack();
+    // Back to the first Keep turns, whoever played them (both sides of a
+    // network game agreed on it); nothing while a push is on show.
+    std::optional<TTakenBack> TakeBackTo(size_t Keep);
 
     const TRecord& Record() const { return record_; }
 

@@ -27,7 +27,7 @@ constexpr TKindName KINDS_OF[] = {
     {TNetMessage::TKind::Reveal, "reveal", 1},
     {TNetMessage::TKind::Aim, "aim", 1},
     {TNetMessage::TKind::Push, "push", 3},
-    {TNetMessage::TKind::TakeBack, "takeback", 1},
+    {TNetMessage::TKind::TakeBack, "takeback", 2},
     {TNetMessage::TKind::NewGame, "newgame", 1},
     {TNetMessage::TKind::Ping, "ping", 0},
     {TNetMessage::TKind::Pong, "pong", 0},
@@ -159,6 +159,8 @@ bool ParseMessage(std::string_view Line, TNetMessage& M, std::string& Error)
         if (A == std::end(ANSWERS))
             return Fail("expected ask, yes or no");
         M.Answer = TNetMessage::TAnswer(A - std::begin(ANSWERS));
+        if (M.Kind == TNetMessage::TKind::TakeBack && !Number(Word[2], 999999999999, M.Turn))
+            return Fail("expected the turns the take-back was asked at");
         break;
     }
     case TNetMessage::TKind::Ping:
@@ -196,6 +198,8 @@ std::string MessageLine(const TNetMessage& M)
         Line += " " + std::to_string(M.Turn) + " " + std::to_string(M.Slot) + " " + Hex(M.Bytes);
         break;
     case TNetMessage::TKind::TakeBack:
+        Line += " " + std::string(ANSWERS[int(M.Answer)]) + " " + std::to_string(M.Turn);
+        break;
     case TNetMessage::TKind::NewGame:
         Line += " " + std::string(ANSWERS[int(M.Answer)]);
         break;

@@ -15,8 +15,9 @@
 //     14) push TURN SLOT CHECK        the mover pushed from SLOT in turn TURN
 //     (from
 //                                 1); CHECK: the position after it, in short
-//     takeback ask|yes|no         a move taken back, asked for or answered
-//     newgame ask|yes|no          a new game, alike
+//     takeback ask|yes|no TURNS   the asker's last push taken back, asked for
+//                                 when TURNS turns had been pushed, or answered
+//     newgame ask|yes|no          a new game, asked for or answered
 //     ping / pong                 the link is alive
 //     leave                       this side ends the game
 //
@@ -45,8 +46,8 @@ struct TNetMessage {
     TKind Kind = TKind::Ping;
     // Hello: the version.
     int32_t Version = NET_VERSION;
-    // Aim, Push: the slot; Push: the turn, from 1; Welcome: the host's
-    // seat, 1 or 2.
+    // Aim, Push: the slot; Push: the turn, from 1; TakeBack: the turns
+    // pushed when it was asked; Welcome: the host's seat, 1 or 2.
     int32_t Slot = 0;
     int32_t Seat = 1;
     int64_t Turn = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -83,6 +84,8 @@ std::string TNetSession::Commit()
     otherHalf_.clear();
     revealed_ = false;
     turns_ = 0;
+    askedTakeBack_ = toAnswerTakeBack_ = -1;
+    askedNewGame_ = toAnswerNewGame_ = false;
     TNetMessage M;
     M.Kind = TKind::Commit;
     M.Bytes = HalfDigest(half_);
@@ -231,36 +234,52 @@ TNetSession::TEvent TNetSession::Playing(const TNetMessage& M, std::string_view 
         E.Check = M.Bytes;
         return E;
     case TKind::TakeBack:
-    case TKind::NewGame: {
-        const bool TakeBack = M.Kind == TKind::TakeBack;
-        bool& Asked = TakeBack ? askedTakeBack_ : askedNewGame_;
-        bool& ToAnswer = TakeBack ? toAnswerTakeBack_ : toAnswerNewGame_;
         if (M.Answer == TNetMessage::TAnswer::Ask) {
-            if (ToAnswer)
-                return Fail(std::string("the other side asks again for ") + (TakeBack ? "a take-back" : "a new game")
-                            + " before it has an answer");
-            // Both asked at once: both agree.
-            if (Asked) {
-                Asked = false;
-                E.Kind = TakeBack ? TEvent::TKind::TakeBackAnswered : TEvent::TKind::NewGameAnswered;
-                E.Yes = true;
-                if (!TakeBack)
-                    Reply = Commit();
+            if (toAnswerTakeBack_ >= 0)
+                return Fail("the other side asks again for a take-back before it has an answer");
+            // Asked when pushes had crossed, or while this side asks too: no.
+            if (M.Turn != turns_ || askedTakeBack_ >= 0) {
+                TNetMessage No = M;
+                No.Answer = TNetMessage::TAnswer::No;
+                Reply = MessageLine(No);
                 return E;
             }
-            ToAnswer = true;
-            E.Kind = TakeBack ? TEvent::TKind::TakeBackAsked : TEvent::TKind::NewGameAsked;
+            toAnswerTakeBack_ = M.Turn;
+            E.Kind = TEvent::TKind::TakeBackAsked;
+            E.Turn = M.Turn;
             return E;
         }
-        if (!Asked)
+        if (askedTakeBack_ < 0 || M.Turn != askedTakeBack_)
             return Fail("an answer to nothing asked: '" + Quoted(Text) + "'");
-        Asked = false;
-        E.Kind = TakeBack ? TEvent::TKind::TakeBackAnswered : TEvent::TKind::NewGameAnswered;
+        askedTakeBack_ = -1;
+        E.Kind = TEvent::TKind::TakeBackAnswered;
+        E.Turn = M.Turn;
         E.Yes = M.Answer == TNetMessage::TAnswer::Yes;
-        if (!TakeBack && E.Yes)
+        return E;
+    case TKind::NewGame:
+        if (M.Answer == TNetMessage::TAnswer::Ask) {
+            if (toAnswerNewGame_)
+                return Fail("the other side asks again for a new game before it has an answer");
+            // Both asked at once: both agree.
+            if (askedNewGame_) {
+                askedNewGame_ = false;
+                E.Kind = TEvent::TKind::NewGameAnswered;
+                E.Yes = true;
+                Reply = Commit();
+                return E;
+            }
+            toAnswerNewGame_ = true;
+            E.Kind = TEvent::TKind::NewGameAsked;
+            return E;
+        }
+        if (!askedNewGame_)
+            return Fail("an answer to nothing asked: '" + Quoted(Text) + "'");
+        askedNewGame_ = false;
+        E.Kind = TEvent::TKind::NewGameAnswered;
+        E.Yes = M.Answer == TNetMessage::TAnswer::Yes;
+        if (E.Yes)
             Reply = Commit();
         return E;
-    }
     default:
         break;
     }
@@ -291,29 +310,38 @@ std::string TNetSession::Push(int32_t Slot, const TPosition& After)
 
 std::string TNetSession::Ask(TKind What)
 {
-    bool& Asked = What == TKind::TakeBack ? askedTakeBack_ : askedNewGame_;
-    if (phase_ != TPhase::Playing || (What != TKind::TakeBack && What != TKind::NewGame) || Asked)
-        return {};
-    Asked = true;
     TNetMessage M;
     M.Kind = What;
     M.Answer = TNetMessage::TAnswer::Ask;
-    return MessageLine(M);
+    if (phase_ != TPhase::Playing)
+        return {};
+    if (What == TKind::TakeBack && askedTakeBack_ < 0) {
+        askedTakeBack_ = M.Turn = turns_;
+        return MessageLine(M);
+    }
+    if (What == TKind::NewGame && !askedNewGame_) {
+        askedNewGame_ = true;
+        return MessageLine(M);
+    }
+    return {};
 }
 
 std::string TNetSession::Answer(TKind What, bool Yes)
 {
-    bool& ToAnswer = What == TKind::TakeBack ? toAnswerTakeBack_ : toAnswerNewGame_;
-    if (phase_ != TPhase::Playing || (What != TKind::TakeBack && What != TKind::NewGame) || !ToAnswer)
-        return {};
-    ToAnswer = false;
     TNetMessage M;
     M.Kind = What;
     M.Answer = Yes ? TNetMessage::TAnswer::Yes : TNetMessage::TAnswer::No;
-    std::string Out = MessageLine(M);
-    if (What == TKind::NewGame && Yes)
-        Out += Commit();
-    return Out;
+    if (phase_ != TPhase::Playing)
+        return {};
+    if (What == TKind::TakeBack && toAnswerTakeBack_ >= 0) {
+        M.Turn = std::exchange(toAnswerTakeBack_, -1);
+        return MessageLine(M);
+    }
+    if (What == TKind::NewGame && toAnswerNewGame_) {
+        toAnswerNewGame_ = false;
+        return MessageLine(M) + (Yes ? Commit() : std::string());
+    }
+    return {};
 }
 
 std::string TNetSession::Leave()

@@ -70,6 +70,7 @@ public:
         };
         TKind Kind = TKind::None;
         int32_t Slot = 0;
+        // Push: its turn, from 1; a take-back: the turns it was asked at.
         int64_t Turn = 0;
         // A push's check of the position after it.
         std::string Check;
@@ -133,8 +134,11 @@ private:
     std::string otherPlayer_;
     int32_t seat_ = 0;
     int64_t turns_ = 0;
-    // What this side asked for and has no answer to yet.
-    bool askedTakeBack_ = false, askedNewGame_ = false;
+    // What this side asked for and has no answer to yet (a take-back: the
+    // turns it was asked at; -1 for none).
+    int64_t askedTakeBack_ = -1;
+    bool askedNewGame_ = false;
     // What the other side asked for and has no answer to yet.
-    bool toAnswerTakeBack_ = false, toAnswerNewGame_ = false;
+    int64_t toAnswerTakeBack_ = -1;
+    bool toAnswerNewGame_ = false;
 };

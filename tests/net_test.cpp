@@ -136,7 +136,7 @@ private slots:
             "reveal " + std::string(64, '1'),
             "aim 14",
             "push 999999999999 0 0123456789abcdef",
-            "takeback ask",
+            "takeback ask 12",
             "newgame no",
             "ping",
             "pong",
@@ -177,7 +177,9 @@ private slots:
                                   << "expected the host's seat, 1 or 2: 'welcome "
                                      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'";
         QTest::newRow("an answer not known")
-            << QByteArray("takeback maybe") << "expected ask, yes or no: 'takeback maybe'";
+            << QByteArray("takeback maybe 3") << "expected ask, yes or no: 'takeback maybe 3'";
+        QTest::newRow("a take-back of no turn") << QByteArray("takeback ask x")
+                                                << "expected the turns the take-back was asked at: 'takeback ask x'";
         QTest::newRow("control bytes") << QByteArray("aim \x1b[2J\r")
                                        << "expected a slot, 0 to 14: 'aim \\x1b[2J\\x0d'";
         QTest::newRow("not ASCII") << QByteArray("aim \xc3\xa9") << "expected a slot, 0 to 14: 'aim \\xc3\\xa9'";
@@ -339,7 +341,7 @@ private slots:
         QTest::newRow("an aim out of turn")
             << QByteArray("aim 3") << "the other side aims while this side is on the move";
         QTest::newRow("an answer to nothing asked")
-            << QByteArray("takeback yes") << "an answer to nothing asked: 'takeback yes'";
+            << QByteArray("takeback yes 0") << "an answer to nothing asked: 'takeback yes 0'";
         QTest::newRow("a commitment again") << "commit " + QByteArray(64, 'a')
                                             << "a message out of order: 'commit "
                                                "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'";
@@ -409,22 +411,47 @@ private slots:
         Join(Host, Guest);
         const std::string FirstSeed = Host.Seed();
         std::string Reply;
-        // Asked and refused, then asked and agreed.
-        QCOMPARE(
-            Guest.Receive(LinesOf(Host.Ask(TKind::TakeBack))[0].toStdString(), Reply).Kind, TEventKind::TakeBackAsked);
+        // Asked and refused, then asked and agreed, each answer naming the
+        // turns it was asked at.
+        QVERIFY(!Host.Push(2, EmptyPosition()).empty());
+        Guest.SetTurns(1);
+        TNetSession::TEvent E = Guest.Receive(LinesOf(Host.Ask(TKind::TakeBack))[0].toStdString(), Reply);
+        QCOMPARE(E.Kind, TEventKind::TakeBackAsked);
+        QCOMPARE(E.Turn, int64_t(1));
         QVERIFY(Host.Ask(TKind::TakeBack).empty());
-        TNetSession::TEvent E = Host.Receive(LinesOf(Guest.Answer(TKind::TakeBack, false))[0].toStdString(), Reply);
-        QCOMPARE(E.Kind, TEventKind::TakeBackAnswered);
-        QVERIFY(!E.Yes);
+        const std::string No = Guest.Answer(TKind::TakeBack, false);
+        QCOMPARE(No, std::string("takeback no 1\n"));
+        E = Host.Receive(LinesOf(No)[0].toStdString(), Reply);
+        QVERIFY(E.Kind == TEventKind::TakeBackAnswered && !E.Yes);
         QVERIFY(Guest.Answer(TKind::TakeBack, true).empty());
-        // Both ask at once: both agree.
+        Guest.Receive(LinesOf(Host.Ask(TKind::TakeBack))[0].toStdString(), Reply);
+        E = Host.Receive(LinesOf(Guest.Answer(TKind::TakeBack, true))[0].toStdString(), Reply);
+        QVERIFY(E.Kind == TEventKind::TakeBackAnswered && E.Yes && E.Turn == 1);
+        // Asked while a push crossed it, or while this side asks too: the
+        // answer is no, at once.
+        const std::string Late = Host.Ask(TKind::TakeBack);
+        Guest.SetTurns(2);
+        E = Guest.Receive(LinesOf(Late)[0].toStdString(), Reply);
+        QCOMPARE(E.Kind, TEventKind::None);
+        QCOMPARE(Reply, std::string("takeback no 1\n"));
+        E = Host.Receive(LinesOf(Reply)[0].toStdString(), Reply);
+        QVERIFY(E.Kind == TEventKind::TakeBackAnswered && !E.Yes);
+        Guest.SetTurns(1);
         const std::string FromHost = Host.Ask(TKind::TakeBack), FromGuest = Guest.Ask(TKind::TakeBack);
-        E = Guest.Receive(LinesOf(FromHost)[0].toStdString(), Reply);
-        QVERIFY(E.Kind == TEventKind::TakeBackAnswered && E.Yes);
-        E = Host.Receive(LinesOf(FromGuest)[0].toStdString(), Reply);
-        QVERIFY(E.Kind == TEventKind::TakeBackAnswered && E.Yes);
+        std::string GuestSays, HostSays;
+        Guest.Receive(LinesOf(FromHost)[0].toStdString(), GuestSays);
+        Host.Receive(LinesOf(FromGuest)[0].toStdString(), HostSays);
+        QCOMPARE(GuestSays, std::string("takeback no 1\n"));
+        QCOMPARE(HostSays, std::string("takeback no 1\n"));
+        E = Host.Receive(LinesOf(GuestSays)[0].toStdString(), Reply);
+        QVERIFY(E.Kind == TEventKind::TakeBackAnswered && !E.Yes);
+        E = Guest.Receive(LinesOf(HostSays)[0].toStdString(), Reply);
+        QVERIFY(E.Kind == TEventKind::TakeBackAnswered && !E.Yes);
+        Host.SetTurns(0);
+        Guest.SetTurns(0);
         // A new game agreed comes with a new seed, made as the first was.
         QVERIFY(!Host.Push(2, EmptyPosition()).empty());
+        Guest.SetTurns(1);
         E = Guest.Receive(LinesOf(Host.Ask(TKind::NewGame))[0].toStdString(), Reply);
         QCOMPARE(E.Kind, TEventKind::NewGameAsked);
         TExchange Seen;

@@ -93,6 +93,36 @@ private slots:
         QString Mine = QString::fromStdString(RecordText(F.Record()));
         Mine.replace("player1 human\nplayer2 remote\n", "player1 remote\nplayer2 easy\n");
         QCOMPARE(Friend.Record(), Mine);
+
+        // A take-back is asked of the friend (whose computer agrees): this
+        // side's last push goes on both sides, and the board is as before it.
+        const size_t Turns = F.Record().Turns.size();
+        const size_t Keep = Turns % 2 ? Turns - 1 : Turns - 2;
+        const TPosition Then = Replay(F.Record(), Keep).Position;
+        F.TakeBack();
+        QTRY_VERIFY_WITH_TIMEOUT(F.Record().Turns.size() == Keep, 10000);
+        QVERIFY(F.Record().TakenBack);
+        QCOMPARE(BoardOf(W.Game()), RowsOf(Then));
+        QTRY_VERIFY_WITH_TIMEOUT(TurnsOf(Friend.Record()) == int(Keep) && Friend.Record().contains("taken-back\n"), 10000);
+        // And the game goes on from there on both sides, the same.
+        F.Image1Click(F.Image1);
+        QTRY_VERIFY_WITH_TIMEOUT(F.Record().Turns.size() >= Keep + 2 && !F.Timer1->Enabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(TurnsOf(Friend.Record()) == int(F.Record().Turns.size()), 5000);
+        Mine = QString::fromStdString(RecordText(F.Record()));
+        Mine.replace("player1 human\nplayer2 remote\n", "player1 remote\nplayer2 easy\n");
+        QCOMPARE(Friend.Record(), Mine);
+
+        // A new game, agreed alike, from a new seed.
+        const TPosition Opening = F.Record().Opening;
+        F.NewGame();
+        QTRY_VERIFY_WITH_TIMEOUT(F.Record().Turns.empty() && !(F.Record().Opening == Opening), 10000);
+        // Kept from its first push on.
+        F.Image1Click(F.Image1);
+        QTRY_VERIFY_WITH_TIMEOUT(F.Record().Turns.size() >= 2 && !F.Timer1->Enabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(TurnsOf(Friend.Record()) == int(F.Record().Turns.size()), 5000);
+        Mine = QString::fromStdString(RecordText(F.Record()));
+        Mine.replace("player1 human\nplayer2 remote\n", "player1 remote\nplayer2 easy\n");
+        QCOMPARE(Friend.Record(), Mine);
     }
 
     void aGameJoinedFromTheMenuReachesTheHost()

@@ -36,14 +36,6 @@
         <translation>V této hře byl vrácen tah: do výsledků se nepočítá.</translation>
     </message>
     <message>
-        <source>V hre cez sieť sa nová hra zatiaľ nedá začať.</source>
-        <translation>Ve hře po síti zatím nelze začít novou hru.</translation>
-    </message>
-    <message>
-        <source>V hre cez sieť sa ťah zatiaľ nedá vrátiť.</source>
-        <translation>Ve hře po síti zatím nelze vzít tah zpět.</translation>
-    </message>
-    <message>
         <source>Hra cez sieť sa nedá začať: %1</source>
         <translation>Hru po síti nelze začít: %1</translation>
     </message>
@@ -62,6 +54,26 @@
     <message>
         <source>Hra cez sieť sa nezačala.</source>
         <translation>Hra po síti nezačala.</translation>
+    </message>
+    <message>
+        <source>Čaká sa, či súper súhlasí s novou hrou…</source>
+        <translation>Čeká se, zda soupeř souhlasí s novou hrou…</translation>
+    </message>
+    <message>
+        <source>Čaká sa, či súper súhlasí, že vezmete ťah späť…</source>
+        <translation>Čeká se, zda soupeř souhlasí, že vezmete tah zpět…</translation>
+    </message>
+    <message>
+        <source>Súper nesúhlasil.</source>
+        <translation>Soupeř nesouhlasil.</translation>
+    </message>
+    <message>
+        <source>Súper chce vziať späť svoj posledný ťah. Súhlasíte?</source>
+        <translation>Soupeř chce vzít zpět svůj poslední tah. Souhlasíte?</translation>
+    </message>
+    <message>
+        <source>Súper chce začať novú hru. Súhlasíte?</source>
+        <translation>Soupeř chce začít novou hru. Souhlasíte?</translation>
     </message>
 </context>
 <context>

@@ -36,14 +36,6 @@
         <translation>In diesem Spiel wurde ein Zug zurückgenommen: Es zählt nicht in den Ergebnissen.</translation>
     </message>
     <message>
-        <source>V hre cez sieť sa nová hra zatiaľ nedá začať.</source>
-        <translation>In einem Netzwerkspiel lässt sich noch kein neues Spiel beginnen.</translation>
-    </message>
-    <message>
-        <source>V hre cez sieť sa ťah zatiaľ nedá vrátiť.</source>
-        <translation>In einem Netzwerkspiel lässt sich noch kein Zug zurücknehmen.</translation>
-    </message>
-    <message>
         <source>Hra cez sieť sa nedá začať: %1</source>
         <translation>Das Netzwerkspiel kann nicht beginnen: %1</translation>
     </message>
@@ -62,6 +54,26 @@
     <message>
         <source>Hra cez sieť sa nezačala.</source>
         <translation>Kein Netzwerkspiel hat begonnen.</translation>
+    </message>
+    <message>
+        <source>Čaká sa, či súper súhlasí s novou hrou…</source>
+        <translation>Warten, ob der Gegner einem neuen Spiel zustimmt…</translation>
+    </message>
+    <message>
+        <source>Čaká sa, či súper súhlasí, že vezmete ťah späť…</source>
+        <translation>Warten, ob der Gegner zustimmt, dass Sie Ihren Zug zurücknehmen…</translation>
+    </message>
+    <message>
+        <source>Súper nesúhlasil.</source>
+        <translation>Der Gegner hat nicht zugestimmt.</translation>
+    </message>
+    <message>
+        <source>Súper chce vziať späť svoj posledný ťah. Súhlasíte?</source>
+        <translation>Der Gegner möchte seinen letzten Zug zurücknehmen. Stimmen Sie zu?</translation>
+    </message>
+    <message>
+        <source>Súper chce začať novú hru. Súhlasíte?</source>
+        <translation>Der Gegner möchte ein neues Spiel beginnen. Stimmen Sie zu?</translation>
     </message>
 </context>
 <context>

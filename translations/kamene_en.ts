@@ -36,14 +36,6 @@
         <translation>A move was taken back in this game: it does not count in the results.</translation>
     </message>
     <message>
-        <source>V hre cez sieť sa nová hra zatiaľ nedá začať.</source>
-        <translation>A new game cannot be started in a network game yet.</translation>
-    </message>
-    <message>
-        <source>V hre cez sieť sa ťah zatiaľ nedá vrátiť.</source>
-        <translation>A move cannot be taken back in a network game yet.</translation>
-    </message>
-    <message>
         <source>Hra cez sieť sa nedá začať: %1</source>
         <translation>The network game cannot begin: %1</translation>
     </message>
@@ -62,6 +54,26 @@
     <message>
         <source>Hra cez sieť sa nezačala.</source>
         <translation>No game over the network began.</translation>
+    </message>
+    <message>
+        <source>Čaká sa, či súper súhlasí s novou hrou…</source>
+        <translation>Waiting for the opponent to agree to a new game…</translation>
+    </message>
+    <message>
+        <source>Čaká sa, či súper súhlasí, že vezmete ťah späť…</source>
+        <translation>Waiting for the opponent to agree that you take your move back…</translation>
+    </message>
+    <message>
+        <source>Súper nesúhlasil.</source>
+        <translation>The opponent did not agree.</translation>
+    </message>
+    <message>
+        <source>Súper chce vziať späť svoj posledný ťah. Súhlasíte?</source>
+        <translation>The opponent wants to take their last move back. Do you agree?</translation>
+    </message>
+    <message>
+        <source>Súper chce začať novú hru. Súhlasíte?</source>
+        <translation>The opponent wants to begin a new game. Do you agree?</translation>
     </message>
 </context>
 <context>

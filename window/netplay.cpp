@@ -221,10 +221,22 @@ void TNetPlay::Received(TNetLink& Link, const std::string& Bytes)
         case TKind::Refused:
             return End(E.Word == "code" ? "the host refused the code" : "the host has its guest already");
         case TKind::Failed: return End(E.Error);
-        // Take-backs and new games are not played over the network yet:
-        // what is asked is answered no.
-        case TKind::TakeBackAsked: Send(seated_->Session->Answer(TNetMessage::TKind::TakeBack, false)); break;
-        case TKind::NewGameAsked: Send(seated_->Session->Answer(TNetMessage::TKind::NewGame, false)); break;
+        case TKind::TakeBackAsked:
+            if (handlers_.TakeBackAsked)
+                handlers_.TakeBackAsked(E.Turn);
+            break;
+        case TKind::TakeBackAnswered:
+            if (handlers_.TakeBackAnswered)
+                handlers_.TakeBackAnswered(E.Yes, E.Turn);
+            break;
+        case TKind::NewGameAsked:
+            if (handlers_.NewGameAsked)
+                handlers_.NewGameAsked();
+            break;
+        case TKind::NewGameAnswered:
+            if (handlers_.NewGameAnswered)
+                handlers_.NewGameAnswered(E.Yes);
+            break;
         default: break;
         }
         if (ended_)
@@ -295,6 +307,27 @@ void TNetPlay::NewGameBegins()
 {
     if (seated_)
         seated_->Session->SetTurns(0);
+}
+
+void TNetPlay::SetTurns(int64_t Turns)
+{
+    if (seated_)
+        seated_->Session->SetTurns(Turns);
+}
+
+bool TNetPlay::Ask(TNetMessage::TKind What)
+{
+    if (!Session() || ended_)
+        return false;
+    const std::string Line = seated_->Session->Ask(What);
+    Send(Line);
+    return !Line.empty();
+}
+
+void TNetPlay::Answer(TNetMessage::TKind What, bool Yes)
+{
+    if (Session() && !ended_)
+        Send(seated_->Session->Answer(What, Yes));
 }
 
 void TNetPlay::Leave()

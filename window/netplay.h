@@ -25,6 +25,12 @@ public:
         std::function<void()> Ready;
         std::function<void(int32_t Slot)> Aimed;
         std::function<void(const TNetSession::TEvent& Push)> Pushed;
+        // The other side asks for a take-back (of its last push, asked at
+        // Turns turns) or a new game, or answers what this side asked.
+        std::function<void(int64_t Turns)> TakeBackAsked;
+        std::function<void(bool Yes, int64_t Turns)> TakeBackAnswered;
+        std::function<void()> NewGameAsked;
+        std::function<void(bool Yes)> NewGameAnswered;
         // A guest was refused, or a code had all its tries and is new.
         std::function<void(const std::string& What)> Told;
         // Over for good: the other side left, the link was lost, or a line
@@ -59,6 +65,12 @@ public:
     bool Agrees(const TNetSession::TEvent& Push, const TPosition& After);
     // A new game begins after one was won: from its first turn.
     void NewGameBegins();
+    // The game stands at Turns turns (a take-back both agreed on).
+    void SetTurns(int64_t Turns);
+    // What this side asks of the other, and answers it; false where it
+    // cannot now (asked already, say).
+    bool Ask(TNetMessage::TKind What);
+    void Answer(TNetMessage::TKind What, bool Yes);
     void Leave();
 
 private:

@@ -292,6 +292,7 @@ void TForm1::Timer1Timer(QObject*)
         const std::optional<TRecord> Won = HRA1->ReviewAsked() ? std::optional(match_.Record()) : std::nullopt;
         TurnPassed();
         passing_ = false;
+        ApplyNetTakeBack();
         PlayRemotePush();
         if (Won)
             ShowReplay(*Won);
@@ -318,7 +319,7 @@ bool TForm1::RemoteOnMove() const
 
 bool TForm1::InputHeld() const
 {
-    return ComputerOnMove() || RemoteOnMove() || (net_ && !netPlaying_);
+    return ComputerOnMove() || RemoteOnMove() || (net_ && (!netPlaying_ || netAsking_));
 }
 
 void TForm1::SetPlayers(const TPlayers& Asked)
@@ -385,9 +386,12 @@ void TForm1::NewGame()
 {
     if (!HRA1)
         return;
-    // Not yet asked of the other side over the network.
+    // Over the network, asked of the other side.
     if (net_) {
-        ShowNote(QCoreApplication::translate("Game", "V hre cez sieť sa nová hra zatiaľ nedá začať."));
+        if (netPlaying_ && !netAsking_ && net_->Ask(TNetMessage::TKind::NewGame)) {
+            netAsking_ = true;
+            ShowNote(QCoreApplication::translate("Game", "Čaká sa, či súper súhlasí s novou hrou…"));
+        }
         return;
     }
     if (Timer1->Enabled())
@@ -424,8 +428,16 @@ void TForm1::BeginGame(const std::optional<TPlayers>& With)
 
 void TForm1::TakeBack()
 {
+    // Over the network, this side's last push, if the other side agrees.
     if (net_) {
-        ShowNote(QCoreApplication::translate("Game", "V hre cez sieť sa ťah zatiaľ nedá vrátiť."));
+        if (!netPlaying_ || netAsking_)
+            return;
+        if (match_.Record().Turns.size() <= size_t(netSeat_))
+            spoken_->NothingToTakeBack();
+        else if (net_->Ask(TNetMessage::TKind::TakeBack)) {
+            netAsking_ = true;
+            ShowNote(QCoreApplication::translate("Game", "Čaká sa, či súper súhlasí, že vezmete ťah späť…"));
+        }
         return;
     }
     if (HRA1 && !match_.CanTakeBack())
@@ -611,7 +623,9 @@ bool TForm1::CanHint() const
 
 bool TForm1::CanTakeBack() const
 {
-    return HRA1 && !net_ && match_.CanTakeBack();
+    if (net_)
+        return HRA1 && netPlaying_ && !netAsking_ && match_.Record().Turns.size() > size_t(netSeat_);
+    return HRA1 && match_.CanTakeBack();
 }
 
 // ---------------------------------------------------------------- a game over the network
@@ -632,6 +646,24 @@ bool TForm1::StartNetwork(const TNetStart& Start, QString& Why)
     };
     H.Told = [](const std::string& What) { SayOnTerminal(QString::fromStdString(What)); };
     H.Ended = [this](const std::string& Why) { NetEnded(Why); };
+    H.TakeBackAsked = [this](int64_t Turns) {
+        netAskedTurns_ = Turns;
+        NetAsked(TNetMessage::TKind::TakeBack);
+    };
+    H.TakeBackAnswered = [this](bool Yes, int64_t Turns) {
+        netAsking_ = false;
+        if (Yes)
+            NetTakeBack(netSeat_, Turns);
+        else
+            ShowNote(QCoreApplication::translate("Game", "Súper nesúhlasil."));
+    };
+    H.NewGameAsked = [this] { NetAsked(TNetMessage::TKind::NewGame); };
+    H.NewGameAnswered = [this](bool Yes) {
+        netAsking_ = false;
+        // Yes: the new game begins once its seed is made.
+        if (!Yes)
+            ShowNote(QCoreApplication::translate("Game", "Súper nesúhlasil."));
+    };
     std::string Failed;
     const std::string Word(WordOf(netLocal_));
     if (Start.Host)
@@ -678,7 +710,8 @@ void TForm1::ShowNetwork()
             TNetStart Start;
             Start.Local = IsComputer(Players().Side[0]) ? Players().Side[0] : TPlayer::Human;
             QString Why;
-            if (!net_ && !StartNetwork(Start, Why))
+            // The usual port, or where another program holds it, any.
+            if (!net_ && !StartNetwork(Start, Why) && !(Start.Port = 0, StartNetwork(Start, Why)))
                 NetWindow->Failed(Why);
         };
         H.Join = [this](const QString& Address, const QString& Code) {
@@ -724,11 +757,69 @@ void TForm1::NetReady()
     P.Side[netSeat_] = netLocal_;
     P.Side[1 - netSeat_] = TPlayer::Remote;
     netPlaying_ = true;
+    netAsking_ = false;
+    netBack_.reset();
+    remotePush_.reset();
     SayOnTerminal(QStringLiteral("playing over the network as player %1").arg(netSeat_ + 1));
     if (NetWindow)
         NetWindow->Playing();
     // The game before is kept as it was played; this one is the network's.
     StartNewGame(P);
+}
+
+void TForm1::NetAsked(TNetMessage::TKind What)
+{
+    const bool TakeBack = What == TNetMessage::TKind::TakeBack;
+    // A computer agrees; a person is asked, once the link has been read.
+    if (IsComputer(netLocal_)) {
+        net_->Answer(What, true);
+        if (TakeBack)
+            NetTakeBack(1 - netSeat_, netAskedTurns_);
+        return;
+    }
+    QTimer::singleShot(0, this, [this, What, TakeBack] {
+        const bool Yes = Confirm(TakeBack ? QCoreApplication::translate("Game", "Súper chce vziať späť svoj posledný ťah. Súhlasíte?")
+                                          : QCoreApplication::translate("Game", "Súper chce začať novú hru. Súhlasíte?"),
+                                 this);
+        if (!net_ || !netPlaying_)
+            return;
+        net_->Answer(What, Yes);
+        if (Yes && TakeBack)
+            NetTakeBack(1 - netSeat_, netAskedTurns_);
+    });
+}
+
+void TForm1::NetTakeBack(int Asker, int64_t Turns)
+{
+    // Back to before the asker's last push.
+    int64_t Keep = Turns - 1;
+    while (Keep >= 0 && Keep % 2 != Asker)
+        --Keep;
+    if (Keep < 0)
+        return;
+    netBack_ = size_t(Keep);
+    // A push of the other side not shown yet goes with what is taken back.
+    remotePush_.reset();
+    ApplyNetTakeBack();
+}
+
+void TForm1::ApplyNetTakeBack()
+{
+    if (!netBack_ || !HRA1 || Timer1->Enabled() || passing_)
+        return;
+    const size_t Keep = *std::exchange(netBack_, std::nullopt);
+    const std::optional<TMatch::TTakenBack> Back = match_.TakeBackTo(Keep);
+    if (!Back)
+        return;
+    computer_->StopCue();
+    computer_->Stop();
+    computer_->Forget();
+    spoken_->TakingBack();
+    HRA1->Restore(Back->Position, Back->Stone, Back->Opening);
+    if (net_)
+        net_->SetTurns(int64_t(Keep));
+    if (ComputerOnMove())
+        BeginComputerTurn();
 }
 
 void TForm1::PlayRemotePush()

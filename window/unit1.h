@@ -156,6 +156,17 @@ private:
     // The other side's push, played once this side's show has come to it.
     void PlayRemotePush();
     void NetEnded(const std::string& Why);
+    // Both sides agreed to take back the last push of the player in seat
+    // Asker, asked at Turns turns: taken back at once, or once the push on
+    // show has ended.
+    void NetTakeBack(int Asker, int64_t Turns);
+    void ApplyNetTakeBack();
+    // What the other side asks is answered by this side's person, in a box
+    // of its own (not while the link is being read), or by its computer.
+    void NetAsked(TNetMessage::TKind What);
+    bool netAsking_ = false;
+    int64_t netAskedTurns_ = 0;
+    std::optional<size_t> netBack_;
     // The seat this side plays, and who plays it.
     int netSeat_ = 0;
     TPlayer netLocal_ = TPlayer::Human;
