@@ -448,7 +448,11 @@ void TForm1::TakeBack()
 
 void TForm1::ApplyTakeBack()
 {
-    const std::optional<TMatch::TTakenBack> Back = match_.TakeBack();
+    ShowTakenBack(match_.TakeBack());
+}
+
+void TForm1::ShowTakenBack(const std::optional<TMatch::TTakenBack>& Back)
+{
     if (!Back)
         return;
     computer_->StopCue();
@@ -809,17 +813,9 @@ void TForm1::ApplyNetTakeBack()
         return;
     const size_t Keep = *std::exchange(netBack_, std::nullopt);
     const std::optional<TMatch::TTakenBack> Back = match_.TakeBackTo(Keep);
-    if (!Back)
-        return;
-    computer_->StopCue();
-    computer_->Stop();
-    computer_->Forget();
-    spoken_->TakingBack();
-    HRA1->Restore(Back->Position, Back->Stone, Back->Opening);
-    if (net_)
+    if (Back && net_)
         net_->SetTurns(int64_t(Keep));
-    if (ComputerOnMove())
-        BeginComputerTurn();
+    ShowTakenBack(Back);
 }
 
 void TForm1::PlayRemotePush()

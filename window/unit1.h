@@ -128,6 +128,8 @@ private:
     // The game that has just been made on screen begins (its record too).
     void BeginGame(const std::optional<TPlayers>& With = std::nullopt);
     void ApplyTakeBack();
+    // What was taken back shows, and the computer plays on if it moves.
+    void ShowTakenBack(const std::optional<TMatch::TTakenBack>& Back);
     void ApplyPace(int32_t Milliseconds);
     // A person's game against one level from its first push to its end
     // counts. What the winner's box says beneath the winner: the final
