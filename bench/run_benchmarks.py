@@ -21,7 +21,9 @@ RESULTS = os.path.join("bench", "RESULTS.md")
 COMPUTER_HEADING = "## Computer player"
 LADDER_GAMES = 2000
 CALIBRATION_POSITIONS = 1200
-CALIBRATION_FIRST_GAME = 100000
+# Games that nothing was fitted or tried on (the first two samples, from 0
+# and from 100,000, were).
+CALIBRATION_FIRST_GAME = 200000
 BENCH = os.path.join(BUILD, "bench")
 ASSETS = os.path.abspath("assets")
 ROOT = os.path.abspath(".")
@@ -233,7 +235,7 @@ def calibration_table():
     bins = "".join(f"| {x['from']}–{x['from'] + 10} % | {x['n']} | {x['said']:.1f} | {x['seen']:.1f} |\n"
                    for x in c["bins"] if x["n"])
     return (f"\nHow true the review's chance is: {r['positions']} positions from fresh games of hard against hard "
-            "(games numbered from 100,000 on: a sample that no correction was tried on), "
+            f"(games numbered from {CALIBRATION_FIRST_GAME:,} on: a sample that nothing was fitted or tried on), "
             "each judged as the review judges it, then played on to the end by the expert against itself with "
             "fresh stones (after the best push, and after the push the game made with the same stones); the "
             "baseline knows only the lead, a logistic fitted on the other half of the games "

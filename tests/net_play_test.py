@@ -2,8 +2,9 @@
 # net_play_test.py GAME: two game programs over loopback, each with its own
 # configuration and data, the expert playing one side and the easy level
 # the other (a short game). Before the guest comes, strangers try the host:
-# one sends random bytes, one a wrong code; the host refuses each by name
-# and goes on waiting. The guest joins
+# random bytes, a wrong code, a line of 100 MB, a flood of messages, a byte
+# a second, and five wrong codes, which spend the code; the host refuses
+# each by name, lets each go, and goes on waiting. The guest joins
 # over IPv6 with the host's code; once it is in, the host takes no one
 # else. The game is played to its win, and both records are the same game
 # (each names the other side "remote"), read back by the game's own reader.
@@ -89,6 +90,52 @@ try:
         if answer != b"refused code\n":
             fail("a wrong code was answered " + repr(answer))
         wait_for("the host to say so", lambda: "refused 127.0.0.1: a wrong code" in said(host_out), 10)
+
+    # A line with no end (the host stops reading at once), a flood of
+    # messages, and a stranger who sends a byte a second: each is let go.
+    with socket.create_connection(("127.0.0.1", port)) as s:
+        s.recv(200)
+        try:
+            for _ in range(100):
+                s.sendall(b"x" * (1024 * 1024))
+        except OSError:
+            pass
+        wait_for("the host to cut off a line with no end",
+                 lambda: "refused 127.0.0.1: a line longer than 160 bytes" in said(host_out), 10)
+    with socket.create_connection(("127.0.0.1", port)) as s:
+        s.recv(200)
+        try:
+            s.sendall(b"ping\n" * 1000)
+        except OSError:
+            pass
+        wait_for("the host to cut off a flood", lambda: "more than 30 messages a second" in said(host_out), 10)
+    slow = socket.create_connection(("127.0.0.1", port))
+    slow.recv(200)
+    started = time.time()
+    for byte in b"kamene-net":
+        try:
+            slow.send(bytes([byte]))
+        except OSError:
+            break
+        time.sleep(1)
+    slow.settimeout(10)
+    try:
+        gone = slow.recv(200) == b""
+    except OSError:
+        gone = True
+    if not gone or time.time() - started > 15:
+        fail("a stranger who sends a byte a second is kept")
+    slow.close()
+    # Wrong codes: five spend the code, and the host says the new one.
+    for _ in range(5):
+        with socket.create_connection(("127.0.0.1", port)) as s:
+            s.recv(200)
+            s.sendall(("kamene-net 1 " + "00" * 16 + "\njoin " + "cd" * 32 + " human\n").encode())
+            s.recv(200)
+    renewed = wait_for("a new code", lambda: re.findall(r"the code is now (\S+)", said(host_out)), 10)
+    if renewed[-1] == code:
+        fail("the code spent is the code still")
+    code = renewed[-1]
 
     guest = start(guest_env, ["--join", "[::1]:%d" % port, "--code", code.lower(), "--player2", "easy"],
                   open(guest_out, "w"))
