@@ -23,7 +23,7 @@ constexpr TKindName KINDS_OF[] = {
     {TNetMessage::TKind::Join, "join", 2},
     {TNetMessage::TKind::Welcome, "welcome", 3},
     {TNetMessage::TKind::Refused, "refused", 1},
-    {TNetMessage::TKind::Commit, "commit", 1},
+    {TNetMessage::TKind::Commit, "commit", 2},
     {TNetMessage::TKind::Reveal, "reveal", 1},
     {TNetMessage::TKind::Aim, "aim", 1},
     {TNetMessage::TKind::Push, "push", 3},
@@ -54,6 +54,18 @@ bool Number(std::string_view Word, int64_t High, int64_t& Out)
         return false;
     std::from_chars(Word.data(), Word.data() + Word.size(), Out);
     return Out <= High;
+}
+
+// A date and time in UTC as a record keeps it: 2027-01-05T10:20:30Z.
+bool DateWord(std::string_view Word)
+{
+    constexpr std::string_view SHAPE = "dddd-dd-ddTdd:dd:ddZ";
+    if (Word.size() != SHAPE.size())
+        return false;
+    for (size_t K = 0; K < SHAPE.size(); ++K)
+        if (SHAPE[K] == 'd' ? Word[K] < '0' || Word[K] > '9' : Word[K] != SHAPE[K])
+            return false;
+    return true;
 }
 
 bool HexOf(std::string_view Word, size_t Bytes, std::string& Out)
@@ -134,6 +146,9 @@ bool ParseMessage(std::string_view Line, TNetMessage& M, std::string& Error)
     case TNetMessage::TKind::Commit:
         if (!HexOf(Word[1], 32, M.Bytes))
             return Fail("expected a digest of 32 bytes in hex");
+        if (!DateWord(Word[2]))
+            return Fail("expected the date, as 2027-01-05T10:20:30Z");
+        M.Word = std::string(Word[2]);
         break;
     case TNetMessage::TKind::Reveal:
         if (!HexOf(Word[1], HALF_BYTES, M.Bytes))
@@ -188,6 +203,8 @@ std::string MessageLine(const TNetMessage& M)
         Line += " " + M.Word;
         break;
     case TNetMessage::TKind::Commit:
+        Line += " " + Hex(M.Bytes) + " " + M.Word;
+        break;
     case TNetMessage::TKind::Reveal:
         Line += " " + Hex(M.Bytes);
         break;

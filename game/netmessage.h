@@ -55,7 +55,8 @@ struct TNetMessage {
     // Bytes, not hex: Hello's nonce, Join's and Welcome's proof, Commit's
     // digest, Reveal's half, Push's check.
     std::string Bytes;
-    // Join, Welcome: who plays that side ("human", "hard", ...); Refused: why.
+    // Join, Welcome: who plays that side ("human", "hard", ...); Refused: why;
+    // Commit: the date, as a record keeps it.
     std::string Word;
 };
 

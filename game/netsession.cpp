@@ -89,6 +89,9 @@ std::string TNetSession::Commit()
     TNetMessage M;
     M.Kind = TKind::Commit;
     M.Bytes = HalfDigest(half_);
+    M.Word = setup_.Now ? setup_.Now() : std::string("1970-01-01T00:00:00Z");
+    if (setup_.Role == TRole::Host)
+        date_ = M.Word;
     return MessageLine(M);
 }
 
@@ -182,6 +185,8 @@ TNetSession::TEvent TNetSession::Receive(std::string_view Text, std::string& Rep
     case TPhase::Seed:
         if (M.Kind == TKind::Commit && otherCommit_.empty()) {
             otherCommit_ = M.Bytes;
+            if (setup_.Role == TRole::Guest)
+                date_ = M.Word;
             TNetMessage R;
             R.Kind = TKind::Reveal;
             R.Bytes = half_;

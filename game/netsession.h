@@ -44,6 +44,8 @@ public:
         int32_t HostSeat = 0;
         // Fresh random bytes, Count of them: nonces and halves of seeds.
         std::function<std::string(size_t Count)> RandomBytes;
+        // The date and time now in UTC, as a record keeps it.
+        std::function<std::string()> Now;
     };
     enum class TPhase { Hello, Join, Seed, Playing, Over };
 
@@ -89,8 +91,10 @@ public:
     // Reply what to send back (empty for nothing).
     TEvent Receive(std::string_view Line, std::string& Reply);
 
-    // Ready: the seed both halves made, 32 bytes.
+    // Ready: the seed both halves made, 32 bytes, and the game's date (the
+    // host's), which both sides' records keep.
     const std::string& Seed() const { return seed_; }
+    const std::string& Date() const { return date_; }
     // Who plays the other side, and this side's seat (0: player 1).
     const std::string& OtherPlayer() const { return otherPlayer_; }
     int32_t Seat() const { return seat_; }
@@ -130,7 +134,7 @@ private:
     std::string nonce_, otherNonce_;
     std::string half_, otherCommit_, otherHalf_;
     bool revealed_ = false;
-    std::string seed_;
+    std::string seed_, date_;
     std::string otherPlayer_;
     int32_t seat_ = 0;
     int64_t turns_ = 0;

@@ -36,6 +36,7 @@ TNetSession::TSetup Setup(TNetSession::TRole Role, const std::string& Code, cons
     S.Code = Code;
     S.Player = Player;
     S.RandomBytes = BytesFrom(Seed);
+    S.Now = [Role] { return std::string(Role == TNetSession::TRole::Host ? "2027-01-05T10:20:30Z" : "2027-01-05T10:20:31Z"); };
     return S;
 }
 
@@ -132,7 +133,7 @@ private slots:
             "join " + std::string(64, 'a') + " human",
             "welcome " + std::string(64, '0') + " expert 2",
             "refused code",
-            "commit " + std::string(64, 'f'),
+            "commit " + std::string(64, 'f') + " 2027-01-05T10:20:30Z",
             "reveal " + std::string(64, '1'),
             "aim 14",
             "push 999999999999 0 0123456789abcdef",
@@ -161,9 +162,11 @@ private slots:
         QTest::newRow("another version") << QByteArray("kamene-net 2 00112233445566778899aabbccddeeff")
                                          << "another version of the protocol, this program speaks 1: "
                                             "'kamene-net 2 00112233445566778899aabbccd...'";
-        QTest::newRow("hex in capitals") << QByteArray("commit " + QByteArray(64, 'A'))
+        QTest::newRow("hex in capitals") << QByteArray("commit " + QByteArray(64, 'A') + " 2027-01-05T10:20:30Z")
                                          << "expected a digest of 32 bytes in hex: 'commit "
                                             "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...'";
+        QTest::newRow("a date not as a record keeps it") << QByteArray("commit " + QByteArray(64, 'a') + " 2027-01-05")
+                                                         << "expected the date, as 2027-01-05T10:20:30Z: 'commit aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'";
         QTest::newRow("a slot past the last") << QByteArray("aim 15") << "expected a slot, 0 to 14: 'aim 15'";
         QTest::newRow("a leading zero") << QByteArray("aim 03") << "expected a slot, 0 to 14: 'aim 03'";
         QTest::newRow("turn 0") << QByteArray("push 0 3 0123456789abcdef")
@@ -264,6 +267,9 @@ private slots:
         Join(Host, Guest);
         QCOMPARE(Host.Seed().size(), size_t(32));
         QCOMPARE(Host.Seed(), Guest.Seed());
+        // Dated as the host dates it, whatever the guest's clock says.
+        QCOMPARE(Guest.Date(), std::string("2027-01-05T10:20:30Z"));
+        QCOMPARE(Host.Date(), Guest.Date());
         QCOMPARE(Host.OtherPlayer(), std::string("hard"));
         QCOMPARE(Guest.OtherPlayer(), std::string("human"));
         QCOMPARE(Host.Seat(), 0);
@@ -342,7 +348,7 @@ private slots:
             << QByteArray("aim 3") << "the other side aims while this side is on the move";
         QTest::newRow("an answer to nothing asked")
             << QByteArray("takeback yes 0") << "an answer to nothing asked: 'takeback yes 0'";
-        QTest::newRow("a commitment again") << "commit " + QByteArray(64, 'a')
+        QTest::newRow("a commitment again") << "commit " + QByteArray(64, 'a') + " 2027-01-05T10:20:30Z"
                                             << "a message out of order: 'commit "
                                                "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'";
         QTest::newRow("a hello again") << QByteArray("kamene-net 1 00112233445566778899aabbccddeeff")

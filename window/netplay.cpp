@@ -1,5 +1,6 @@
 #include "window/netplay.h"
 
+#include <QDateTime>
 #include <QTimer>
 
 #include <chrono>
@@ -48,6 +49,7 @@ TNetSession::TSetup TNetPlay::Setup(TNetSession::TRole Role) const
     S.Code = code_;
     S.Player = player_;
     S.RandomBytes = RandomBytes;
+    S.Now = [] { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); };
     return S;
 }
 
@@ -301,12 +303,6 @@ bool TNetPlay::Agrees(const TNetSession::TEvent& Push, const TPosition& After)
     Send(seated_->Session->Leave());
     End(Why);
     return false;
-}
-
-void TNetPlay::NewGameBegins()
-{
-    if (seated_)
-        seated_->Session->SetTurns(0);
 }
 
 void TNetPlay::SetTurns(int64_t Turns)

@@ -63,8 +63,6 @@ public:
     void Push(int32_t Slot, const TPosition& After);
     // Whether the other side's push comes to After here; if not, it is over.
     bool Agrees(const TNetSession::TEvent& Push, const TPosition& After);
-    // A new game begins after one was won: from its first turn.
-    void NewGameBegins();
     // The game stands at Turns turns (a take-back both agreed on).
     void SetTurns(int64_t Turns);
     // What this side asks of the other, and answers it; false where it

@@ -357,6 +357,11 @@ void TForm1::TurnPassed()
     // A hint asked for on the turn before comes too late.
     computer_->Forget();
     const TMatch::TNext Next = match_.TurnPassed(HRA1->Position());
+    // Over the network the next game is agreed, and made from a new seed.
+    if (Next == TMatch::TNext::NewGame && netPlaying_) {
+        ShowNames();
+        return NewGame();
+    }
     if (Next == TMatch::TNext::NewGame)
         return StartNewGame();
     ShowNames();
@@ -399,7 +404,7 @@ void TForm1::NewGame()
     StartNewGame();
 }
 
-void TForm1::StartNewGame(const std::optional<TPlayers>& With)
+void TForm1::StartNewGame(const std::optional<TPlayers>& With, const std::string& Date)
 {
     computer_->StopCue();
     computer_->Stop();
@@ -408,22 +413,19 @@ void TForm1::StartNewGame(const std::optional<TPlayers>& With)
     if (const int32_t Pace = match_.TakePace())
         ApplyPace(Pace);
     HRA1->NewGame();
-    BeginGame(With);
+    BeginGame(With, Date);
     ShowNames();
-    // After a game won over the network, the next is played from the same
-    // stones on both sides, from its first turn.
-    if (net_)
-        net_->NewGameBegins();
     if (ComputerOnMove())
         BeginComputerTurn();
 }
 
-void TForm1::BeginGame(const std::optional<TPlayers>& With)
+void TForm1::BeginGame(const std::optional<TPlayers>& With, const std::string& Date)
 {
+    const std::string When = Date.empty() ? NowText() : Date;
     if (With)
-        match_.BeginWith(*With, HRA1->Position(), HRA1->StoneKind(), NowText());
+        match_.BeginWith(*With, HRA1->Position(), HRA1->StoneKind(), When);
     else
-        match_.Begin(HRA1->Position(), HRA1->StoneKind(), NowText());
+        match_.Begin(HRA1->Position(), HRA1->StoneKind(), When);
 }
 
 void TForm1::TakeBack()
@@ -767,8 +769,9 @@ void TForm1::NetReady()
     SayOnTerminal(QStringLiteral("playing over the network as player %1").arg(netSeat_ + 1));
     if (NetWindow)
         NetWindow->Playing();
-    // The game before is kept as it was played; this one is the network's.
-    StartNewGame(P);
+    // The game before is kept as it was played; this one is the network's,
+    // dated as the host dates it, so that both keep the same record.
+    StartNewGame(P, net_->Session()->Date());
 }
 
 void TForm1::NetAsked(TNetMessage::TKind What)

@@ -123,10 +123,11 @@ private:
     void TurnPassed();
     void ShowNames();
     void BeginComputerTurn();
-    // With, when given, plays the new game from its first turn.
-    void StartNewGame(const std::optional<TPlayers>& With = std::nullopt);
+    // With, when given, plays the new game from its first turn; Date, when
+    // given, is the game's (else now).
+    void StartNewGame(const std::optional<TPlayers>& With = std::nullopt, const std::string& Date = {});
     // The game that has just been made on screen begins (its record too).
-    void BeginGame(const std::optional<TPlayers>& With = std::nullopt);
+    void BeginGame(const std::optional<TPlayers>& With = std::nullopt, const std::string& Date = {});
     void ApplyTakeBack();
     // What was taken back shows, and the computer plays on if it moves.
     void ShowTakenBack(const std::optional<TMatch::TTakenBack>& Back);

@@ -25,6 +25,7 @@ TNetSession::TSetup Setup(TNetSession::TRole Role)
     S.Role = Role;
     S.Code = "ACD-EFG";
     S.RandomBytes = Bytes;
+    S.Now = [] { return std::string("2027-01-05T10:20:30Z"); };
     return S;
 }
 
