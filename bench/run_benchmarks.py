@@ -151,6 +151,15 @@ def sound_rows(display):
         "MiB", floor, ratio_target=1.15)
 
 
+def build_type():
+    """The build's type, as CMake was told it."""
+    with open(os.path.join(BUILD, "CMakeCache.txt")) as f:
+        for line in f:
+            if line.startswith("CMAKE_BUILD_TYPE:"):
+                return line.split("=", 1)[1].strip() or "default"
+    return "unknown"
+
+
 def computer_section():
     """The computer player: its speed on one core and the levels' ladder."""
     out = subprocess.run([os.path.join(BENCH, "bench_computer"), "--benchmark_format=json"], check=True,
@@ -187,7 +196,7 @@ def computer_section():
         ladder.append((r["pairing"], r["games"], f"{r['rate']:.1f} % [{r['low']:.1f}, {r['high']:.1f}]",
                        f"{r['turns_mean']:.0f}", r["turns_max"], r["over_3000"], note, "yes" if met else "no"))
     text_calibration = calibration_table()
-    text = (f"{COMPUTER_HEADING}\n\nOne run on {datetime.date.today().isoformat()} (Release build). Speed on one core "
+    text = (f"{COMPUTER_HEADING}\n\nOne run on {datetime.date.today().isoformat()} ({build_type()} build, {os.cpu_count()} cores). Speed on one core "
             "(the search is single-threaded). Ladder: whole games through the rules, seats alternating, every stone "
             "in hand drawn at random from the game's seed, games played on all cores; the win rate is the "
             "first-named level's, with its 95 % (Wilson) interval.\n\n"
@@ -249,8 +258,10 @@ def main():
     if ONLY_COMPUTER:
         with open(RESULTS) as f:
             kept = f.read().split(COMPUTER_HEADING)[0].rstrip("\n")
+        # Measured first: a run that fails leaves the results as they were.
+        section = computer_section()
         with open(RESULTS, "w") as f:
-            f.write(kept + "\n\n" + computer_section())
+            f.write(kept + "\n\n" + section)
         return
     server, display = start_xvfb()
     try:
