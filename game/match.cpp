@@ -204,6 +204,13 @@ TMatch::TResult TMatch::Won(int32_t Winner)
     if (!lineup_ || lineupChanged_ || tookBack_)
         return R;
     const TPlayers& P = *lineup_;
+    // Over the network only a person here against the other side counts.
+    for (int Person = 0; Person < 2; ++Person)
+        if (P.Side[1 - Person] == TPlayer::Remote) {
+            R.Counts = R.Network = P.Side[Person] == TPlayer::Human;
+            R.PersonWon = Winner == Person;
+            return R;
+        }
     if (IsComputer(P.Side[0]) == IsComputer(P.Side[1]))
         return R;
     const int Person = IsComputer(P.Side[0]) ? 1 : 0;

@@ -103,9 +103,13 @@ public:
     // The mover has won (Winner 0 or 1), before anything else can happen:
     // whether it counts in a person's results against the computer (a game
     // a person played against one level from its first push, with no move
-    // taken back), at which level, and whether the person won.
+    // taken back), at which level, and whether the person won. A person's
+    // whole game against the other side of a network game counts alike, in
+    // a row of its own.
     struct TResult {
         bool Counts = false;
+        // Against the other side of a network game, not a level.
+        bool Network = false;
         TLevel Level = TLevel::Normal;
         bool PersonWon = false;
     };

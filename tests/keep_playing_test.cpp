@@ -222,6 +222,10 @@ private slots:
         QVERIFY(R.Readable);
         QCOMPARE((QList<int>{R.Won[0], R.Lost[0], R.Won[1], R.Lost[1], R.Won[2], R.Lost[2], R.Won[3], R.Lost[3]}),
                  (QList<int>{1, 0, 0, 1, 0, 0, 1, 0}));
+        // Games over the network have a row of their own.
+        QVERIFY(CountNetworkResult(false));
+        QCOMPARE(ReadResults().Lost[NETWORK_ROW], 1);
+        QCOMPARE(ReadResults().Won[3], 1);
 
         // The results window shows them, and clears them after asking.
         F.ShowResults();
@@ -231,7 +235,7 @@ private slots:
         for (QLabel* L : F.ResultsWindow->findChildren<QLabel*>())
             Shown << L->text();
         QVERIFY2(Shown.contains("100 %") && Shown.contains("0 %") && Shown.contains("–"), qPrintable(Shown.join(',')));
-        QVERIFY2(Shown.contains("ťažký") && Shown.contains("expert"), qPrintable(Shown.join(',')));
+        QVERIFY2(Shown.contains("ťažký") && Shown.contains("expert") && Shown.contains("cez sieť"), qPrintable(Shown.join(',')));
         QPushButton* Clear = nullptr;
         for (QPushButton* B : F.ResultsWindow->findChildren<QPushButton*>())
             if (B->text().startsWith("Vymazať"))

@@ -242,6 +242,10 @@ private slots:
         QTest::newRow("two people") << int(TPlayer::Human) << int(TPlayer::Human) << false << false;
         QTest::newRow("two computers") << int(TPlayer::Easy) << int(TPlayer::Hard) << false << false;
         QTest::newRow("players changed after the first push") << int(TPlayer::Human) << int(TPlayer::Hard) << true << false;
+        QTest::newRow("a person against the other side of a network game")
+            << int(TPlayer::Human) << int(TPlayer::Remote) << false << true;
+        QTest::newRow("a computer against the other side of a network game")
+            << int(TPlayer::Hard) << int(TPlayer::Remote) << false << false;
     }
     void onlyAPersonsWholeGameAgainstOneLevelCounts()
     {
@@ -260,7 +264,8 @@ private slots:
         const TMatch::TResult R = M.Won(0);
         QCOMPARE(R.Counts, Counts);
         if (Counts) {
-            QVERIFY(R.Level == TLevel::Hard);
+            QCOMPARE(R.Network, TPlayer(Two) == TPlayer::Remote);
+            QVERIFY(R.Network || R.Level == TLevel::Hard);
             QVERIFY(R.PersonWon);
         }
         QVERIFY(K.Said.contains("begun"));

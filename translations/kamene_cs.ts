@@ -584,10 +584,6 @@
         <translation>Výsledky</translation>
     </message>
     <message>
-        <source>Vaše hry proti počítaču, na každej úrovni:</source>
-        <translation>Vaše hry proti počítači na každé úrovni:</translation>
-    </message>
-    <message>
         <source>Vymazať výsledky…</source>
         <translation>Smazat výsledky…</translation>
     </message>
@@ -618,6 +614,14 @@
     <message>
         <source>expert</source>
         <translation>expert</translation>
+    </message>
+    <message>
+        <source>cez sieť</source>
+        <translation>po síti</translation>
+    </message>
+    <message>
+        <source>Vaše hry proti počítaču, na každej úrovni, a so súperom cez sieť:</source>
+        <translation>Vaše hry proti počítači, na každé úrovni, a se soupeřem po síti:</translation>
     </message>
 </context>
 <context>

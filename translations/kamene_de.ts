@@ -584,10 +584,6 @@
         <translation>Ergebnisse</translation>
     </message>
     <message>
-        <source>Vaše hry proti počítaču, na každej úrovni:</source>
-        <translation>Ihre Spiele gegen den Computer, auf jeder Stufe:</translation>
-    </message>
-    <message>
         <source>Vymazať výsledky…</source>
         <translation>Ergebnisse löschen…</translation>
     </message>
@@ -618,6 +614,14 @@
     <message>
         <source>expert</source>
         <translation>Experte</translation>
+    </message>
+    <message>
+        <source>cez sieť</source>
+        <translation>im Netz</translation>
+    </message>
+    <message>
+        <source>Vaše hry proti počítaču, na každej úrovni, a so súperom cez sieť:</source>
+        <translation>Ihre Spiele gegen den Computer, auf jeder Stufe, und gegen einen Gegner im Netz:</translation>
     </message>
 </context>
 <context>

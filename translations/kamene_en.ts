@@ -584,10 +584,6 @@
         <translation>Results</translation>
     </message>
     <message>
-        <source>Vaše hry proti počítaču, na každej úrovni:</source>
-        <translation>Your games against the computer, at each level:</translation>
-    </message>
-    <message>
         <source>Vymazať výsledky…</source>
         <translation>Clear results…</translation>
     </message>
@@ -618,6 +614,14 @@
     <message>
         <source>expert</source>
         <translation>expert</translation>
+    </message>
+    <message>
+        <source>cez sieť</source>
+        <translation>over the network</translation>
+    </message>
+    <message>
+        <source>Vaše hry proti počítaču, na každej úrovni, a so súperom cez sieť:</source>
+        <translation>Your games against the computer, at each level, and against an opponent over the network:</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@ QString PlayerKey(int Side)
     return QStringLiteral("players/player%1").arg(Side + 1);
 }
 
-const char* const LEVEL_SECTIONS[LEVELS] = {"easy", "normal", "hard", "expert"};
+const char* const LEVEL_SECTIONS[RESULT_ROWS] = {"easy", "normal", "hard", "expert", "network"};
 
 int LevelIndex(TLevel L)
 {
@@ -51,7 +51,7 @@ std::optional<int32_t> CountOf(const TIniFile::TValues& Values, const QString& K
 // Every count of the results, or false when one of them is damaged.
 bool ReadCounts(const TIniFile::TValues& Values, TResults& Results)
 {
-    for (int L = 0; L < LEVELS; ++L) {
+    for (int L = 0; L < RESULT_ROWS; ++L) {
         const QString Section = QLatin1String(LEVEL_SECTIONS[L]);
         const std::optional<int32_t> Won = CountOf(Values, Section + QStringLiteral("/won"));
         const std::optional<int32_t> Lost = CountOf(Values, Section + QStringLiteral("/lost"));
@@ -180,14 +180,16 @@ TResults ReadResults()
     return Results;
 }
 
-bool CountResult(TLevel Level, bool PersonWon)
+namespace {
+
+// Counts a game in results row L.
+bool CountInRow(int L, bool PersonWon)
 {
     TIniFile File = ResultsFile();
     const bool Counted = File.Update([&](TIniFile::TValues& Values) {
         TResults Counts;
         if (!ReadCounts(Values, Counts))
             return false;
-        const int L = LevelIndex(Level);
         int32_t& Count = PersonWon ? Counts.Won[L] : Counts.Lost[L];
         if (Count >= 999999999)
             return false;
@@ -199,6 +201,18 @@ bool CountResult(TLevel Level, bool PersonWon)
     if (!Counted)
         SayNotKept(File.FileName(), File.Why());
     return Counted;
+}
+
+} // namespace
+
+bool CountResult(TLevel Level, bool PersonWon)
+{
+    return CountInRow(LevelIndex(Level), PersonWon);
+}
+
+bool CountNetworkResult(bool PersonWon)
+{
+    return CountInRow(NETWORK_ROW, PersonWon);
 }
 
 bool ClearResults()

@@ -24,11 +24,15 @@ constexpr int32_t PACES[PACE_CHOICES] = {400, 200, 100};
 
 // The computer's levels, whose results are kept.
 constexpr int32_t LEVELS = 4;
+// The results' rows: one for each level, then the games over the network.
+constexpr int32_t NETWORK_ROW = LEVELS;
+constexpr int32_t RESULT_ROWS = LEVELS + 1;
 
 struct TResults {
-    // By level: easy, normal, hard, expert; the games a person won and lost.
-    int32_t Won[LEVELS] = {};
-    int32_t Lost[LEVELS] = {};
+    // By level (easy, normal, hard, expert), then over the network: the
+    // games a person won and lost.
+    int32_t Won[RESULT_ROWS] = {};
+    int32_t Lost[RESULT_ROWS] = {};
     // False when the results file is there but cannot be read.
     bool Readable = true;
     QString FileName;
@@ -37,5 +41,7 @@ TResults ReadResults();
 // Counts a game a person won (or lost) against Level, at once. False when
 // it could not be counted.
 bool CountResult(TLevel Level, bool PersonWon);
+// Counts a game over the network a person here won (or lost), alike.
+bool CountNetworkResult(bool PersonWon);
 // Forgets every result; false when it could not.
 bool ClearResults();

@@ -13,8 +13,9 @@ QString Tr(const char* Text)
     return QCoreApplication::translate("Results", Text);
 }
 
-const char* const LEVEL_NAMES[LEVELS] = {QT_TRANSLATE_NOOP("Results", "ľahký"), QT_TRANSLATE_NOOP("Results", "stredný"),
-                                         QT_TRANSLATE_NOOP("Results", "ťažký"), QT_TRANSLATE_NOOP("Results", "expert")};
+const char* const LEVEL_NAMES[RESULT_ROWS] = {QT_TRANSLATE_NOOP("Results", "ľahký"), QT_TRANSLATE_NOOP("Results", "stredný"),
+                                              QT_TRANSLATE_NOOP("Results", "ťažký"), QT_TRANSLATE_NOOP("Results", "expert"),
+                                              QT_TRANSLATE_NOOP("Results", "cez sieť")};
 const char* const HEADS[5] = {QT_TRANSLATE_NOOP("Results", "Úroveň"), QT_TRANSLATE_NOOP("Results", "Hry"),
                               QT_TRANSLATE_NOOP("Results", "Výhry"), QT_TRANSLATE_NOOP("Results", "Prehry"),
                               QT_TRANSLATE_NOOP("Results", "Úspešnosť")};
@@ -23,7 +24,7 @@ const char* const HEADS[5] = {QT_TRANSLATE_NOOP("Results", "Úroveň"), QT_TRANS
 
 TResultsWindow::TResultsWindow(QWidget* Owner) : TDialog(Owner, Tr(QT_TRANSLATE_NOOP("Results", "Výsledky")))
 {
-    AddText(Tr(QT_TRANSLATE_NOOP("Results", "Vaše hry proti počítaču, na každej úrovni:")));
+    AddText(Tr(QT_TRANSLATE_NOOP("Results", "Vaše hry proti počítaču, na každej úrovni, a so súperom cez sieť:")));
     table_ = AddTable();
     for (int32_t Column = 0; Column < 5; ++Column)
         SetCell(table_, 0, Column, QStringLiteral("<b>%1</b>").arg(Tr(HEADS[Column])), Column > 0);
@@ -37,7 +38,7 @@ void TResultsWindow::Refresh(bool CountFailed)
 {
     countFailed_ = countFailed_ || CountFailed;
     const TResults R = ReadResults();
-    for (int32_t L = 0; L < LEVELS; ++L) {
+    for (int32_t L = 0; L < RESULT_ROWS; ++L) {
         const int32_t Games = R.Won[L] + R.Lost[L];
         SetCell(table_, L + 1, 0, Tr(LEVEL_NAMES[L]));
         SetCell(table_, L + 1, 1, QString::number(Games), true);

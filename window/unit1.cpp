@@ -471,7 +471,8 @@ QString TForm1::GameWon(int Winner)
 {
     const TMatch::TResult Result = match_.Won(Winner);
     // Counted by the one program that keeps the games.
-    if (Result.Counts && recorder_.Keeps() && !CountResult(Result.Level, Result.PersonWon))
+    if (Result.Counts && recorder_.Keeps()
+        && !(Result.Network ? CountNetworkResult(Result.PersonWon) : CountResult(Result.Level, Result.PersonWon)))
         countFailed_ = true;
     QString Note = QCoreApplication::translate("Game", "Konečné skóre %1 : %2")
                        .arg(HRA1->Position().BODY1)
