@@ -235,6 +235,5 @@ std::string PositionCheck(const TPosition& P)
         for (int32_t J = 0; J < SIZE; ++J)
             Text += char('0' + P.POLE[I][J]);
     Text += " " + std::to_string(P.BODY1) + " " + std::to_string(P.BODY2) + (P.PRVY ? " 1" : " 2");
-    const TDigest D = Sha256(Text);
-    return std::string(reinterpret_cast<const char*>(D.data()), CHECK_BYTES);
+    return BytesOf(Sha256(Text)).substr(0, CHECK_BYTES);
 }

@@ -17,15 +17,9 @@ std::string Line(TKind Kind)
     return MessageLine(M);
 }
 
-std::string Digest(std::string_view Bytes)
-{
-    const TDigest D = Sha256(Bytes);
-    return std::string(reinterpret_cast<const char*>(D.data()), D.size());
-}
-
 std::string HalfDigest(const std::string& Half)
 {
-    return Digest("kamene-half " + Half);
+    return BytesOf(Sha256("kamene-half " + Half));
 }
 
 } // namespace
@@ -72,8 +66,7 @@ std::string TNetSession::Hello()
 
 std::string TNetSession::Proof(std::string_view Word, const std::string& First, const std::string& Second) const
 {
-    const TDigest D = HmacSha256(setup_.Code, std::string(Word) + " " + Hex(First) + " " + Hex(Second));
-    return std::string(reinterpret_cast<const char*>(D.data()), D.size());
+    return BytesOf(HmacSha256(setup_.Code, std::string(Word) + " " + Hex(First) + " " + Hex(Second)));
 }
 
 std::string TNetSession::Commit()
@@ -81,8 +74,6 @@ std::string TNetSession::Commit()
     phase_ = TPhase::Seed;
     half_ = setup_.RandomBytes(HALF_BYTES);
     otherCommit_.clear();
-    otherHalf_.clear();
-    revealed_ = false;
     turns_ = 0;
     askedTakeBack_ = toAnswerTakeBack_ = -1;
     askedNewGame_ = toAnswerNewGame_ = false;
@@ -191,16 +182,14 @@ TNetSession::TEvent TNetSession::Receive(std::string_view Text, std::string& Rep
             R.Kind = TKind::Reveal;
             R.Bytes = half_;
             Reply = MessageLine(R);
-            revealed_ = true;
             return {};
         }
-        if (M.Kind != TKind::Reveal || otherCommit_.empty() || !revealed_)
+        // This side showed its half as the other's commitment came.
+        if (M.Kind != TKind::Reveal || otherCommit_.empty())
             return OutOfOrder();
         if (!SameBytes(HalfDigest(M.Bytes), otherCommit_))
             return Fail("the other side's half of the seed is not the one it committed to");
-        otherHalf_ = M.Bytes;
-        seed_ = setup_.Role == TRole::Host ? Digest("kamene-seed " + half_ + otherHalf_)
-                                           : Digest("kamene-seed " + otherHalf_ + half_);
+        seed_ = BytesOf(Sha256("kamene-seed " + (setup_.Role == TRole::Host ? half_ + M.Bytes : M.Bytes + half_)));
         phase_ = TPhase::Playing;
         {
             TEvent E;

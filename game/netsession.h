@@ -132,8 +132,7 @@ private:
     TSetup setup_;
     TPhase phase_ = TPhase::Hello;
     std::string nonce_, otherNonce_;
-    std::string half_, otherCommit_, otherHalf_;
-    bool revealed_ = false;
+    std::string half_, otherCommit_;
     std::string seed_, date_;
     std::string otherPlayer_;
     int32_t seat_ = 0;

@@ -106,9 +106,14 @@ std::string Hex(std::string_view Bytes)
     return Out;
 }
 
+std::string BytesOf(const TDigest& Digest)
+{
+    return std::string(reinterpret_cast<const char*>(Digest.data()), Digest.size());
+}
+
 std::string Hex(const TDigest& Digest)
 {
-    return Hex(std::string_view(reinterpret_cast<const char*>(Digest.data()), Digest.size()));
+    return Hex(BytesOf(Digest));
 }
 
 bool FromHex(std::string_view Text, std::string& Bytes)

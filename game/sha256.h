@@ -12,6 +12,8 @@ using TDigest = std::array<uint8_t, 32>;
 TDigest Sha256(std::string_view Bytes);
 TDigest HmacSha256(std::string_view Key, std::string_view Message);
 
+// The digest's bytes as a string of them.
+std::string BytesOf(const TDigest& Digest);
 // Lower-case hex, two digits a byte.
 std::string Hex(std::string_view Bytes);
 std::string Hex(const TDigest& Digest);

@@ -68,14 +68,11 @@ void TImage::SetFitted(bool Fitted)
 
 QRect TImage::ToWidget(const QRect& Surface) const
 {
-    if (fitted_)
-        return OnControl(Surface).adjusted(-1, -1, 1, 1);
     const TStage Stage = TStage::Of(this);
-    if (Stage.Scale == 1 && Stage.Origin.isNull())
+    if (!fitted_ && Stage.Scale == 1 && Stage.Origin.isNull())
         return Surface;
-    const QRect InWindow = Stage.ToWindow(Surface.translated(alignClient_ ? QPoint(0, 0) : design_.topLeft()));
     // A pixel more round it, for what smooth scaling blends in.
-    return InWindow.translated(-pos()).adjusted(-1, -1, 1, 1);
+    return OnControl(Surface).adjusted(-1, -1, 1, 1);
 }
 
 void TImage::Place()

@@ -114,7 +114,7 @@ void TNetPlay::Guest(std::unique_ptr<TNetLink> Link)
         R.Word = "seat";
         Link->Send(MessageLine(R));
         Link->Close();
-        QTimer::singleShot(0, &owner_, [Gone = std::shared_ptr<TNetLink>(std::move(Link))] {});
+        Later(std::move(Link));
         return;
     }
     auto Side = std::make_unique<TSide>();
@@ -141,10 +141,15 @@ void TNetPlay::Drop(TNetLink& Link)
         if ((*It)->Link.get() == &Link) {
             (*It)->Link->Close();
             // Not now: the link may be in the middle of telling.
-            QTimer::singleShot(0, &owner_, [Gone = std::shared_ptr<TSide>(std::move(*It))] {});
+            Later(std::move(*It));
             joining_.erase(It);
             return;
         }
+}
+
+void TNetPlay::Later(std::shared_ptr<void> Gone)
+{
+    QTimer::singleShot(0, &owner_, [Gone = std::move(Gone)] {});
 }
 
 void TNetPlay::Send(const std::string& Line)
@@ -200,7 +205,8 @@ void TNetPlay::Received(TNetLink& Link, const std::string& Bytes)
                 listener_->StopListening();
                 for (const std::unique_ptr<TSide>& S : joining_)
                     S->Link->Close();
-                QTimer::singleShot(0, &owner_, [Gone = std::make_shared<std::vector<std::unique_ptr<TSide>>>(std::move(joining_))] {});
+                for (std::unique_ptr<TSide>& S : joining_)
+                    Later(std::move(S));
                 joining_.clear();
                 Seated = true;
             }

@@ -87,6 +87,8 @@ private:
     void End(const std::string& Why);
     // Drops a joining guest (later: it may be in the middle of a call).
     void Drop(TNetLink& Link);
+    // Gone is destroyed once the call that holds it has returned.
+    void Later(std::shared_ptr<void> Gone);
     TSide* SideOf(TNetLink& Link);
     void Send(const std::string& Line);
 

@@ -434,7 +434,7 @@ void TForm1::TakeBack()
     if (net_) {
         if (!netPlaying_ || netAsking_)
             return;
-        if (match_.Record().Turns.size() <= size_t(netSeat_))
+        if (!CanTakeBack())
             spoken_->NothingToTakeBack();
         else if (net_->Ask(TNetMessage::TKind::TakeBack)) {
             netAsking_ = true;
