@@ -25,6 +25,7 @@ constexpr TKindName KINDS_OF[] = {
     {TNetMessage::TKind::Refused, "refused", 1},
     {TNetMessage::TKind::Commit, "commit", 2},
     {TNetMessage::TKind::Reveal, "reveal", 1},
+    {TNetMessage::TKind::Resume, "resume", 3},
     {TNetMessage::TKind::Aim, "aim", 1},
     {TNetMessage::TKind::Push, "push", 3},
     {TNetMessage::TKind::TakeBack, "takeback", 2},
@@ -154,6 +155,15 @@ bool ParseMessage(std::string_view Line, TNetMessage& M, std::string& Error)
         if (!HexOf(Word[1], HALF_BYTES, M.Bytes))
             return Fail("expected a half of the seed, " + std::to_string(HALF_BYTES) + " bytes in hex");
         break;
+    case TNetMessage::TKind::Resume:
+        if (!DateWord(Word[1]))
+            return Fail("expected the game's date, as 2027-01-05T10:20:30Z");
+        M.Word = std::string(Word[1]);
+        if (!Number(Word[2], 999999999999, M.Turn))
+            return Fail("expected the turns this side has");
+        if (!HexOf(Word[3], CHECK_BYTES, M.Bytes))
+            return Fail("expected the position's check, " + std::to_string(CHECK_BYTES) + " bytes in hex");
+        break;
     case TNetMessage::TKind::Aim:
         if (!Number(Word[1], SLOTS - 1, N))
             return Fail("expected a slot, 0 to 14");
@@ -207,6 +217,9 @@ std::string MessageLine(const TNetMessage& M)
         break;
     case TNetMessage::TKind::Reveal:
         Line += " " + Hex(M.Bytes);
+        break;
+    case TNetMessage::TKind::Resume:
+        Line += " " + M.Word + " " + std::to_string(M.Turn) + " " + Hex(M.Bytes);
         break;
     case TNetMessage::TKind::Aim:
         Line += " " + std::to_string(M.Slot);

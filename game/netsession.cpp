@@ -52,6 +52,10 @@ std::string PlainCode(std::string_view Typed)
 TNetSession::TNetSession(TSetup Setup) : setup_(std::move(Setup))
 {
     setup_.Code = PlainCode(setup_.Code);
+    if (setup_.Game && setup_.Game->Checks.size() != setup_.Game->Slots.size() + 1)
+        setup_.Game.reset();
+    if (setup_.Game && setup_.Role == TRole::Host)
+        setup_.HostSeat = setup_.Game->Seat;
     seat_ = setup_.Role == TRole::Host ? setup_.HostSeat : 1 - setup_.HostSeat;
 }
 
@@ -153,7 +157,12 @@ TNetSession::TEvent TNetSession::Receive(std::string_view Text, std::string& Rep
             W.Bytes = Proof("welcome", otherNonce_, nonce_);
             W.Word = setup_.Player;
             W.Seat = setup_.HostSeat + 1;
-            Reply = MessageLine(W) + Commit();
+            if (setup_.Game) {
+                phase_ = TPhase::Resume;
+                Reply = MessageLine(W) + ResumeLine();
+            } else {
+                Reply = MessageLine(W) + Commit();
+            }
             return {};
         }
         if (M.Kind == TKind::Refused) {
@@ -171,9 +180,37 @@ TNetSession::TEvent TNetSession::Receive(std::string_view Text, std::string& Rep
         otherPlayer_ = M.Word;
         setup_.HostSeat = M.Seat - 1;
         seat_ = 1 - setup_.HostSeat;
-        Reply = Commit();
+        // With a game of its own, the guest hears what the host has first.
+        if (setup_.Game && setup_.Game->Seat == seat_)
+            phase_ = TPhase::Resume;
+        else
+            Reply = Commit();
         return {};
+    case TPhase::Resume:
+        if (M.Kind == TKind::Commit) {
+            // The other side has no such game: a new one, and this side's
+            // half shown at once, as the commitment has come.
+            Reply = Commit();
+            std::string Reveal;
+            const TEvent E = Receive(Text, Reveal);
+            Reply += Reveal;
+            return E;
+        }
+        if (M.Kind != TKind::Resume)
+            return OutOfOrder();
+        // The guest has a game, but not the host's: a new one.
+        if (setup_.Role == TRole::Guest && M.Word != setup_.Game->Date) {
+            Reply = Commit();
+            return {};
+        }
+        if (M.Word != setup_.Game->Date)
+            return Fail("the other side goes on with another game, begun " + M.Word);
+        return Resume(M, Reply);
     case TPhase::Seed:
+        // The host would have gone on with a game this guest does not have;
+        // the guest's commitment says so, and the host's follows.
+        if (M.Kind == TKind::Resume && setup_.Role == TRole::Guest && otherCommit_.empty())
+            return {};
         if (M.Kind == TKind::Commit && otherCommit_.empty()) {
             otherCommit_ = M.Bytes;
             if (setup_.Role == TRole::Guest)
@@ -202,6 +239,47 @@ TNetSession::TEvent TNetSession::Receive(std::string_view Text, std::string& Rep
         break;
     }
     return OutOfOrder();
+}
+
+std::string TNetSession::ResumeLine() const
+{
+    TNetMessage M;
+    M.Kind = TKind::Resume;
+    M.Word = setup_.Game->Date;
+    M.Turn = int64_t(setup_.Game->Slots.size());
+    M.Bytes = setup_.Game->Checks.back();
+    return MessageLine(M);
+}
+
+TNetSession::TEvent TNetSession::Resume(const TNetMessage& Theirs, std::string& Reply)
+{
+    const TSetup::TGame& G = *setup_.Game;
+    const int64_t Mine = int64_t(G.Slots.size());
+    if (setup_.Role == TRole::Guest)
+        Reply = ResumeLine();
+    date_ = G.Date;
+    const int64_t Both = std::min(Mine, Theirs.Turn);
+    TEvent E;
+    E.Kind = TEvent::TKind::Resumed;
+    E.Turn = Both;
+    // The side behind waits for what the side ahead makes of it.
+    if (Mine > Both || Mine == Theirs.Turn) {
+        if (!SameBytes(G.Checks[size_t(Both)], Theirs.Bytes))
+            return Fail("the other side's game is not this side's after turn " + std::to_string(Both));
+        // A push of this side's the other never had goes to it again.
+        if (Mine == Both + 1 && Mover(Both) == seat_) {
+            TNetMessage P;
+            P.Kind = TKind::Push;
+            P.Turn = Mine;
+            P.Slot = G.Slots.back();
+            P.Bytes = G.Checks.back();
+            Reply += MessageLine(P);
+            E.Turn = Mine;
+        }
+    }
+    turns_ = E.Turn;
+    phase_ = TPhase::Playing;
+    return E;
 }
 
 TNetSession::TEvent TNetSession::Playing(const TNetMessage& M, std::string_view Text, std::string& Reply)

@@ -12,6 +12,10 @@
 // Playing: only the mover aims and pushes, turn by turn in order; each push
 // carries the position after it, which the other side compares with its
 // own once it has played the push through the rules.
+// Going on: a side that has a game already (the link was lost, or both kept
+// it) says how far it has it; the side ahead checks the other's position
+// against its own there, then sends the push the other missed, or takes
+// back what the other did not take (a take-back whose answer was lost).
 #pragma once
 
 #include "game/netmessage.h"
@@ -19,7 +23,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 // A join code: short, and easy to read aloud (no 0 and O, 1 and I ...),
 // written as "ABC-DEF". What a person types is read leniently: any case,
@@ -46,8 +52,19 @@ public:
         std::function<std::string(size_t Count)> RandomBytes;
         // The date and time now in UTC, as a record keeps it.
         std::function<std::string()> Now;
+        // A game to go on with, if the other side has it too: its date,
+        // this side's seat in it (0: player 1; a host takes that seat), the
+        // slot of each turn pushed, and the check of the position after
+        // each number of turns (0 ... Slots.size()).
+        struct TGame {
+            std::string Date;
+            int32_t Seat = 0;
+            std::vector<int32_t> Slots;
+            std::vector<std::string> Checks;
+        };
+        std::optional<TGame> Game;
     };
-    enum class TPhase { Hello, Join, Seed, Playing, Over };
+    enum class TPhase { Hello, Join, Seed, Resume, Playing, Over };
 
     // What a line received came to.
     struct TEvent {
@@ -58,6 +75,9 @@ public:
             Refused,
             // The seed is made: the game begins (again, after a new game).
             Ready,
+            // The game both had goes on, at Turn turns: a side that has
+            // more takes them back.
+            Resumed,
             Aim,
             Push,
             // The other side asks, or answers what this side asked.
@@ -72,7 +92,8 @@ public:
         };
         TKind Kind = TKind::None;
         int32_t Slot = 0;
-        // Push: its turn, from 1; a take-back: the turns it was asked at.
+        // Push: its turn, from 1; a take-back: the turns it was asked at;
+        // Resumed: the turns kept.
         int64_t Turn = 0;
         // A push's check of the position after it.
         std::string Check;
@@ -128,6 +149,9 @@ private:
     std::string Proof(std::string_view Word, const std::string& First, const std::string& Second) const;
     // A new seed begins: this side's commitment.
     std::string Commit();
+    std::string ResumeLine() const;
+    // Both sides have said how far they have the game: where it goes on.
+    TEvent Resume(const TNetMessage& Theirs, std::string& Reply);
 
     TSetup setup_;
     TPhase phase_ = TPhase::Hello;

@@ -84,6 +84,28 @@ void Join(TNetSession& Host, TNetSession& Guest)
     QVERIFY(Has(Seen.AtGuest, TEventKind::Ready));
 }
 
+// A game of Turns turns as a side keeps it to go on with: stones and
+// slots of a fixed generator played through the rules, the check after
+// each number of turns.
+TNetSession::TSetup::TGame GameOf(size_t Turns, int32_t Seat, const std::string& Date = "2027-01-05T10:20:30Z")
+{
+    TNetSession::TSetup::TGame G;
+    G.Date = Date;
+    G.Seat = Seat;
+    std::mt19937 Stones(11);
+    TChoiceRandom Choices(12);
+    TPosition P = EmptyPosition();
+    FillFresh(P, Choices);
+    G.Checks.push_back(PositionCheck(P));
+    for (size_t K = 0; K < Turns; ++K) {
+        const int32_t Slot = int32_t(Stones() % SLOTS);
+        PlayTurn(P, Slot, int32_t(Stones() % KINDS));
+        G.Slots.push_back(Slot);
+        G.Checks.push_back(PositionCheck(P));
+    }
+    return G;
+}
+
 } // namespace
 
 class NetTest : public QObject {
@@ -135,6 +157,7 @@ private slots:
             "refused code",
             "commit " + std::string(64, 'f') + " 2027-01-05T10:20:30Z",
             "reveal " + std::string(64, '1'),
+            "resume 2027-01-05T10:20:30Z 0 0123456789abcdef",
             "aim 14",
             "push 999999999999 0 0123456789abcdef",
             "takeback ask 12",
@@ -167,6 +190,8 @@ private slots:
                                             "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...'";
         QTest::newRow("a date not as a record keeps it") << QByteArray("commit " + QByteArray(64, 'a') + " 2027-01-05")
                                                          << "expected the date, as 2027-01-05T10:20:30Z: 'commit aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...'";
+        QTest::newRow("a resume without its date") << QByteArray("resume 12 0123456789abcdef x")
+                                                   << "expected the game's date, as 2027-01-05T10:20:30Z: 'resume 12 0123456789abcdef x'";
         QTest::newRow("a slot past the last") << QByteArray("aim 15") << "expected a slot, 0 to 14: 'aim 15'";
         QTest::newRow("a leading zero") << QByteArray("aim 03") << "expected a slot, 0 to 14: 'aim 03'";
         QTest::newRow("turn 0") << QByteArray("push 0 3 0123456789abcdef")
@@ -468,6 +493,117 @@ private slots:
         QVERIFY(Host.Seed() != FirstSeed);
         QCOMPARE(Host.Turns(), int64_t(0));
         QVERIFY(Host.OnMove());
+    }
+
+    void aLostGameGoesOnWhereItStood_data()
+    {
+        // How far each side has the game as they join again (-1: no game),
+        // and where it goes on: the turns both keep, and which side's push
+        // crosses again (the host's turns are odd when it pushed last).
+        QTest::addColumn<int>("HostHas");
+        QTest::addColumn<int>("GuestHas");
+        QTest::addColumn<int>("Kept");
+        QTest::addColumn<QString>("Sent");
+        QTest::newRow("both had every push") << 4 << 4 << 4 << "";
+        QTest::newRow("the host's last push was lost") << 5 << 4 << 5 << "push 5";
+        QTest::newRow("the guest's last push was lost") << 5 << 6 << 6 << "push 6";
+        QTest::newRow("a take-back's yes was lost") << 6 << 4 << 4 << "";
+        QTest::newRow("at the opening board") << 0 << 0 << 0 << "";
+    }
+    void aLostGameGoesOnWhereItStood()
+    {
+        QFETCH(int, HostHas);
+        QFETCH(int, GuestHas);
+        QFETCH(int, Kept);
+        QFETCH(QString, Sent);
+        TNetSession::TSetup H = Setup(TNetSession::TRole::Host, "ACD-EFG", "human", 1);
+        TNetSession::TSetup G = Setup(TNetSession::TRole::Guest, "ACD-EFG", "expert", 2);
+        H.Game = GameOf(size_t(HostHas), 0);
+        G.Game = GameOf(size_t(GuestHas), 1);
+        TNetSession Host(H), Guest(G);
+        TExchange Seen;
+        Deliver(Host, Guest, Host.Hello(), Guest.Hello(), Seen);
+        QVERIFY(!Has(Seen.AtHost, TEventKind::Ready) && !Has(Seen.AtGuest, TEventKind::Ready));
+        for (const auto* Events : {&Seen.AtHost, &Seen.AtGuest}) {
+            const auto R = std::find_if(Events->begin(), Events->end(),
+                [](const TNetSession::TEvent& E) { return E.Kind == TEventKind::Resumed; });
+            QVERIFY(R != Events->end());
+            QVERIFY(R->Turn == Kept || (R->Turn == Kept - 1 && !Sent.isEmpty()));
+        }
+        QVERIFY(!Has(Seen.AtHost, TEventKind::Failed) && !Has(Seen.AtGuest, TEventKind::Failed));
+        // The push that crossed again is taken as any push, and checked.
+        const bool HostGot = Has(Seen.AtHost, TEventKind::Push), GuestGot = Has(Seen.AtGuest, TEventKind::Push);
+        QCOMPARE(HostGot || GuestGot, !Sent.isEmpty());
+        if (!Sent.isEmpty()) {
+            const auto& Events = HostGot ? Seen.AtHost : Seen.AtGuest;
+            const TNetSession::TEvent& P = *std::find_if(Events.begin(), Events.end(),
+                [](const TNetSession::TEvent& E) { return E.Kind == TEventKind::Push; });
+            QCOMPARE("push " + QString::number(P.Turn), Sent);
+            QCOMPARE(P.Check, GameOf(size_t(Kept), 0).Checks.back());
+        }
+        QCOMPARE(Host.Turns(), int64_t(Kept));
+        QCOMPARE(Guest.Turns(), int64_t(Kept));
+        QCOMPARE(Host.Phase(), TNetSession::TPhase::Playing);
+        QCOMPARE(Guest.Date(), H.Game->Date);
+        QCOMPARE(Host.OnMove(), Kept % 2 == 0);
+        QCOMPARE(Guest.OnMove(), Kept % 2 == 1);
+    }
+
+    void aGameOnlyOneSideHasBeginsAnew_data()
+    {
+        // Who has what: a new game is made in its place, with a new seed.
+        QTest::addColumn<bool>("HostHasIt");
+        QTest::addColumn<bool>("GuestHasIt");
+        QTest::addColumn<QString>("GuestsDate");
+        QTest::addColumn<int>("GuestsSeat");
+        QTest::newRow("the guest has none") << true << false << "" << 1;
+        QTest::newRow("the host has none") << false << true << "2027-01-05T10:20:30Z" << 1;
+        QTest::newRow("the guest has another") << true << true << "2026-12-24T18:00:00Z" << 1;
+        QTest::newRow("the guest played the other seat") << true << true << "2027-01-05T10:20:30Z" << 0;
+    }
+    void aGameOnlyOneSideHasBeginsAnew()
+    {
+        QFETCH(bool, HostHasIt);
+        QFETCH(bool, GuestHasIt);
+        QFETCH(QString, GuestsDate);
+        QFETCH(int, GuestsSeat);
+        TNetSession::TSetup H = Setup(TNetSession::TRole::Host, "ACD-EFG", "human", 1);
+        TNetSession::TSetup G = Setup(TNetSession::TRole::Guest, "ACD-EFG", "human", 2);
+        if (HostHasIt)
+            H.Game = GameOf(6, 0);
+        if (GuestHasIt)
+            G.Game = GameOf(6, GuestsSeat, GuestsDate.toStdString());
+        TNetSession Host(H), Guest(G);
+        Join(Host, Guest);
+        QCOMPARE(Host.Seed(), Guest.Seed());
+        QCOMPARE(Host.Turns(), int64_t(0));
+        QCOMPARE(Guest.Date(), std::string("2027-01-05T10:20:30Z"));
+        QCOMPARE(Host.Seat(), 0);
+        QVERIFY(Host.OnMove());
+    }
+
+    void aGameThatIsNotTheSameEndsOnGoingOn()
+    {
+        // Same date and turns, another position: not the same game.
+        TNetSession::TSetup H = Setup(TNetSession::TRole::Host, "ACD-EFG", "human", 1);
+        TNetSession::TSetup G = Setup(TNetSession::TRole::Guest, "ACD-EFG", "human", 2);
+        H.Game = GameOf(4, 0);
+        G.Game = GameOf(4, 1);
+        G.Game->Checks.back() = std::string(CHECK_BYTES, 'x');
+        TNetSession Host(H), Guest(G);
+        TExchange Seen;
+        Deliver(Host, Guest, Host.Hello(), Guest.Hello(), Seen);
+        const auto F = std::find_if(Seen.AtGuest.begin(), Seen.AtGuest.end(),
+            [](const TNetSession::TEvent& E) { return E.Kind == TEventKind::Failed; });
+        QVERIFY(F != Seen.AtGuest.end());
+        QCOMPARE(F->Error, std::string("the other side's game is not this side's after turn 4"));
+        // A resume out of its place.
+        TNetSession Host2(Setup(TNetSession::TRole::Host, "ACD-EFG", "human", 1));
+        TNetSession Guest2(Setup(TNetSession::TRole::Guest, "ACD-EFG", "human", 2));
+        Join(Host2, Guest2);
+        std::string Reply;
+        QCOMPARE(Host2.Receive("resume 2027-01-05T10:20:30Z 4 0123456789abcdef", Reply).Error,
+            std::string("a message out of order: 'resume 2027-01-05T10:20:30Z 4 0123456789...'"));
     }
 
     void aHalfOfTheSeedMustBeTheOneCommittedTo()
