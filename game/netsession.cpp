@@ -52,11 +52,14 @@ std::string PlainCode(std::string_view Typed)
 TNetSession::TNetSession(TSetup Setup) : setup_(std::move(Setup))
 {
     setup_.Code = PlainCode(setup_.Code);
-    if (setup_.Game && setup_.Game->Checks.size() != setup_.Game->Slots.size() + 1)
-        setup_.Game.reset();
-    if (setup_.Game && setup_.Role == TRole::Host)
-        setup_.HostSeat = setup_.Game->Seat;
     seat_ = setup_.Role == TRole::Host ? setup_.HostSeat : 1 - setup_.HostSeat;
+}
+
+void TNetSession::TakeGame()
+{
+    game_ = setup_.Game ? setup_.Game() : std::nullopt;
+    if (game_ && game_->Checks.size() != game_->Slots.size() + 1)
+        game_.reset();
 }
 
 std::string TNetSession::Hello()
@@ -152,12 +155,17 @@ TNetSession::TEvent TNetSession::Receive(std::string_view Text, std::string& Rep
                 return E;
             }
             otherPlayer_ = M.Word;
+            TakeGame();
+            if (game_) {
+                setup_.HostSeat = game_->Seat;
+                seat_ = setup_.HostSeat;
+            }
             TNetMessage W;
             W.Kind = TKind::Welcome;
             W.Bytes = Proof("welcome", otherNonce_, nonce_);
             W.Word = setup_.Player;
             W.Seat = setup_.HostSeat + 1;
-            if (setup_.Game) {
+            if (game_) {
                 phase_ = TPhase::Resume;
                 Reply = MessageLine(W) + ResumeLine();
             } else {
@@ -181,7 +189,8 @@ TNetSession::TEvent TNetSession::Receive(std::string_view Text, std::string& Rep
         setup_.HostSeat = M.Seat - 1;
         seat_ = 1 - setup_.HostSeat;
         // With a game of its own, the guest hears what the host has first.
-        if (setup_.Game && setup_.Game->Seat == seat_)
+        TakeGame();
+        if (game_ && game_->Seat == seat_)
             phase_ = TPhase::Resume;
         else
             Reply = Commit();
@@ -199,11 +208,11 @@ TNetSession::TEvent TNetSession::Receive(std::string_view Text, std::string& Rep
         if (M.Kind != TKind::Resume)
             return OutOfOrder();
         // The guest has a game, but not the host's: a new one.
-        if (setup_.Role == TRole::Guest && M.Word != setup_.Game->Date) {
+        if (setup_.Role == TRole::Guest && M.Word != game_->Date) {
             Reply = Commit();
             return {};
         }
-        if (M.Word != setup_.Game->Date)
+        if (M.Word != game_->Date)
             return Fail("the other side goes on with another game, begun " + M.Word);
         return Resume(M, Reply);
     case TPhase::Seed:
@@ -245,15 +254,15 @@ std::string TNetSession::ResumeLine() const
 {
     TNetMessage M;
     M.Kind = TKind::Resume;
-    M.Word = setup_.Game->Date;
-    M.Turn = int64_t(setup_.Game->Slots.size());
-    M.Bytes = setup_.Game->Checks.back();
+    M.Word = game_->Date;
+    M.Turn = int64_t(game_->Slots.size());
+    M.Bytes = game_->Checks.back();
     return MessageLine(M);
 }
 
 TNetSession::TEvent TNetSession::Resume(const TNetMessage& Theirs, std::string& Reply)
 {
-    const TSetup::TGame& G = *setup_.Game;
+    const TSetup::TGame& G = *game_;
     const int64_t Mine = int64_t(G.Slots.size());
     if (setup_.Role == TRole::Guest)
         Reply = ResumeLine();

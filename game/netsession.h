@@ -55,14 +55,15 @@ public:
         // A game to go on with, if the other side has it too: its date,
         // this side's seat in it (0: player 1; a host takes that seat), the
         // slot of each turn pushed, and the check of the position after
-        // each number of turns (0 ... Slots.size()).
+        // each number of turns (0 ... Slots.size()). Asked for as the join
+        // is proved, so that it is the game as it stands then.
         struct TGame {
             std::string Date;
             int32_t Seat = 0;
             std::vector<int32_t> Slots;
             std::vector<std::string> Checks;
         };
-        std::optional<TGame> Game;
+        std::function<std::optional<TGame>()> Game;
     };
     enum class TPhase { Hello, Join, Seed, Resume, Playing, Over };
 
@@ -149,11 +150,14 @@ private:
     std::string Proof(std::string_view Word, const std::string& First, const std::string& Second) const;
     // A new seed begins: this side's commitment.
     std::string Commit();
+    // The game to go on with, as it stands now; none to begin anew.
+    void TakeGame();
     std::string ResumeLine() const;
     // Both sides have said how far they have the game: where it goes on.
     TEvent Resume(const TNetMessage& Theirs, std::string& Reply);
 
     TSetup setup_;
+    std::optional<TSetup::TGame> game_;
     TPhase phase_ = TPhase::Hello;
     std::string nonce_, otherNonce_;
     std::string half_, otherCommit_;

@@ -40,6 +40,8 @@ public:
     virtual std::vector<std::string> Addresses() const = 0;
     // Takes no more guests; the links taken stay.
     virtual void StopListening() = 0;
+    // Takes guests again, on the same port; false, with Why, when it cannot.
+    virtual bool ListenAgain(std::string& Why) = 0;
 };
 
 // What the module makes.

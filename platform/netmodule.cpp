@@ -108,12 +108,14 @@ public:
     }
     bool Listen(uint16_t Port, std::string& Why)
     {
-        if (server_.listen(QHostAddress::Any, Port))
+        if (server_.listen(QHostAddress::Any, Port)) {
+            port_ = server_.serverPort();
             return true;
+        }
         Why = server_.errorString().toStdString();
         return false;
     }
-    uint16_t Port() const override { return server_.serverPort(); }
+    uint16_t Port() const override { return port_; }
     std::vector<std::string> Addresses() const override
     {
         std::vector<std::string> Out, Loopback;
@@ -125,9 +127,11 @@ public:
         return Out.empty() ? Loopback : Out;
     }
     void StopListening() override { server_.close(); }
+    bool ListenAgain(std::string& Why) override { return server_.isListening() || Listen(port_, Why); }
 
 private:
     QTcpServer server_;
+    uint16_t port_ = 0;
     std::function<void(std::unique_ptr<TNetLink>)> guest_;
     TNetHandlers handlers_;
 };

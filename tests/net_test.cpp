@@ -518,8 +518,8 @@ private slots:
         QFETCH(QString, Sent);
         TNetSession::TSetup H = Setup(TNetSession::TRole::Host, "ACD-EFG", "human", 1);
         TNetSession::TSetup G = Setup(TNetSession::TRole::Guest, "ACD-EFG", "expert", 2);
-        H.Game = GameOf(size_t(HostHas), 0);
-        G.Game = GameOf(size_t(GuestHas), 1);
+        H.Game = [=] { return std::optional(GameOf(size_t(HostHas), 0)); };
+        G.Game = [=] { return std::optional(GameOf(size_t(GuestHas), 1)); };
         TNetSession Host(H), Guest(G);
         TExchange Seen;
         Deliver(Host, Guest, Host.Hello(), Guest.Hello(), Seen);
@@ -544,7 +544,7 @@ private slots:
         QCOMPARE(Host.Turns(), int64_t(Kept));
         QCOMPARE(Guest.Turns(), int64_t(Kept));
         QCOMPARE(Host.Phase(), TNetSession::TPhase::Playing);
-        QCOMPARE(Guest.Date(), H.Game->Date);
+        QCOMPARE(Guest.Date(), std::string("2027-01-05T10:20:30Z"));
         QCOMPARE(Host.OnMove(), Kept % 2 == 0);
         QCOMPARE(Guest.OnMove(), Kept % 2 == 1);
     }
@@ -570,9 +570,9 @@ private slots:
         TNetSession::TSetup H = Setup(TNetSession::TRole::Host, "ACD-EFG", "human", 1);
         TNetSession::TSetup G = Setup(TNetSession::TRole::Guest, "ACD-EFG", "human", 2);
         if (HostHasIt)
-            H.Game = GameOf(6, 0);
+            H.Game = [] { return std::optional(GameOf(6, 0)); };
         if (GuestHasIt)
-            G.Game = GameOf(6, GuestsSeat, GuestsDate.toStdString());
+            G.Game = [=] { return std::optional(GameOf(6, GuestsSeat, GuestsDate.toStdString())); };
         TNetSession Host(H), Guest(G);
         Join(Host, Guest);
         QCOMPARE(Host.Seed(), Guest.Seed());
@@ -587,9 +587,12 @@ private slots:
         // Same date and turns, another position: not the same game.
         TNetSession::TSetup H = Setup(TNetSession::TRole::Host, "ACD-EFG", "human", 1);
         TNetSession::TSetup G = Setup(TNetSession::TRole::Guest, "ACD-EFG", "human", 2);
-        H.Game = GameOf(4, 0);
-        G.Game = GameOf(4, 1);
-        G.Game->Checks.back() = std::string(CHECK_BYTES, 'x');
+        H.Game = [] { return std::optional(GameOf(4, 0)); };
+        G.Game = [] {
+            TNetSession::TSetup::TGame Other = GameOf(4, 1);
+            Other.Checks.back() = std::string(CHECK_BYTES, 'x');
+            return std::optional(Other);
+        };
         TNetSession Host(H), Guest(G);
         TExchange Seen;
         Deliver(Host, Guest, Host.Hello(), Guest.Hello(), Seen);

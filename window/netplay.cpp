@@ -50,6 +50,7 @@ TNetSession::TSetup TNetPlay::Setup(TNetSession::TRole Role) const
     S.Player = player_;
     S.RandomBytes = RandomBytes;
     S.Now = [] { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); };
+    S.Game = handlers_.Game;
     return S;
 }
 
@@ -82,17 +83,31 @@ std::unique_ptr<TNetPlay> TNetPlay::Join(const std::string& Address, uint16_t Po
         return nullptr;
     std::unique_ptr<TNetPlay> Play(new TNetPlay(std::move(Handlers), Player));
     Play->code_ = Code;
+    Play->address_ = Address;
+    Play->port_ = Port;
     TNetPlay* Self = Play.get();
-    auto Side = std::make_unique<TSide>();
-    Side->Session = std::make_unique<TNetSession>(Play->Setup(TNetSession::TRole::Guest));
-    Side->Since = NowMs();
-    TNetHandlers H;
-    H.Connected = [Self](TNetLink&) { Self->Send(Self->seated_->Session->Hello()); };
+    TNetHandlers& H = Play->linkHandlers_;
+    H.Connected = [Self](TNetLink& L) {
+        if (Self->seated_ && Self->seated_->Link.get() == &L)
+            Self->Send(Self->seated_->Session->Hello());
+    };
     H.Received = [Self](TNetLink& L, const std::string& Bytes) { Self->Received(L, Bytes); };
     H.Closed = [Self](TNetLink& L, const std::string& W) { Self->Closed(L, W); };
-    Side->Link = Factory->Connect(Address, Port, H);
-    Play->seated_ = std::move(Side);
+    Play->Reconnect();
     return Play;
+}
+
+void TNetPlay::Reconnect()
+{
+    std::string Why;
+    TNetFactory* Factory = NetFactory(Why);
+    auto Side = std::make_unique<TSide>();
+    Side->Session = std::make_unique<TNetSession>(Setup(TNetSession::TRole::Guest));
+    Side->Since = NowMs();
+    Side->Link = Factory->Connect(address_, port_, linkHandlers_);
+    if (seated_)
+        Later(std::move(seated_));
+    seated_ = std::move(Side);
 }
 
 uint16_t TNetPlay::Port() const
@@ -108,7 +123,7 @@ std::vector<std::string> TNetPlay::Addresses() const
 void TNetPlay::Guest(std::unique_ptr<TNetLink> Link)
 {
     // One guest plays; a stranger who comes meanwhile gets nothing of it.
-    if (seated_ || joining_.size() >= JOINING_AT_ONCE || ended_) {
+    if ((seated_ && seated_->Live) || joining_.size() >= JOINING_AT_ONCE || ended_) {
         TNetMessage R;
         R.Kind = TNetMessage::TKind::Refused;
         R.Word = "seat";
@@ -154,7 +169,7 @@ void TNetPlay::Later(std::shared_ptr<void> Gone)
 
 void TNetPlay::Send(const std::string& Line)
 {
-    if (seated_ && !Line.empty())
+    if (seated_ && seated_->Live && !Line.empty())
         seated_->Link->Send(Line);
 }
 
@@ -193,11 +208,15 @@ void TNetPlay::Received(TNetLink& Link, const std::string& Bytes)
                                    + (E.Kind == TKind::Refused ? std::string("a wrong code") : E.Error));
                 return Drop(Link);
             }
-            if (Side->Session->Phase() == TNetSession::TPhase::Seed) {
-                // The code was right: this guest is the one, and the host
-                // listens no more.
+            if (Side->Session->Phase() == TNetSession::TPhase::Seed
+                || Side->Session->Phase() == TNetSession::TPhase::Resume) {
+                // The code was right: this guest is the one (the one whose
+                // link was lost, should it have been), and the host listens
+                // no more.
                 for (auto It = joining_.begin(); It != joining_.end(); ++It)
                     if (It->get() == Side) {
+                        if (seated_)
+                            Later(std::move(seated_));
                         seated_ = std::move(*It);
                         joining_.erase(It);
                         break;
@@ -214,8 +233,16 @@ void TNetPlay::Received(TNetLink& Link, const std::string& Bytes)
         }
         switch (E.Kind) {
         case TKind::Ready:
+            began_ = true;
+            lostSince_ = 0;
             if (handlers_.Ready)
                 handlers_.Ready();
+            break;
+        case TKind::Resumed:
+            began_ = true;
+            lostSince_ = 0;
+            if (handlers_.Resumed)
+                handlers_.Resumed(E.Turn);
             break;
         case TKind::Aim:
             if (handlers_.Aimed)
@@ -255,8 +282,36 @@ void TNetPlay::Received(TNetLink& Link, const std::string& Bytes)
 void TNetPlay::Closed(TNetLink& Link, const std::string& Why)
 {
     if (seated_ && seated_->Link.get() == &Link)
-        return End("the connection is lost: " + Why);
+        return Lost(Why);
     Drop(Link);
+}
+
+void TNetPlay::Lost(const std::string& Why)
+{
+    if (ended_)
+        return;
+    // A game that never began has nothing to go on with.
+    if (!began_)
+        return End("the connection is lost: " + Why);
+    if (seated_ && seated_->Live) {
+        seated_->Live = false;
+        seated_->Link->Close();
+    }
+    if (!lostSince_) {
+        lostSince_ = NowMs();
+        lostWhy_ = Why;
+        if (handlers_.Lost)
+            handlers_.Lost(Why);
+        if (ended_)
+            return;
+    }
+    if (listener_) {
+        std::string Failed;
+        if (!listener_->ListenAgain(Failed))
+            End("the port cannot be listened on again: " + Failed);
+    } else {
+        nextTry_ = NowMs() + RETRY_MS;
+    }
 }
 
 void TNetPlay::Beat()
@@ -268,8 +323,15 @@ void TNetPlay::Beat()
             Drop(*joining_[K]->Link);
     if (!seated_ || ended_)
         return;
+    if (lostSince_ && Now >= lostSince_ + LOST_FOR_MS)
+        return End("the connection is lost for good: " + lostWhy_);
+    if (!seated_->Live) {
+        if (!listener_ && Now >= nextTry_)
+            Reconnect();
+        return;
+    }
     if (Now >= seated_->Since + SILENT_MS && seated_->Frame.Silent(Now))
-        return End("nothing has come from the other side for " + std::to_string(SILENT_MS / 1000) + " s");
+        return Lost("nothing has come from the other side for " + std::to_string(SILENT_MS / 1000) + " s");
     Send(seated_->Session->Ping());
 }
 
@@ -279,8 +341,11 @@ void TNetPlay::End(const std::string& Why)
         return;
     ended_ = true;
     beat_->stop();
-    if (seated_)
+    // The other side ends too, and does not wait for this one to come back.
+    if (seated_ && seated_->Live) {
+        seated_->Link->Send("leave\n");
         seated_->Link->Close();
+    }
     if (listener_)
         listener_->StopListening();
     if (handlers_.Ended)
@@ -319,17 +384,20 @@ void TNetPlay::SetTurns(int64_t Turns)
 
 bool TNetPlay::Ask(TNetMessage::TKind What)
 {
-    if (!Session() || ended_)
+    if (!Session() || ended_ || lostSince_)
         return false;
     const std::string Line = seated_->Session->Ask(What);
     Send(Line);
     return !Line.empty();
 }
 
-void TNetPlay::Answer(TNetMessage::TKind What, bool Yes)
+bool TNetPlay::Answer(TNetMessage::TKind What, bool Yes)
 {
-    if (Session() && !ended_)
-        Send(seated_->Session->Answer(What, Yes));
+    if (!Session() || ended_ || lostSince_)
+        return false;
+    const std::string Line = seated_->Session->Answer(What, Yes);
+    Send(Line);
+    return !Line.empty();
 }
 
 void TNetPlay::Leave()

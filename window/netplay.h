@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,14 +34,27 @@ public:
         std::function<void(bool Yes)> NewGameAnswered;
         // A guest was refused, or a code had all its tries and is new.
         std::function<void(const std::string& What)> Told;
-        // Over for good: the other side left, the link was lost, or a line
-        // broke the rules. Why says which, as a person reads it.
+        // Over for good: the other side left, the link was lost for good,
+        // or a line broke the rules. Why says which, as a person reads it.
         std::function<void(const std::string& Why)> Ended;
+        // The game to go on with, as it stands, should the other side have
+        // it too (the link is found again, or a kept game taken up); none
+        // for a new game.
+        std::function<std::optional<TNetSession::TSetup::TGame>()> Game;
+        // The link is lost: the game waits while the guest connects again.
+        std::function<void(const std::string& Why)> Lost;
+        // The game goes on, at Turns turns: a side that has more takes them
+        // back (a take-back whose answer was lost).
+        std::function<void(int64_t Turns)> Resumed;
     };
     // Wrong codes one code takes before it is replaced by a new one.
     static constexpr int32_t TRIES_PER_CODE = 5;
     // Guests that may be joining at once, each until its hello is due.
     static constexpr size_t JOINING_AT_ONCE = 4;
+    // A lost link: the guest connects again this often, for this long,
+    // while the host listens again on its port.
+    static constexpr uint64_t RETRY_MS = 2000;
+    static constexpr uint64_t LOST_FOR_MS = 5 * 60 * 1000;
 
     // Not to be destroyed within one of its own handlers (a queued call
     // does it).
@@ -66,9 +80,12 @@ public:
     // The game stands at Turns turns (a take-back both agreed on).
     void SetTurns(int64_t Turns);
     // What this side asks of the other, and answers it; false where it
-    // cannot now (asked already, say).
+    // cannot now (asked already, or the link is lost and the question with
+    // it).
     bool Ask(TNetMessage::TKind What);
-    void Answer(TNetMessage::TKind What, bool Yes);
+    bool Answer(TNetMessage::TKind What, bool Yes);
+    // Whether the link is lost and being found again.
+    bool LinkLost() const { return lostSince_ != 0; }
     void Leave();
 
 private:
@@ -77,6 +94,8 @@ private:
         std::unique_ptr<TNetSession> Session;
         TNetFrame Frame;
         uint64_t Since = 0;
+        // Until its link is closed or lost.
+        bool Live = true;
     };
     TNetPlay(THandlers Handlers, const std::string& Player);
     TNetSession::TSetup Setup(TNetSession::TRole Role) const;
@@ -84,6 +103,9 @@ private:
     void Received(TNetLink& Link, const std::string& Bytes);
     void Closed(TNetLink& Link, const std::string& Why);
     void Beat();
+    // The seated link is lost: the game waits for it to be found again.
+    void Lost(const std::string& Why);
+    void Reconnect();
     void End(const std::string& Why);
     // Drops a joining guest (later: it may be in the middle of a call).
     void Drop(TNetLink& Link);
@@ -102,4 +124,12 @@ private:
     QTimer* beat_ = nullptr;
     QObject owner_;
     bool ended_ = false;
+    // A game has begun (or gone on): a lost link is found again.
+    bool began_ = false;
+    uint64_t lostSince_ = 0, nextTry_ = 0;
+    std::string lostWhy_;
+    // The guest's way to its host.
+    std::string address_;
+    uint16_t port_ = 0;
+    TNetHandlers linkHandlers_;
 };
