@@ -96,6 +96,8 @@ public:
     // while it is on show changes nothing (false).
     bool PushBegins(const TPosition& Before, int32_t Kind, int32_t Slot);
     bool PushOnShow() const { return onShow_; }
+    // The push on show, while there is one (its points not yet known).
+    const TRecordTurn& PushShown() const { return pushing_; }
     // The push and its runs are over (before the turn passes): its turn is
     // kept as the rules play it from where it began, whatever the screen
     // shows by then. False when no push was on show.

@@ -57,8 +57,9 @@ bool Number(std::string_view Word, int64_t High, int64_t& Out)
     return Out <= High;
 }
 
-// A date and time in UTC as a record keeps it: 2027-01-05T10:20:30Z.
-bool DateWord(std::string_view Word)
+} // namespace
+
+bool NetDate(std::string_view Word)
 {
     constexpr std::string_view SHAPE = "dddd-dd-ddTdd:dd:ddZ";
     if (Word.size() != SHAPE.size())
@@ -68,6 +69,8 @@ bool DateWord(std::string_view Word)
             return false;
     return true;
 }
+
+namespace {
 
 bool HexOf(std::string_view Word, size_t Bytes, std::string& Out)
 {
@@ -147,7 +150,7 @@ bool ParseMessage(std::string_view Line, TNetMessage& M, std::string& Error)
     case TNetMessage::TKind::Commit:
         if (!HexOf(Word[1], 32, M.Bytes))
             return Fail("expected a digest of 32 bytes in hex");
-        if (!DateWord(Word[2]))
+        if (!NetDate(Word[2]))
             return Fail("expected the date, as 2027-01-05T10:20:30Z");
         M.Word = std::string(Word[2]);
         break;
@@ -156,7 +159,7 @@ bool ParseMessage(std::string_view Line, TNetMessage& M, std::string& Error)
             return Fail("expected a half of the seed, " + std::to_string(HALF_BYTES) + " bytes in hex");
         break;
     case TNetMessage::TKind::Resume:
-        if (!DateWord(Word[1]))
+        if (!NetDate(Word[1]))
             return Fail("expected the game's date, as 2027-01-05T10:20:30Z");
         M.Word = std::string(Word[1]);
         if (!Number(Word[2], 999999999999, M.Turn))

@@ -91,5 +91,9 @@ std::string MessageLine(const TNetMessage& M);
 // what is not ASCII as \xNN.
 std::string Quoted(std::string_view Line);
 
+// Whether Word is a date as a network game's record keeps it (UTC, as
+// 2027-01-05T10:20:30Z).
+bool NetDate(std::string_view Word);
+
 // The position after a push, in short: the board, the scores and who moves.
 std::string PositionCheck(const TPosition& P);

@@ -101,11 +101,15 @@ void TForm1::FormCreate(QObject*)
     Image1->SetMarginPattern(BACKGROUND_PATTERN);
     SetClientHeight(480);
     SetClientWidth(640);
-    // A game left unfinished goes on, unless a seed asks for a new one or
-    // the game is played over the network.
+    // A game left unfinished goes on, unless a seed asks for a new one;
+    // over the network, only a network game, once the other side has it too.
     const bool Network = PlayedWith().Host || PlayedWith().Join;
-    const std::optional<TMatch::TGoingOn> On
-        = PlayedWith().Seed || Network ? std::nullopt : recorder_.GoingOn(match_);
+    std::optional<TMatch::TGoingOn> On = PlayedWith().Seed ? std::nullopt : recorder_.GoingOn(match_);
+    const auto NetworkGame = [](const TRecord& R) {
+        return R.Players[0] == "remote" || R.Players[1] == "remote";
+    };
+    if (On && Network && !NetworkGame(On->Record))
+        On.reset();
     if (On)
         HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2, On->Position, On->Stone, On->Record.Turns.empty());
     else
@@ -115,8 +119,9 @@ void TForm1::FormCreate(QObject*)
     computer_->SetGame(HRA1);
     // With a seed the computer's choices are played again too.
     computer_->Seed(PlayedWith().Seed);
-    if (On) {
+    if (On)
         match_.GoOn(*On);
+    if (On && !Network) {
         // The sides the command line names are played so, as if the menu set them.
         TPlayers Asked = On->Now;
         for (int Side = 0; Side < 2; ++Side) {
@@ -145,9 +150,12 @@ void TForm1::FormCreate(QObject*)
             SayOnTerminal(QStringLiteral("no game over the network: %1").arg(Why));
             ShowNote(QCoreApplication::translate("Game", "Hra cez sieť sa nedá začať: %1").arg(Why));
         }
-        // Until the game over the network begins, this one waits.
-        SetPlayers(TPlayers());
-        BeginGame();
+        // Until the game over the network begins, this one waits; a kept
+        // one waits as it was kept, its sides as they were.
+        if (!On) {
+            SetPlayers(TPlayers());
+            BeginGame();
+        }
     } else {
         SetPlayers(PlayedWith().Players);
         BeginGame();
@@ -307,8 +315,9 @@ int TForm1::Mover() const
 
 bool TForm1::ComputerOnMove() const
 {
-    // Over the network, not before both sides have begun the game.
-    return HRA1 && match_.ComputerPlays(Mover()) && !(net_ && !netPlaying_);
+    // Over the network, not before both sides have begun the game, nor
+    // while the link is lost.
+    return HRA1 && match_.ComputerPlays(Mover()) && !(net_ && (!netPlaying_ || netLost_));
 }
 
 bool TForm1::RemoteOnMove() const
@@ -318,7 +327,7 @@ bool TForm1::RemoteOnMove() const
 
 bool TForm1::InputHeld() const
 {
-    return ComputerOnMove() || RemoteOnMove() || (net_ && (!netPlaying_ || netAsking_));
+    return ComputerOnMove() || RemoteOnMove() || (net_ && (!netPlaying_ || netAsking_ || netLost_));
 }
 
 void TForm1::SetPlayers(const TPlayers& Asked)

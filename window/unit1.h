@@ -159,6 +159,12 @@ private:
     // The other side's push, played once this side's show has come to it.
     void PlayRemotePush();
     void NetEnded(const std::string& Why);
+    // The game on the board, should it be a network game to go on with.
+    std::optional<TNetSession::TSetup::TGame> NetGame() const;
+    // The link is lost; it is found again and the game goes on at Turns.
+    void NetLost(const std::string& Why);
+    void NetResumed(int64_t Turns);
+    bool netLost_ = false;
     // Both sides agreed to take back the last push of the player in seat
     // Asker, asked at Turns turns: taken back at once, or once the push on
     // show has ended.

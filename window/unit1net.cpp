@@ -29,6 +29,9 @@ bool TForm1::StartNetwork(const TNetStart& Start, QString& Why)
     };
     H.Told = [](const std::string& What) { SayOnTerminal(QString::fromStdString(What)); };
     H.Ended = [this](const std::string& Why) { NetEnded(Why); };
+    H.Game = [this] { return NetGame(); };
+    H.Lost = [this](const std::string& Why) { NetLost(Why); };
+    H.Resumed = [this](int64_t Turns) { NetResumed(Turns); };
     H.TakeBackAsked = [this](int64_t Turns) {
         netAskedTurns_ = Turns;
         NetAsked(TNetMessage::TKind::TakeBack);
@@ -156,8 +159,7 @@ void TForm1::NetAsked(TNetMessage::TKind What)
     const bool TakeBack = What == TNetMessage::TKind::TakeBack;
     // A computer agrees; a person is asked, once the link has been read.
     if (IsComputer(netLocal_)) {
-        net_->Answer(What, true);
-        if (TakeBack)
+        if (net_->Answer(What, true) && TakeBack)
             NetTakeBack(1 - netSeat_, netAskedTurns_);
         return;
     }
@@ -165,10 +167,11 @@ void TForm1::NetAsked(TNetMessage::TKind What)
         const bool Yes = Confirm(TakeBack ? QCoreApplication::translate("Game", "Súper chce vziať späť svoj posledný ťah. Súhlasíte?")
                                           : QCoreApplication::translate("Game", "Súper chce začať novú hru. Súhlasíte?"),
                                  this);
+        // A question the link took with it when it was lost is answered
+        // to no one.
         if (!net_ || !netPlaying_)
             return;
-        net_->Answer(What, Yes);
-        if (Yes && TakeBack)
+        if (net_->Answer(What, Yes) && Yes && TakeBack)
             NetTakeBack(1 - netSeat_, netAskedTurns_);
     });
 }
@@ -216,7 +219,7 @@ void TForm1::PlayRemotePush()
 void TForm1::NetEnded(const std::string& Why)
 {
     const bool Began = netPlaying_;
-    netPlaying_ = false;
+    netPlaying_ = netLost_ = false;
     if (!Began && NetWindow)
         NetWindow->Failed(QString::fromStdString(Why));
     remotePush_.reset();
@@ -231,4 +234,71 @@ void TForm1::NetEnded(const std::string& Why)
         if (ComputerOnMove())
             BeginComputerTurn();
     });
+}
+
+std::optional<TNetSession::TSetup::TGame> TForm1::NetGame() const
+{
+    const TRecord& R = match_.Record();
+    const int Remote = R.Players[0] == "remote" ? 0 : R.Players[1] == "remote" ? 1 : -1;
+    if (!HRA1 || R.Won || Remote < 0 || R.Players[1 - Remote] == "remote" || !NetDate(R.Date))
+        return std::nullopt;
+    TNetSession::TSetup::TGame G;
+    G.Date = R.Date;
+    G.Seat = 1 - Remote;
+    TPosition Last;
+    TPositionsBefore(R, [&](const TPosition& P) {
+        G.Checks.push_back(PositionCheck(P));
+        Last = P;
+    });
+    for (const TRecordTurn& T : R.Turns)
+        G.Slots.push_back(T.Slot);
+    // The push on show is this side's already, kept as it ends.
+    if (match_.PushOnShow()) {
+        const TRecordTurn& T = match_.PushShown();
+        PlayTurn(Last, T.Slot, T.Kind);
+        G.Slots.push_back(T.Slot);
+        G.Checks.push_back(PositionCheck(Last));
+    }
+    return G;
+}
+
+void TForm1::NetLost(const std::string& Why)
+{
+    netLost_ = true;
+    // What was asked, and a push not shown yet, went with the link: the
+    // other side sends the push again as the game goes on.
+    netAsking_ = false;
+    remotePush_.reset();
+    computer_->StopCue();
+    computer_->Stop();
+    SayOnTerminal(QStringLiteral("the connection is lost (%1); waiting for the other side").arg(QString::fromStdString(Why)));
+    ShowNote(QCoreApplication::translate("Game", "Spojenie prerušené – čakám na súpera…"));
+}
+
+void TForm1::NetResumed(int64_t Turns)
+{
+    const bool Lost = std::exchange(netLost_, false);
+    netSeat_ = net_->Session()->Seat();
+    if (!netPlaying_) {
+        // A kept game taken up again: its sides as the network plays them.
+        TPlayers P;
+        P.Side[netSeat_] = netLocal_;
+        P.Side[1 - netSeat_] = TPlayer::Remote;
+        netPlaying_ = true;
+        if (NetWindow)
+            NetWindow->Playing();
+        SetPlayers(P);
+    }
+    const size_t Has = match_.Record().Turns.size() + (match_.PushOnShow() ? 1 : 0);
+    const bool Back = size_t(Turns) < Has;
+    if (Back) {
+        netBack_ = size_t(Turns);
+        ApplyNetTakeBack();
+    }
+    SayOnTerminal(QStringLiteral("the game over the network goes on after turn %1").arg(Turns));
+    ShowNote(Lost ? QCoreApplication::translate("Game", "Spojenie obnovené – hra pokračuje.")
+                  : QCoreApplication::translate("Game", "Hra cez sieť pokračuje."));
+    // A take-back begins the computer's turn itself.
+    if (!Back && ComputerOnMove() && !Timer1->Enabled())
+        BeginComputerTurn();
 }
