@@ -1,7 +1,8 @@
 // libFuzzer entry for what a network game receives: the input, a few bytes
 // at a time, is cut into lines within bounds, and its lines go to one side
-// of a game (a host or a guest just connected, or a host joined
-// and playing), which never crashes, takes nothing after it has refused a
+// of a game (a host or a guest just connected, a host joined and playing,
+// or a host or a guest that has a game to go on with, joined and waiting
+// to hear how far the other has it), which never crashes, takes nothing after it has refused a
 // line, and says why in words with every control byte escaped. A message
 // it reads is written back as the same line.
 #include "game/netframe.h"
@@ -19,13 +20,23 @@ std::string Bytes(size_t Count)
     return std::string(Count, '\x5a');
 }
 
-TNetSession::TSetup Setup(TNetSession::TRole Role)
+TNetSession::TSetup Setup(TNetSession::TRole Role, bool WithGame = false)
 {
     TNetSession::TSetup S;
     S.Role = Role;
     S.Code = "ACD-EFG";
     S.RandomBytes = Bytes;
     S.Now = [] { return std::string("2027-01-05T10:20:30Z"); };
+    if (WithGame)
+        S.Game = [Role] {
+            TNetSession::TSetup::TGame G;
+            G.Date = "2027-01-05T10:20:30Z";
+            G.Seat = Role == TNetSession::TRole::Host ? 0 : 1;
+            G.Slots = {3, 4, 5};
+            for (char C = 'a'; C <= 'd'; ++C)
+                G.Checks.push_back(std::string(CHECK_BYTES, C));
+            return std::optional(G);
+        };
     return S;
 }
 
@@ -37,25 +48,27 @@ bool Printable(const std::string& Text)
     return true;
 }
 
-// Host and guest as far as the game: the host goes on with the input.
-void Joined(TNetSession& Host)
+// Side and a well-behaved Other as far as Side's phase Until: Side goes on
+// with the input.
+void Joined(TNetSession& Side, TNetSession& Other, TNetSession::TPhase Until)
 {
-    TNetSession Guest(Setup(TNetSession::TRole::Guest));
-    std::string ToGuest = Host.Hello(), ToHost = Guest.Hello();
-    while (!ToGuest.empty() || !ToHost.empty()) {
-        std::string NextToHost, NextToGuest, Reply;
-        for (size_t From = 0; From < ToGuest.size(); From = ToGuest.find('\n', From) + 1) {
-            Guest.Receive(ToGuest.substr(From, ToGuest.find('\n', From) - From), Reply);
-            NextToHost += Reply;
+    std::string ToOther = Side.Hello(), ToSide = Other.Hello();
+    while (!ToOther.empty() || !ToSide.empty()) {
+        std::string NextToSide, NextToOther, Reply;
+        for (size_t From = 0; From < ToOther.size(); From = ToOther.find('\n', From) + 1) {
+            Other.Receive(ToOther.substr(From, ToOther.find('\n', From) - From), Reply);
+            NextToSide += Reply;
         }
-        for (size_t From = 0; From < ToHost.size(); From = ToHost.find('\n', From) + 1) {
-            Host.Receive(ToHost.substr(From, ToHost.find('\n', From) - From), Reply);
-            NextToGuest += Reply;
+        for (size_t From = 0; From < ToSide.size(); From = ToSide.find('\n', From) + 1) {
+            Side.Receive(ToSide.substr(From, ToSide.find('\n', From) - From), Reply);
+            NextToOther += Reply;
+            if (Side.Phase() == Until)
+                return;
         }
-        ToGuest = NextToGuest;
-        ToHost = NextToHost;
+        ToOther = NextToOther;
+        ToSide = NextToSide;
     }
-    if (Host.Phase() != TNetSession::TPhase::Playing)
+    if (Side.Phase() != Until)
         std::abort();
 }
 
@@ -66,9 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     if (Size < 1 || Size > 64 * 1024)
         return -1;
     const std::string_view Text(reinterpret_cast<const char*>(Data) + 1, Size - 1);
-    TNetSession Side(Setup(Data[0] % 3 == 1 ? TNetSession::TRole::Guest : TNetSession::TRole::Host));
-    if (Data[0] % 3 == 2)
-        Joined(Side);
+    using TRole = TNetSession::TRole;
+    const int Mode = Data[0] % 5;
+    const TRole Role = Mode == 1 || Mode == 4 ? TRole::Guest : TRole::Host;
+    TNetSession Side(Setup(Role, Mode >= 3));
+    TNetSession Other(Setup(Role == TRole::Host ? TRole::Guest : TRole::Host, Mode >= 3));
+    if (Mode >= 2)
+        Joined(Side, Other, Mode == 2 ? TNetSession::TPhase::Playing : TNetSession::TPhase::Resume);
     else
         Side.Hello();
     bool Over = false;
