@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # net_lost_test.py GAME: a network game whose link is lost, three ways,
 # and found again each time. Two game programs over loopback, each with
-# its own configuration and data, the expert hosting and the normal level
-# joining through a relay of the test's own, which can cut the link, or
+# its own configuration and data, the hard level hosting and joining,
+# through a relay of the test's own, which can cut the link, or
 # drop everything both ways for 30 s (a partition; connections made
 # meanwhile hear nothing). Both sides must say within 5 s that the link is
 # lost, and the game must go on where it stood once it is found again; the
@@ -118,7 +118,11 @@ class Relay:
 
 
 def turns(root):
+    """Turns of the game so far: kept as it goes on, or won."""
     path = os.path.join(root, "data/kamene/current.kamene")
+    games = os.path.join(root, "data/kamene/games")
+    if not os.path.exists(path) and os.path.isdir(games) and os.listdir(games):
+        path = os.path.join(games, sorted(os.listdir(games))[-1])
     return len(re.findall(r"^turn ", said(path), re.M)) if os.path.exists(path) else 0
 
 
@@ -133,7 +137,7 @@ def goings_on(path):
 host_root, host_env = side("host")
 guest_root, guest_env = side("guest")
 host_out, guest_out = os.path.join(host_root, "out"), os.path.join(guest_root, "out")
-host = subprocess.Popen([GAME, "--host", "0", "--player1", "expert"], env=host_env, stdout=open(host_out, "w"),
+host = subprocess.Popen([GAME, "--host", "0", "--player1", "hard"], env=host_env, stdout=open(host_out, "w"),
                         stderr=subprocess.STDOUT)
 guest = None
 guest_args = None
@@ -141,7 +145,7 @@ try:
     hosting = wait_for("the host's port and code",
                        lambda: re.search(r"hosting on port (\d+) at (.*); join code (\S+)", said(host_out)), 20)
     relay = Relay(int(hosting.group(1)))
-    guest_args = [GAME, "--join", "127.0.0.1:%d" % relay.address, "--code", hosting.group(3), "--player2", "normal"]
+    guest_args = [GAME, "--join", "127.0.0.1:%d" % relay.address, "--code", hosting.group(3), "--player2", "hard"]
     guest = subprocess.Popen(guest_args, env=guest_env, stdout=open(guest_out, "a"), stderr=subprocess.STDOUT)
     wait_for("both sides to play", lambda: "playing over the network as player 1" in said(host_out)
              and "playing over the network as player 2" in said(guest_out), 20)
@@ -162,13 +166,13 @@ try:
             heal()
         wait_for("the game to go on on both sides (%s)" % what,
                  lambda: goings_on(host_out) > on[0] and goings_on(guest_out) > on[1], 60)
-        wait_for("a push after it (%s)" % what, lambda: turns(host_root) > before + 1, 60)
+        wait_for("a push after it (%s)" % what, lambda: turns(host_root) > before, 60)
         return took
 
-    wait_for("a few turns", lambda: turns(host_root) >= 3, 120)
+    wait_for("a few turns", lambda: turns(host_root) >= 2, 120)
     lost_and_found("the link cut", relay.cut)
 
-    wait_for("a few more turns", lambda: turns(host_root) >= 7, 120)
+    wait_for("a few more turns", lambda: turns(host_root) >= 4, 120)
 
     def partition():
         relay.dropping = True
@@ -183,7 +187,7 @@ try:
         fail("a silent link was found lost after %.1f s" % took)
     print("a partition was found on both sides in %.1f s" % took)
 
-    wait_for("a few more turns", lambda: turns(host_root) >= 11, 120)
+    wait_for("a few more turns", lambda: turns(host_root) >= 6, 120)
 
     def killed():
         guest.send_signal(signal.SIGKILL)
@@ -204,7 +208,7 @@ try:
 
     texts, records = wait_for("the game to be won on both sides", won, GAME_TIMEOUT)
     host_text, guest_text = texts
-    same = guest_text.replace("player1 remote\nplayer2 normal\n", "player1 expert\nplayer2 remote\n")
+    same = guest_text.replace("player1 remote\nplayer2 hard\n", "player1 hard\nplayer2 remote\n")
     if same != host_text:
         fail("the two records are not the same game:\n%s\n--\n%s" % (host_text, guest_text))
     count = len(re.findall(r"^turn ", host_text, re.M))

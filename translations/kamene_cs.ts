@@ -75,6 +75,18 @@
         <source>Súper chce začať novú hru. Súhlasíte?</source>
         <translation>Soupeř chce začít novou hru. Souhlasíte?</translation>
     </message>
+    <message>
+        <source>Spojenie prerušené – čakám na súpera…</source>
+        <translation>Spojení přerušeno – čekám na soupeře…</translation>
+    </message>
+    <message>
+        <source>Spojenie obnovené – hra pokračuje.</source>
+        <translation>Spojení obnoveno – hra pokračuje.</translation>
+    </message>
+    <message>
+        <source>Hra cez sieť pokračuje.</source>
+        <translation>Hra po síti pokračuje.</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -792,6 +804,10 @@
     <message>
         <source>&lt;b&gt;Hra cez sieť.&lt;/b&gt; „Hrať cez sieť…“ v ponuke: „Hostiť“ ukáže adresy, port a kód, ktoré poviete priateľovi; on zadá adresu a kód a stlačí „Pripojiť“. Hostiteľ hrá za Hráča1, hosť za Hráča2. Kamene prídu zo semienka, ktoré urobia obe strany spolu, takže ich nevyberie ani jedna. Posiela sa len to, čo hráč urobí (mierenie a vloženie), a obe strany si každý ťah overia podľa pravidiel; hra, ktorá sa rozíde, sa skončí a jej záznam ostane. Obe strany si hru uchovajú; súper sa v nej volá „Súper cez sieť“.</source>
         <translation>&lt;b&gt;Hra po síti.&lt;/b&gt; „Hrát po síti…“ v nabídce: „Hostovat“ ukáže adresy, port a kód, které řeknete příteli; on zadá adresu a kód a stiskne „Připojit“. Hostitel hraje za Hráče1, host za Hráče2. Kameny přijdou ze semínka, které udělají obě strany spolu, takže je nevybere žádná. Posílá se jen to, co hráč udělá (míření a vložení), a obě strany si každý tah ověří podle pravidel; hra, která se rozejde, skončí a její záznam zůstane. Obě strany si hru uchovají; soupeř se v ní jmenuje „Soupeř po síti“.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Prerušené spojenie.&lt;/b&gt; Keď sa spojenie preruší, obe okná povedia „Spojenie prerušené – čakám na súpera…“ a hra počká: hosť sa sám pripája znova päť minút a hra pokračuje tam, kde stála, s tými istými kameňmi. Nedohraná hra cez sieť pokračuje aj neskôr, keď jeden znova hostí a druhý sa pripojí.</source>
+        <translation>&lt;b&gt;Přerušené spojení.&lt;/b&gt; Když se spojení přeruší, obě okna řeknou „Spojení přerušeno – čekám na soupeře…“ a hra počká: host se sám připojuje znovu pět minut a hra pokračuje tam, kde stála, se stejnými kameny. Nedohraná hra po síti pokračuje i později, když jeden znovu hostí a druhý se připojí.</translation>
     </message>
 </context>
 <context>

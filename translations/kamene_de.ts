@@ -75,6 +75,18 @@
         <source>Súper chce začať novú hru. Súhlasíte?</source>
         <translation>Der Gegner möchte ein neues Spiel beginnen. Stimmen Sie zu?</translation>
     </message>
+    <message>
+        <source>Spojenie prerušené – čakám na súpera…</source>
+        <translation>Verbindung unterbrochen – warte auf den Gegner…</translation>
+    </message>
+    <message>
+        <source>Spojenie obnovené – hra pokračuje.</source>
+        <translation>Verbindung wiederhergestellt – das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Hra cez sieť pokračuje.</source>
+        <translation>Das Netzwerkspiel geht weiter.</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -792,6 +804,10 @@
     <message>
         <source>&lt;b&gt;Hra cez sieť.&lt;/b&gt; „Hrať cez sieť…“ v ponuke: „Hostiť“ ukáže adresy, port a kód, ktoré poviete priateľovi; on zadá adresu a kód a stlačí „Pripojiť“. Hostiteľ hrá za Hráča1, hosť za Hráča2. Kamene prídu zo semienka, ktoré urobia obe strany spolu, takže ich nevyberie ani jedna. Posiela sa len to, čo hráč urobí (mierenie a vloženie), a obe strany si každý ťah overia podľa pravidiel; hra, ktorá sa rozíde, sa skončí a jej záznam ostane. Obe strany si hru uchovajú; súper sa v nej volá „Súper cez sieť“.</source>
         <translation>&lt;b&gt;Über das Netzwerk spielen.&lt;/b&gt; „Über das Netzwerk spielen…“ im Menü: „Ausrichten“ zeigt die Adressen, den Port und den Code, die Sie Ihrem Freund sagen; er gibt Adresse und Code ein und drückt „Beitreten“. Der Gastgeber spielt Spieler1, der Gast Spieler2. Die Steine kommen aus einem Startwert, den beide Seiten gemeinsam bilden, so dass keine sie wählt. Gesendet wird nur, was ein Spieler tut (Zielen und Einschieben), und beide Seiten prüfen jeden Zug nach den Regeln; ein Spiel, das auseinanderläuft, endet, und seine Aufzeichnung bleibt. Beide Seiten bewahren das Spiel auf; die andere Seite heißt darin „Gegner im Netz“.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Prerušené spojenie.&lt;/b&gt; Keď sa spojenie preruší, obe okná povedia „Spojenie prerušené – čakám na súpera…“ a hra počká: hosť sa sám pripája znova päť minút a hra pokračuje tam, kde stála, s tými istými kameňmi. Nedohraná hra cez sieť pokračuje aj neskôr, keď jeden znova hostí a druhý sa pripojí.</source>
+        <translation>&lt;b&gt;Unterbrochene Verbindung.&lt;/b&gt; Reißt die Verbindung ab, sagen beide Fenster „Verbindung unterbrochen – warte auf den Gegner…“, und das Spiel wartet: Der Gast verbindet sich fünf Minuten lang von selbst neu, und das Spiel geht dort weiter, wo es stand, mit denselben Steinen. Ein unfertiges Netzwerkspiel geht auch später weiter, wenn einer wieder hostet und der andere beitritt.</translation>
     </message>
 </context>
 <context>

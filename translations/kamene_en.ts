@@ -75,6 +75,18 @@
         <source>Súper chce začať novú hru. Súhlasíte?</source>
         <translation>The opponent wants to begin a new game. Do you agree?</translation>
     </message>
+    <message>
+        <source>Spojenie prerušené – čakám na súpera…</source>
+        <translation>Connection lost – waiting for the opponent…</translation>
+    </message>
+    <message>
+        <source>Spojenie obnovené – hra pokračuje.</source>
+        <translation>Connection restored – the game goes on.</translation>
+    </message>
+    <message>
+        <source>Hra cez sieť pokračuje.</source>
+        <translation>The network game goes on.</translation>
+    </message>
 </context>
 <context>
     <name>Games</name>
@@ -792,6 +804,10 @@
     <message>
         <source>&lt;b&gt;Hra cez sieť.&lt;/b&gt; „Hrať cez sieť…“ v ponuke: „Hostiť“ ukáže adresy, port a kód, ktoré poviete priateľovi; on zadá adresu a kód a stlačí „Pripojiť“. Hostiteľ hrá za Hráča1, hosť za Hráča2. Kamene prídu zo semienka, ktoré urobia obe strany spolu, takže ich nevyberie ani jedna. Posiela sa len to, čo hráč urobí (mierenie a vloženie), a obe strany si každý ťah overia podľa pravidiel; hra, ktorá sa rozíde, sa skončí a jej záznam ostane. Obe strany si hru uchovajú; súper sa v nej volá „Súper cez sieť“.</source>
         <translation>&lt;b&gt;Playing over the network.&lt;/b&gt; &quot;Play over the network…&quot; in the menu: &quot;Host&quot; shows the addresses, the port and the code you tell your friend; they enter the address and the code and press &quot;Join&quot;. The host plays Player1, the guest Player2. The stones come from a seed both sides make together, so neither chooses them. Only what a player does is sent (the aim and the push), and both sides check every turn by the rules; a game that diverges ends, and its record stays. Both sides keep the game; the other side is named &quot;Network opponent&quot; in it.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Prerušené spojenie.&lt;/b&gt; Keď sa spojenie preruší, obe okná povedia „Spojenie prerušené – čakám na súpera…“ a hra počká: hosť sa sám pripája znova päť minút a hra pokračuje tam, kde stála, s tými istými kameňmi. Nedohraná hra cez sieť pokračuje aj neskôr, keď jeden znova hostí a druhý sa pripojí.</source>
+        <translation>&lt;b&gt;A lost link.&lt;/b&gt; When the link is lost, both windows say “Connection lost – waiting for the opponent…” and the game waits: the guest connects again by itself for five minutes, and the game goes on where it stood, with the same stones. An unfinished network game also goes on later, when one side hosts again and the other joins.</translation>
     </message>
 </context>
 <context>

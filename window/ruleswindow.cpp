@@ -64,6 +64,10 @@ const char* const AFTER[] = {
                                "ich nevyberie ani jedna. Posiela sa len to, čo hráč urobí (mierenie a vloženie), a obe "
                                "strany si každý ťah overia podľa pravidiel; hra, ktorá sa rozíde, sa skončí a jej záznam "
                                "ostane. Obe strany si hru uchovajú; súper sa v nej volá „Súper cez sieť“."),
+    QT_TRANSLATE_NOOP("Rules", "<b>Prerušené spojenie.</b> Keď sa spojenie preruší, obe okná povedia „Spojenie "
+                               "prerušené – čakám na súpera…“ a hra počká: hosť sa sám pripája znova päť minút a hra "
+                               "pokračuje tam, kde stála, s tými istými kameňmi. Nedohraná hra cez sieť pokračuje aj "
+                               "neskôr, keď jeden znova hostí a druhý sa pripojí."),
     QT_TRANSLATE_NOOP("Rules", "<b>Čítačka obrazovky.</b> S čítačkou obrazovky (napríklad Orca) sa dá hrať len "
                                "klávesmi. Každé mierenie povie miesto a kameň v ruke. Po ťahu čítačka povie, kto a "
                                "odkiaľ vkladal, vytlačený kameň, rady, ktoré zmizli (v poradí, ako zmizli), a skóre; "
