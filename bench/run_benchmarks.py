@@ -431,6 +431,16 @@ def main():
         add("The turn on view's review, from the review's start, median of 29 turns of a 200-turn game", "offscreen",
             f["median_ms"] / 1000, "s", target=0.2)
         add("  worst of those", "offscreen", f["worst_ms"] / 1000, "s", target=0.2)
+        # A network game on loopback: the other side's first step follows
+        # its next tick, as this side's does, so the push's way is the lag.
+        n = gbench("bench_net", "offscreen", display)["BM_PushToOtherSide"]
+        add("A push over the network on loopback, from sent to held and checked by the other side, median of 200",
+            "offscreen", n["median_ms"], "ms", target=5)
+        add("  worst of those", "offscreen", n["worst_ms"], "ms", target=5)
+        add("  memory the network adds: its module loaded and a game joined", "offscreen",
+            n["rss_joined_kib"] / 1024, "MiB")
+        add("  memory added while that game plays 200 pushes", "offscreen",
+            (n["rss_played_kib"] - n["rss_joined_kib"]) / 1024, "MiB")
         # Choosing the language and loading its translations, the program's and Qt's.
         for lang in ("C", "de_DE.UTF-8"):
             out = os.path.join(tempfile.mkdtemp(), "callgrind.out")

@@ -25,6 +25,9 @@ PACKAGES=(
   # what a screen reader meets: a D-Bus session with an accessibility bus,
   # AT-SPI from Python, and the screen's pixels to hold it against
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi python3-gi python3-pil
+  # two computers apart for network games: namespaces, delay and jitter,
+  # loss and partitions
+  iproute2 vde-switch vde-wirefilter nftables
   # fuzzing the picture readers (libFuzzer)
   clang libclang-rt-14-dev
   # benchmarks

@@ -1,17 +1,24 @@
 #!/usr/bin/python3
-# net_lost_test.py GAME: a network game whose link is lost, three ways,
-# and found again each time. Two game programs over loopback, each with
-# its own configuration and data, the hard level hosting and joining,
-# through a relay of the test's own, which can cut the link, or
-# drop everything both ways for 30 s (a partition; connections made
-# meanwhile hear nothing). Both sides must say within 5 s that the link is
-# lost, and the game must go on where it stood once it is found again; the
-# guest is then killed and started again with the same command line, and
-# goes on with the game it kept. The game is played to its win, and both
-# records are the same game, read back by the game's own reader.
+# net_lost_test.py GAME [apart]: a network game whose link is lost, and
+# found again each time. Two game programs, each with its own configuration
+# and data, the hard level hosting and joining.
+#   On loopback, the guest joins through a relay of the test's own, which
+#   cuts the link once and then drops everything both ways for 30 s (a
+#   partition; connections made meanwhile hear nothing).
+#   Apart, each program runs in a network namespace of the test's own (root
+#   only; otherwise it skips, saying why): the guest's link delays each way
+#   by 200 ms +- 50 ms (vde_switch and wirefilter) and each side loses 5 %
+#   of what comes in (nftables), for the whole game; the partition is
+#   nftables dropping everything for 30 s.
+# Both sides must say within 5 s that the link is lost, and the game must
+# go on where it stood once it is found again; the guest is then killed
+# and started again with the same command line, and goes on with the game
+# it kept. The game is played to its win, and both records are the same
+# game, read back by the game's own reader.
 # Run in the folder of the game's pictures, on Qt's offscreen platform.
 import os
 import re
+import shutil
 import signal
 import socket
 import subprocess
@@ -21,6 +28,9 @@ import threading
 import time
 
 GAME = sys.argv[1]
+APART = sys.argv[2:] == ["apart"]
+# ctest's word for a test that cannot be made here.
+SKIPPED = 77
 GAME_TIMEOUT = 900
 PARTITION_S = 30
 # The heartbeat finds a silent link in 4 to 5 s; a loaded machine's timers
@@ -62,6 +72,102 @@ def wait_for(what, check, timeout):
             return found
         time.sleep(0.05)
     fail("waited in vain for " + what)
+
+
+class Apart:
+    """Two network namespaces: the host's at 10.47.0.1, the guest's at
+    10.47.0.2, joined by a bridge in a third through a delaying wire."""
+
+    def __init__(self):
+        tag = str(os.getpid())
+        self.host_ns, self.guest_ns, self.wire_ns = "kh" + tag, "kg" + tag, "kw" + tag
+        self.folder = tempfile.mkdtemp(prefix="kamene-wire-")
+        self.made = []
+        for tool, package in (("vde_switch", "vde-switch"), ("wirefilter", "vde-wirefilter"), ("nft", "nftables")):
+            if not shutil.which(tool):
+                self.skip("%s is missing (Debian's %s)" % (tool, package))
+        if os.geteuid() != 0:
+            self.skip("network namespaces need root")
+        try:
+            self.make()
+        except subprocess.CalledProcessError as e:
+            self.remove()
+            self.skip("the namespaces cannot be made here: %s: %s" % (" ".join(e.cmd), (e.stderr or b"").decode().strip()))
+
+    @staticmethod
+    def skip(why):
+        print("SKIP: the namespaces' test of a network game:", why, flush=True)
+        sys.exit(SKIPPED)
+
+    def run(self, *args, ns=None, stdin=None):
+        cmd = (["ip", "netns", "exec", ns] if ns else []) + list(args)
+        subprocess.run(cmd, check=True, capture_output=True, input=stdin)
+
+    def make(self):
+        W = self.wire_ns
+        for ns in (self.host_ns, self.guest_ns, W):
+            self.run("ip", "netns", "add", ns)
+            self.made.append(ns)
+            self.run("ip", "-n", ns, "link", "set", "lo", "up")
+        self.run("ip", "-n", W, "link", "add", "net", "type", "bridge")
+        self.run("ip", "-n", W, "link", "set", "net", "up")
+        for ns, address in ((self.host_ns, "10.47.0.1"), (self.guest_ns, "10.47.0.2")):
+            self.run("ip", "link", "add", "side", "netns", ns, "type", "veth", "peer", "name", ns[:2], "netns", W)
+            self.run("ip", "-n", ns, "addr", "add", address + "/24", "dev", "side")
+            self.run("ip", "-n", ns, "link", "set", "side", "up")
+            # What comes in: 5 % lost, and all of it while cut.
+            self.run("nft", "-f", "-", ns=ns, stdin=b"""table inet kamene {
+                chain cut { }
+                chain in { type filter hook input priority 0; iifname "lo" accept; jump cut;
+                           numgen random mod 100 < 5 drop; }
+            }""")
+        self.run("ip", "-n", W, "link", "set", "kh", "master", "net", "up")
+        # The guest's link: its own bridge with tap A, wirefilter between A
+        # and tap B, and B on the network's bridge.
+        self.run("ip", "-n", W, "link", "add", "guest", "type", "bridge")
+        self.run("ip", "-n", W, "link", "set", "guest", "up")
+        self.run("ip", "-n", W, "link", "set", "kg", "master", "guest", "up")
+        for tap, bridge in (("ta", "guest"), ("tb", "net")):
+            self.run("ip", "-n", W, "tuntap", "add", tap, "mode", "tap")
+            self.run("ip", "-n", W, "link", "set", tap, "master", bridge, "up")
+        # A switch on each tap, and wirefilter between the two switches.
+        log = os.path.join(self.folder, "log")
+        socks = []
+        for tap in ("ta", "tb"):
+            socks.append(os.path.join(self.folder, "switch-" + tap))
+            self.run("sh", "-c", "vde_switch --daemon --hub --tap %s --sock %s </dev/null >%s.%s 2>&1"
+                     % (tap, socks[-1], log, tap), ns=W)
+        self.run("sh", "-c", "setsid -f sh -c 'echo $$ >%s.group; sleep infinity | wirefilter -v %s:%s "
+                 "-d 200+50' </dev/null >%s.wire 2>&1" % (log, socks[0], socks[1], log), ns=W)
+        # The wire carries: the guest reaches the host through it (a port
+        # no one listens on answers that no one does).
+        reach = "import socket\ntry:\n socket.create_connection(('10.47.0.1', 9), timeout=2)\n" \
+                "except ConnectionRefusedError:\n pass\n"
+        end = time.time() + 20
+        while subprocess.run(["ip", "netns", "exec", self.guest_ns, sys.executable, "-c", reach],
+                             capture_output=True).returncode != 0:
+            if time.time() > end:
+                raise subprocess.CalledProcessError(1, ["connect", "10.47.0.1"], b"", b"no answer through the wire")
+
+    def start(self, ns, args, env, out):
+        return subprocess.Popen(["ip", "netns", "exec", ns] + args, env=env, stdout=out, stderr=subprocess.STDOUT)
+
+    def cut(self, on):
+        for ns in (self.host_ns, self.guest_ns):
+            self.run("nft", "add" if on else "flush", "rule" if on else "chain", "inet", "kamene", "cut",
+                     *(["drop"] if on else []), ns=ns)
+
+    def remove(self):
+        # The wire's programs, then the namespaces.
+        try:
+            with open(os.path.join(self.folder, "log.group")) as f:
+                os.killpg(int(f.read()), signal.SIGTERM)
+        except (OSError, ValueError):
+            pass
+        subprocess.run(["pkill", "-f", self.folder], capture_output=True)
+        for ns in self.made:
+            subprocess.run(["ip", "netns", "del", ns], capture_output=True)
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 class Relay:
@@ -134,21 +240,37 @@ def goings_on(path):
     return said(path).count("the game over the network goes on after turn")
 
 
+apart = Apart() if APART else None
 host_root, host_env = side("host")
 guest_root, guest_env = side("guest")
 host_out, guest_out = os.path.join(host_root, "out"), os.path.join(guest_root, "out")
-host = subprocess.Popen([GAME, "--host", "0", "--player1", "hard"], env=host_env, stdout=open(host_out, "w"),
-                        stderr=subprocess.STDOUT)
+
+
+def start(args, env, out, ns):
+    if apart:
+        return apart.start(ns, args, env, open(out, "a"))
+    return subprocess.Popen(args, env=env, stdout=open(out, "a"), stderr=subprocess.STDOUT)
+
+
+host = start([GAME, "--host", "0", "--player1", "hard"], host_env, host_out, apart and apart.host_ns)
 guest = None
-guest_args = None
 try:
     hosting = wait_for("the host's port and code",
                        lambda: re.search(r"hosting on port (\d+) at (.*); join code (\S+)", said(host_out)), 20)
-    relay = Relay(int(hosting.group(1)))
-    guest_args = [GAME, "--join", "127.0.0.1:%d" % relay.address, "--code", hosting.group(3), "--player2", "hard"]
-    guest = subprocess.Popen(guest_args, env=guest_env, stdout=open(guest_out, "a"), stderr=subprocess.STDOUT)
+    if apart:
+        reach = "10.47.0.1:" + hosting.group(1)
+    else:
+        relay = Relay(int(hosting.group(1)))
+        reach = "127.0.0.1:%d" % relay.address
+    guest_args = [GAME, "--join", reach, "--code", hosting.group(3), "--player2", "hard"]
+
+    def start_guest():
+        global guest
+        guest = start(guest_args, guest_env, guest_out, apart and apart.guest_ns)
+
+    start_guest()
     wait_for("both sides to play", lambda: "playing over the network as player 1" in said(host_out)
-             and "playing over the network as player 2" in said(guest_out), 20)
+             and "playing over the network as player 2" in said(guest_out), 60)
 
     def lost_and_found(what, lose, heal=None, guest_sees=True):
         """Loses the link as lose does; both sides (or the host alone, if
@@ -165,21 +287,27 @@ try:
         if heal:
             heal()
         wait_for("the game to go on on both sides (%s)" % what,
-                 lambda: goings_on(host_out) > on[0] and goings_on(guest_out) > on[1], 60)
-        wait_for("a push after it (%s)" % what, lambda: turns(host_root) > before, 60)
+                 lambda: goings_on(host_out) > on[0] and goings_on(guest_out) > on[1], 90)
+        wait_for("a push after it (%s)" % what, lambda: turns(host_root) > before, 90)
         return took
 
-    wait_for("a few turns", lambda: turns(host_root) >= 2, 120)
-    lost_and_found("the link cut", relay.cut)
-
-    wait_for("a few more turns", lambda: turns(host_root) >= 4, 120)
+    wait_for("a few turns", lambda: turns(host_root) >= 2, 180)
+    if not apart:
+        lost_and_found("the link cut", relay.cut)
+        wait_for("a few more turns", lambda: turns(host_root) >= 4, 180)
 
     def partition():
-        relay.dropping = True
+        if apart:
+            apart.cut(True)
+        else:
+            relay.dropping = True
 
     def healed():
         time.sleep(max(0.0, PARTITION_S - (time.time() - partition_began)))
-        relay.dropping = False
+        if apart:
+            apart.cut(False)
+        else:
+            relay.dropping = False
 
     partition_began = time.time()
     took = lost_and_found("a partition of %d s" % PARTITION_S, partition, healed)
@@ -187,14 +315,13 @@ try:
         fail("a silent link was found lost after %.1f s" % took)
     print("a partition was found on both sides in %.1f s" % took)
 
-    wait_for("a few more turns", lambda: turns(host_root) >= 6, 120)
+    wait_for("a few more turns", lambda: turns(host_root) >= 6, 180)
 
     def killed():
         guest.send_signal(signal.SIGKILL)
         guest.wait()
 
-    lost_and_found("the guest killed", killed, lambda: globals().update(guest=subprocess.Popen(
-        guest_args, env=guest_env, stdout=open(guest_out, "a"), stderr=subprocess.STDOUT)), guest_sees=False)
+    lost_and_found("the guest killed", killed, start_guest, guest_sees=False)
 
     folders = [os.path.join(r, "data/kamene/games") for r in (host_root, guest_root)]
 
@@ -216,9 +343,11 @@ try:
         read = subprocess.run([GAME, "--review", r, "--tsv"], env=host_env, capture_output=True, text=True, timeout=120)
         if read.returncode != 0 or len(read.stdout.splitlines()) != count + 1:
             fail("the record %s does not read back: %s" % (r, read.stderr))
-    print("one game of %d turns through three lost links, the same on both sides" % count)
+    print("one game of %d turns through every lost link, the same on both sides" % count)
 finally:
     for proc in (host, guest):
         if proc and proc.poll() is None:
             proc.kill()
             proc.wait()
+    if apart:
+        apart.remove()
