@@ -44,6 +44,22 @@ public:
     virtual bool ListenAgain(std::string& Why) = 0;
 };
 
+// A game hosted on the local network, as DNS-SD announces it: the name it
+// is announced as, and where to join it, as --join takes it.
+struct TNetGameSeen {
+    std::string Name;
+    std::string Address;
+};
+// An announcement while it lives; the games seen while it lives.
+class TNetAnnouncement {
+public:
+    virtual ~TNetAnnouncement() = default;
+};
+class TNetBrowser {
+public:
+    virtual ~TNetBrowser() = default;
+};
+
 // What the module makes.
 class TNetFactory {
 public:
@@ -56,6 +72,12 @@ public:
         = 0;
     // Connects to Host (a name, an IPv4 or an IPv6 address) at Port.
     virtual std::unique_ptr<TNetLink> Connect(const std::string& Host, uint16_t Port, TNetHandlers Handlers) = 0;
+    // Announces a game at Port on the local network (DNS-SD, _kamene._tcp)
+    // as Name; null where the system's Avahi daemon is not running.
+    virtual std::unique_ptr<TNetAnnouncement> Announce(const std::string& Name, uint16_t Port) = 0;
+    // The games announced there, all of them each time one comes or goes
+    // (told on the program's main thread); null without the daemon.
+    virtual std::unique_ptr<TNetBrowser> Browse(std::function<void(const std::vector<TNetGameSeen>&)> Changed) = 0;
 };
 
 // The module's factory, loaded at the first call; null, with Why, when the

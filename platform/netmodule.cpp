@@ -1,5 +1,6 @@
 // The network module: the connection of a network game on Qt Network's
 // sockets, loaded only when a game is played over the network.
+#include "platform/netdiscovery.h"
 #include "platform/netlink.h"
 
 #include <QHostAddress>
@@ -152,6 +153,14 @@ public:
         auto Link = std::make_unique<TLink>(Socket, std::move(Handlers));
         Socket->connectToHost(QString::fromStdString(Host), Port);
         return Link;
+    }
+    std::unique_ptr<TNetAnnouncement> Announce(const std::string& Name, uint16_t Port) override
+    {
+        return AnnounceGame(Name, Port);
+    }
+    std::unique_ptr<TNetBrowser> Browse(std::function<void(const std::vector<TNetGameSeen>&)> Changed) override
+    {
+        return BrowseGames(std::move(Changed));
     }
 };
 

@@ -6,8 +6,9 @@ set -euo pipefail
 PACKAGES=(
   # build
   cmake g++ cpp ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev
-  # the sound module speaks to the desktop's sound server through libpulse
-  libpulse-dev
+  # the sound module speaks to the desktop's sound server through libpulse;
+  # the network module finds games on the local network through Avahi
+  libpulse-dev libavahi-client-dev
   libpng-dev libgl-dev
   # the translations: Qt Linguist's tools, and Qt's own texts in each language
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
@@ -28,6 +29,8 @@ PACKAGES=(
   # two computers apart for network games: namespaces, delay and jitter,
   # loss and partitions
   iproute2 vde-switch vde-wirefilter nftables
+  # games on the local network: an Avahi daemon of the tests' own
+  avahi-daemon
   # fuzzing the picture readers (libFuzzer)
   clang libclang-rt-14-dev
   # benchmarks
@@ -37,7 +40,7 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--run-only" ]; then
   PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev
-            libpulse-dev libpng-dev libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-liberation qt6-wayland)
+            libpulse-dev libavahi-client-dev libpng-dev libgl-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-liberation qt6-wayland)
 fi
 
 missing=()

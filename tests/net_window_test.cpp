@@ -1,6 +1,8 @@
 // "Hrať cez sieť…" as a player uses it: hosting from the menu shows the
 // code and port to tell, and a friend's program that joins with them plays
-// the game the window plays; joining from it reaches a program that hosts.
+// the game the window plays; joining from it reaches a program that hosts,
+// picked from the games on the local network (run by avahi-run.sh, with a
+// daemon of its own) or typed; without the daemon that list never shows.
 // The other program runs with folders of its own.
 #include "support.h"
 
@@ -9,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -49,6 +52,20 @@ struct TFriend {
         Game.waitForFinished();
     }
     QString Record() { return QString::fromUtf8(Contents(Root.filePath("data/kamene/current.kamene"))); }
+    // Hosting: the port and the code it prints (captured 1 and 2).
+    QRegularExpressionMatch Hosting()
+    {
+        QString Said;
+        const QRegularExpression Line("hosting on port (\\d+) at .*; join code (\\S+)");
+        const auto Found = [&] {
+            Game.waitForReadyRead(100);
+            Said += QString::fromUtf8(Game.readAll());
+            return Line.match(Said).hasMatch();
+        };
+        for (int K = 0; K < 100 && !Found(); ++K)
+            ;
+        return Line.match(Said);
+    }
 };
 
 // The turns of a record's text.
@@ -128,11 +145,8 @@ private slots:
     void aGameJoinedFromTheMenuReachesTheHost()
     {
         TFriend Host({"--host", "0", "--player1", "easy"});
-        QTRY_VERIFY_WITH_TIMEOUT(Host.Game.bytesAvailable() > 0 || Host.Game.waitForReadyRead(100), 10000);
-        QString Said;
-        const QRegularExpression Hosting("hosting on port (\\d+) at .*; join code (\\S+)");
-        QTRY_VERIFY_WITH_TIMEOUT((Said += QString::fromUtf8(Host.Game.readAll()), Hosting.match(Said).hasMatch()), 10000);
-        const QRegularExpressionMatch M = Hosting.match(Said);
+        const QRegularExpressionMatch M = Host.Hosting();
+        QVERIFY(M.hasMatch());
         GameWindow W;
         TForm1& F = W.Form();
         MenuItem(F, "", "Hrať cez sieť…")->trigger();
@@ -150,6 +164,42 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(F.Record().Turns.size() == 1 && !F.Timer1->Enabled(), 20000);
         F.Image1Click(F.Image1);
         QTRY_VERIFY_WITH_TIMEOUT(TurnsOf(Host.Record()) >= 2, 10000);
+    }
+
+    void theGamesOnTheLocalNetworkAreListed()
+    {
+        if (qEnvironmentVariableIsEmpty("KAMENE_AVAHI")) {
+            // No daemon to ask: nothing of the list shows.
+            qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/kamene-bus");
+            GameWindow W;
+            TForm1& F = W.Form();
+            MenuItem(F, "", "Hrať cez sieť…")->trigger();
+            QTest::qWait(500);
+            QVERIFY(!F.NetWindow->findChild<QListWidget*>("Games")->isVisible());
+            QVERIFY(F.NetWindow->findChild<QLineEdit*>("Address")->isVisible());
+            return;
+        }
+        TFriend Host({"--host", "0", "--player1", "easy"});
+        const QRegularExpressionMatch M = Host.Hosting();
+        QVERIFY(M.hasMatch());
+        GameWindow W;
+        TForm1& F = W.Form();
+        MenuItem(F, "", "Hrať cez sieť…")->trigger();
+        auto* Games = F.NetWindow->findChild<QListWidget*>("Games");
+        // The host's game, announced as its user at its computer, at its port.
+        QTRY_VERIFY_WITH_TIMEOUT(Games->isVisible() && Games->count() == 1, 15000);
+        QListWidgetItem* Item = Games->item(0);
+        QVERIFY2(Item->text().contains("@") && Item->text().endsWith(":" + M.captured(1) + ")"), qPrintable(Item->text()));
+        QCOMPARE(Games->accessibleName(), QString("Hry na miestnej sieti"));
+        Games->setCurrentItem(Item);
+        emit Games->itemActivated(Item);
+        QCOMPARE(F.NetWindow->findChild<QLineEdit*>("Address")->text(), "10.48.0.1:" + M.captured(1));
+        F.NetWindow->findChild<QLineEdit*>("Code")->setText(M.captured(2));
+        Button(F.NetWindow, "Pripojiť")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!F.NetWindow->isVisible(), 15000);
+        QCOMPARE(F.Record().Players[0], std::string("remote"));
+        // Once its guest is in, the host's game is no longer announced.
+        QTRY_VERIFY_WITH_TIMEOUT(Games->count() == 0 && !Games->isVisible(), 15000);
     }
 };
 

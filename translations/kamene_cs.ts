@@ -299,6 +299,14 @@
         <source>kód je šesť písmen a číslic, napríklad ACD-EFG</source>
         <translation>kód je šest písmen a číslic, například ACD-EFG</translation>
     </message>
+    <message>
+        <source>Hry na miestnej sieti:</source>
+        <translation>Hry v místní síti:</translation>
+    </message>
+    <message>
+        <source>Hry na miestnej sieti</source>
+        <translation>Hry v místní síti</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -299,6 +299,14 @@
         <source>kód je šesť písmen a číslic, napríklad ACD-EFG</source>
         <translation>ein Code sind sechs Buchstaben und Ziffern, etwa ACD-EFG</translation>
     </message>
+    <message>
+        <source>Hry na miestnej sieti:</source>
+        <translation>Spiele im lokalen Netzwerk:</translation>
+    </message>
+    <message>
+        <source>Hry na miestnej sieti</source>
+        <translation>Spiele im lokalen Netzwerk</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -299,6 +299,14 @@
         <source>kód je šesť písmen a číslic, napríklad ACD-EFG</source>
         <translation>a code is six letters and digits, such as ACD-EFG</translation>
     </message>
+    <message>
+        <source>Hry na miestnej sieti:</source>
+        <translation>Games on the local network:</translation>
+    </message>
+    <message>
+        <source>Hry na miestnej sieti</source>
+        <translation>Games on the local network</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -1,6 +1,7 @@
 #include "window/netplay.h"
 
 #include <QDateTime>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <chrono>
@@ -68,6 +69,7 @@ std::unique_ptr<TNetPlay> TNetPlay::Host(uint16_t Port, const std::string& Playe
     Play->listener_ = Factory->Listen(Port, [Self](std::unique_ptr<TNetLink> L) { Self->Guest(std::move(L)); }, H, Why);
     if (!Play->listener_)
         return nullptr;
+    Play->Announce();
     return Play;
 }
 
@@ -95,6 +97,16 @@ std::unique_ptr<TNetPlay> TNetPlay::Join(const std::string& Address, uint16_t Po
     H.Closed = [Self](TNetLink& L, const std::string& W) { Self->Closed(L, W); };
     Play->Reconnect();
     return Play;
+}
+
+void TNetPlay::Announce()
+{
+    std::string Why;
+    TNetFactory* Factory = NetFactory(Why);
+    const QString User = qEnvironmentVariable("USER", QStringLiteral("kamene"));
+    if (Factory && listener_)
+        announcement_ = Factory->Announce((User + QLatin1Char('@') + QSysInfo::machineHostName()).toStdString(),
+                                          listener_->Port());
 }
 
 void TNetPlay::Reconnect()
@@ -222,6 +234,7 @@ void TNetPlay::Received(TNetLink& Link, const std::string& Bytes)
                         break;
                     }
                 listener_->StopListening();
+                announcement_.reset();
                 for (const std::unique_ptr<TSide>& S : joining_)
                     S->Link->Close();
                 for (std::unique_ptr<TSide>& S : joining_)
@@ -308,7 +321,9 @@ void TNetPlay::Lost(const std::string& Why)
     if (listener_) {
         std::string Failed;
         if (!listener_->ListenAgain(Failed))
-            End("the port cannot be listened on again: " + Failed);
+            return End("the port cannot be listened on again: " + Failed);
+        if (!announcement_)
+            Announce();
     } else {
         nextTry_ = NowMs() + RETRY_MS;
     }
@@ -348,6 +363,7 @@ void TNetPlay::End(const std::string& Why)
     }
     if (listener_)
         listener_->StopListening();
+    announcement_.reset();
     if (handlers_.Ended)
         handlers_.Ended(Why);
 }

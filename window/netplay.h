@@ -106,6 +106,8 @@ private:
     // The seated link is lost: the game waits for it to be found again.
     void Lost(const std::string& Why);
     void Reconnect();
+    // The hosted game is announced on the local network while it listens.
+    void Announce();
     void End(const std::string& Why);
     // Drops a joining guest (later: it may be in the middle of a call).
     void Drop(TNetLink& Link);
@@ -119,6 +121,7 @@ private:
     std::string code_;
     int32_t wrongTries_ = 0;
     std::unique_ptr<TNetListener> listener_;
+    std::unique_ptr<TNetAnnouncement> announcement_;
     std::vector<std::unique_ptr<TSide>> joining_;
     std::unique_ptr<TSide> seated_;
     QTimer* beat_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -36,6 +37,23 @@ TNetWindow::TNetWindow(QWidget* Owner, THandlers Handlers)
     AddControl(host_);
     AddText(Tr(QT_TRANSLATE_NOOP("Network", "<b>Pripojiť sa k hre.</b> Hráte za hráča 2: zadajte adresu hostiteľa "
                                             "(s portom za dvojbodkou, ak nie je 47470) a jeho kód.")));
+    // Games announced on the local network: one picked fills in its address.
+    gamesLabel_ = AddText(Tr(QT_TRANSLATE_NOOP("Network", "Hry na miestnej sieti:")));
+    games_ = new QListWidget();
+    games_->setObjectName(QStringLiteral("Games"));
+    games_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Network", "Hry na miestnej sieti")));
+    games_->setMaximumHeight(games_->fontMetrics().height() * 5);
+    AddControl(games_);
+    gamesLabel_->hide();
+    games_->hide();
+    const auto Pick = [this](QListWidgetItem* Item) {
+        if (!Item || busy_)
+            return;
+        address_->setText(Item->data(Qt::UserRole).toString());
+        code_->setFocus();
+    };
+    QObject::connect(games_, &QListWidget::itemActivated, this, Pick);
+    QObject::connect(games_, &QListWidget::itemClicked, this, Pick);
     address_ = new QLineEdit();
     address_->setObjectName(QStringLiteral("Address"));
     address_->setPlaceholderText(Tr(QT_TRANSLATE_NOOP("Network", "adresa hostiteľa, napríklad 192.168.1.5")));
@@ -61,6 +79,10 @@ TNetWindow::TNetWindow(QWidget* Owner, THandlers Handlers)
     // A reader says what changed as it changes.
     status_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Network", "Stav")));
     AddCloseButton(Tr(QT_TRANSLATE_NOOP("Network", "Zavrieť")));
+    // Without the Avahi daemon there is no list, and nothing of it shows.
+    std::string Why;
+    if (TNetFactory* Factory = NetFactory(Why))
+        browser_ = Factory->Browse([this](const std::vector<TNetGameSeen>& Games) { Seen(Games); });
     SetOnClose([this](QObject*) {
         if (busy_ && handlers_.GiveUp)
             handlers_.GiveUp();
@@ -69,12 +91,30 @@ TNetWindow::TNetWindow(QWidget* Owner, THandlers Handlers)
     });
 }
 
+void TNetWindow::Seen(const std::vector<TNetGameSeen>& Games)
+{
+    const QString Picked = games_->currentItem() ? games_->currentItem()->data(Qt::UserRole).toString() : QString();
+    games_->clear();
+    for (const TNetGameSeen& G : Games) {
+        const QString Address = QString::fromStdString(G.Address);
+        auto* Item = new QListWidgetItem(QString::fromStdString(G.Name) + QStringLiteral(" (") + Address
+                                         + QStringLiteral(")"));
+        Item->setData(Qt::UserRole, Address);
+        games_->addItem(Item);
+        if (Address == Picked)
+            games_->setCurrentItem(Item);
+    }
+    gamesLabel_->setVisible(!Games.empty());
+    games_->setVisible(!Games.empty());
+}
+
 void TNetWindow::Busy(bool Busy)
 {
     busy_ = Busy;
     host_->setEnabled(!Busy);
     join_->setEnabled(!Busy);
     address_->setEnabled(!Busy);
+    games_->setEnabled(!Busy);
     code_->setEnabled(!Busy);
 }
 

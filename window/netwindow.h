@@ -1,15 +1,19 @@
 // "Hrať cez sieť": host a game (the addresses, the port and the code to
-// tell the friend) or join one (the host's address and code). It asks the
+// tell the friend) or join one (the host's address, picked from the games
+// on the local network or typed, and its code). It asks the
 // window to host, join or give up, and shows how it goes; it closes once
 // the game begins.
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/netlink.h"
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 class TNetWindow : public TDialog {
@@ -33,9 +37,14 @@ public:
 
 private:
     void Busy(bool Busy);
+    // The games on the local network, shown while there are any.
+    void Seen(const std::vector<TNetGameSeen>& Games);
 
     THandlers handlers_;
     QLabel* status_ = nullptr;
+    QLabel* gamesLabel_ = nullptr;
+    QListWidget* games_ = nullptr;
+    std::unique_ptr<TNetBrowser> browser_;
     QLineEdit* address_ = nullptr;
     QLineEdit* code_ = nullptr;
     QPushButton* host_ = nullptr;
