@@ -4,6 +4,7 @@
 // after pushes, the stone in hand after aims, the scores with the names, the
 // rules' table of points with its pictures named, and a name for every
 // control that takes the focus in every window and for every menu item.
+#include "listening.h"
 #include "support.h"
 
 #include "game/review.h"
@@ -89,33 +90,6 @@ QStringList FocusStops(QWidget* Window)
     }
     return Names;
 }
-
-// What readers are told while a test runs: as if one listened, each focus
-// event's name, with Window the active one.
-class Listening {
-public:
-    explicit Listening(QWidget& Window)
-    {
-        QApplication::setActiveWindow(&Window);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        Said = &focused_;
-        previous_ = QAccessible::installUpdateHandler([](QAccessibleEvent* E) {
-            if (E->type() == QAccessible::Focus)
-                Said->push_back(E->accessibleInterface()->text(QAccessible::Name));
-        });
-    }
-    ~Listening()
-    {
-        QAccessible::installUpdateHandler(previous_);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-    }
-    const QStringList& Focused() const { return focused_; }
-
-private:
-    static inline QStringList* Said = nullptr;
-    QStringList focused_;
-    QAccessible::UpdateHandler previous_ = nullptr;
-};
 
 QString NewsOf(QWidget& Window)
 {

@@ -4,6 +4,7 @@
 // picked from the games on the local network (run by avahi-run.sh, with a
 // daemon of its own) or typed; without the daemon that list never shows.
 // The other program runs with folders of its own.
+#include "listening.h"
 #include "support.h"
 
 #include "window/netwindow.h"
@@ -160,8 +161,13 @@ private slots:
         Button(F.NetWindow, "Pripojiť")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!F.NetWindow->isVisible(), 15000);
         QCOMPARE(F.Record().Players[0], std::string("remote"));
-        // The host's computer moves first; this side's person answers.
+        // The host's computer moves first; a reader follows its aim and is
+        // told its push as a computer's are. This side's person answers.
+        Listening Reader(F);
         QTRY_VERIFY_WITH_TIMEOUT(F.Record().Turns.size() == 1 && !F.Timer1->Enabled(), 20000);
+        QVERIFY(!Reader.Focused().isEmpty());
+        const QString News = QAccessible::queryAccessibleInterface(F.findChild<QWidget*>("News"))->text(QAccessible::Name);
+        QVERIFY2(News.startsWith("Súper cez sieť "), qPrintable(News));
         F.Image1Click(F.Image1);
         QTRY_VERIFY_WITH_TIMEOUT(TurnsOf(Host.Record()) >= 2, 10000);
     }
