@@ -1,0 +1,139 @@
+#!/usr/bin/python3
+# net_x11_test.py GAME: two people play over loopback, each in a real window
+# on an X server of its own (this one's DISPLAY, and a second Xvfb the test
+# starts), with real input from xdotool: each in turn aims by moving the
+# pointer and pushes with a click. After every turn both screens show the
+# same board, the same side's banner on turn, and both records are the same
+# game, turn by turn. Run under xvfb-run.sh, in the folder of the game's
+# pictures.
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import ImageGrab
+
+GAME = sys.argv[1]
+TURNS = 10
+# Without a window manager the window stands here on a 1280 x 1024 screen.
+WINDOW_AT = (417, 271)
+# The board's cells, and the banners' place, in the window.
+BOARD = (193, 66, 193 + 5 * 50, 66 + 5 * 59)
+LEFT_BANNER, RIGHT_BANNER = (8, 8, 20, 37), (464, 8, 476, 37)
+
+
+def fail(why):
+    print("FAIL:", why, flush=True)
+    for name, path in (("host", host_out), ("guest", guest_out)):
+        if os.path.exists(path):
+            print("-- what the %s said:\n%s" % (name, said(path)), flush=True)
+    sys.exit(1)
+
+
+def said(path):
+    with open(path, errors="replace") as f:
+        return f.read()
+
+
+def side(name):
+    root = tempfile.mkdtemp(prefix="kamene-" + name + "-")
+    for sub in ("config/kamene", "data", "runtime"):
+        os.makedirs(os.path.join(root, sub))
+    os.chmod(os.path.join(root, "runtime"), 0o700)
+    with open(os.path.join(root, "config/kamene/settings.conf"), "w") as f:
+        f.write("[game]\npace=very-fast\nsound=off\n")
+    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(root, "config"), XDG_DATA_HOME=os.path.join(root, "data"),
+               XDG_RUNTIME_DIR=os.path.join(root, "runtime"), QT_QPA_PLATFORM="xcb")
+    return root, env
+
+
+def wait_for(what, check, timeout):
+    end = time.time() + timeout
+    while time.time() < end:
+        found = check()
+        if found:
+            return found
+        time.sleep(0.05)
+    fail("waited in vain for " + what)
+
+
+def record(root):
+    path = os.path.join(root, "data/kamene/current.kamene")
+    return said(path) if os.path.exists(path) else ""
+
+
+def turns(root):
+    return re.findall(r"^turn .*$", record(root), re.M)
+
+
+def grab(display, box):
+    x, y = WINDOW_AT
+    return ImageGrab.grab(bbox=(x + box[0], y + box[1], x + box[2], y + box[3]), xdisplay=display).tobytes()
+
+
+def xdotool(display, *args):
+    subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display), check=True, capture_output=True)
+
+
+# A second X server, for the guest.
+fdr, fdw = os.pipe()
+second = subprocess.Popen(["Xvfb", "-displayfd", str(fdw), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                          pass_fds=(fdw,), stderr=subprocess.DEVNULL)
+os.close(fdw)
+number = os.read(fdr, 16).decode().strip()
+displays = [os.environ["DISPLAY"], ":" + number]
+
+host_root, host_env = side("host")
+guest_root, guest_env = side("guest")
+host_env["DISPLAY"], guest_env["DISPLAY"] = displays
+host_out, guest_out = os.path.join(host_root, "out"), os.path.join(guest_root, "out")
+host = subprocess.Popen([GAME, "--host", "0"], env=host_env, stdout=open(host_out, "w"), stderr=subprocess.STDOUT)
+guest = None
+try:
+    hosting = wait_for("the host's port and code",
+                       lambda: re.search(r"hosting on port (\d+) at (.*); join code (\S+)", said(host_out)), 20)
+    guest = subprocess.Popen([GAME, "--join", "127.0.0.1:" + hosting.group(1), "--code", hosting.group(3)],
+                             env=guest_env, stdout=open(guest_out, "w"), stderr=subprocess.STDOUT)
+    wait_for("both sides to play", lambda: "playing over the network as player 1" in said(host_out)
+             and "playing over the network as player 2" in said(guest_out), 20)
+    time.sleep(1)
+    roots = [host_root, guest_root]
+    rng = random.Random(7)
+    board = grab(displays[0], BOARD)
+    for turn in range(TURNS):
+        mover = turn % 2
+        display = displays[mover]
+        # Aim: a few moves of the pointer around the board; push: a click.
+        for _ in range(3):
+            xdotool(display, "mousemove", str(WINDOW_AT[0] + rng.randint(150, 490)),
+                    str(WINDOW_AT[1] + rng.randint(30, 400)))
+            time.sleep(0.1)
+        xdotool(display, "click", "1")
+        wait_for("turn %d on both sides" % (turn + 1),
+                 lambda: all(len(turns(r)) == turn + 1 for r in roots), 30)
+        if turns(host_root) != turns(guest_root):
+            fail("after turn %d the records differ:\n%s\n--\n%s" % (turn + 1, record(host_root), record(guest_root)))
+        # Both screens, once each has shown the turn passed: the same board,
+        # the next mover's banner on turn.
+        banner = LEFT_BANNER if mover == 1 else RIGHT_BANNER
+        other = RIGHT_BANNER if mover == 1 else LEFT_BANNER
+        wait_for("the same board on both screens after turn %d" % (turn + 1),
+                 lambda: grab(displays[0], BOARD) == grab(displays[1], BOARD)
+                 and grab(displays[0], banner) == grab(displays[1], banner)
+                 and grab(displays[0], banner) != grab(displays[0], other), 10)
+        # A push changes the board (so the board is where it is looked for).
+        if grab(displays[0], BOARD) == board:
+            fail("turn %d changed nothing on the screen" % (turn + 1))
+        board = grab(displays[0], BOARD)
+    host_text = record(host_root)
+    if host_text != record(guest_root).replace("player1 remote\nplayer2 human\n", "player1 human\nplayer2 remote\n"):
+        fail("the two records are not the same game")
+    print("%d turns played by real input on two screens, the same game on both" % TURNS)
+finally:
+    for proc in (host, guest, second):
+        if proc and proc.poll() is None:
+            proc.kill()
+            proc.wait()
