@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # net_lost_test.py GAME [apart]: a network game whose link is lost, and
 # found again each time. Two game programs, each with its own configuration
-# and data, the hard level hosting and joining.
+# and data, the expert hosting and the easy level joining.
 #   On loopback, the guest joins through a relay of the test's own, which
 #   cuts the link once and then drops everything both ways for 30 s (a
 #   partition; connections made meanwhile hear nothing).
@@ -252,7 +252,7 @@ def start(args, env, out, ns):
     return subprocess.Popen(args, env=env, stdout=open(out, "a"), stderr=subprocess.STDOUT)
 
 
-host = start([GAME, "--host", "0", "--player1", "hard"], host_env, host_out, apart and apart.host_ns)
+host = start([GAME, "--host", "0", "--player1", "expert"], host_env, host_out, apart and apart.host_ns)
 guest = None
 try:
     hosting = wait_for("the host's port and code",
@@ -262,7 +262,7 @@ try:
     else:
         relay = Relay(int(hosting.group(1)))
         reach = "127.0.0.1:%d" % relay.address
-    guest_args = [GAME, "--join", reach, "--code", hosting.group(3), "--player2", "hard"]
+    guest_args = [GAME, "--join", reach, "--code", hosting.group(3), "--player2", "easy"]
 
     def start_guest():
         global guest
@@ -291,10 +291,11 @@ try:
         wait_for("a push after it (%s)" % what, lambda: turns(host_root) > before, 90)
         return took
 
-    wait_for("a few turns", lambda: turns(host_root) >= 2, 180)
+    # Each loss once a push has followed the one before (the expert wins
+    # against the easy level in tens of turns, never in three).
+    wait_for("a first turn", lambda: turns(host_root) >= 1, 180)
     if not apart:
         lost_and_found("the link cut", relay.cut)
-        wait_for("a few more turns", lambda: turns(host_root) >= 4, 180)
 
     def partition():
         if apart:
@@ -315,8 +316,6 @@ try:
         fail("a silent link was found lost after %.1f s" % took)
     print("a partition was found on both sides in %.1f s" % took)
 
-    wait_for("a few more turns", lambda: turns(host_root) >= 6, 180)
-
     def killed():
         guest.send_signal(signal.SIGKILL)
         guest.wait()
@@ -335,7 +334,7 @@ try:
 
     texts, records = wait_for("the game to be won on both sides", won, GAME_TIMEOUT)
     host_text, guest_text = texts
-    same = guest_text.replace("player1 remote\nplayer2 hard\n", "player1 hard\nplayer2 remote\n")
+    same = guest_text.replace("player1 remote\nplayer2 easy\n", "player1 expert\nplayer2 remote\n")
     if same != host_text:
         fail("the two records are not the same game:\n%s\n--\n%s" % (host_text, guest_text))
     count = len(re.findall(r"^turn ", host_text, re.M))

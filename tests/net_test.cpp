@@ -299,6 +299,14 @@ private slots:
         QCOMPARE(Guest.OtherPlayer(), std::string("human"));
         QCOMPARE(Host.Seat(), 0);
         QCOMPARE(Guest.Seat(), 1);
+        // A host that plays player 2 says so, and the guest moves first.
+        TNetSession::TSetup Second = Setup(TNetSession::TRole::Host, "ACD-EFG", "human", 4);
+        Second.HostSeat = 1;
+        TNetSession Host1(Second), Guest1(Setup(TNetSession::TRole::Guest, "ACD-EFG", "human", 5));
+        Join(Host1, Guest1);
+        QCOMPARE(Host1.Seat(), 1);
+        QCOMPARE(Guest1.Seat(), 0);
+        QVERIFY(Guest1.OnMove() && !Host1.OnMove());
         // Other halves, another seed: each side's half counts.
         TNetSession Host2(Setup(TNetSession::TRole::Host, "ACD-EFG", "human", 1));
         TNetSession Guest2(Setup(TNetSession::TRole::Guest, "ACD-EFG", "hard", 3));

@@ -34,7 +34,8 @@ side may be played by the computer.
                    choice of the computer (N: 0 to 4294967295)
   --host [PORT]    hosts a game over the network on PORT (default 47470;
                    0: any free one) and prints the addresses, the port and
-                   the join code; the host plays player 1
+                   the join code; the host plays player 1 (player 2 if
+                   only --player2 is given)
   --join ADDRESS[:PORT]
                    joins the game hosted at ADDRESS (a name, an IPv4
                    address or an IPv6 one, in brackets with a port), as

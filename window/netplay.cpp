@@ -52,6 +52,7 @@ TNetSession::TSetup TNetPlay::Setup(TNetSession::TRole Role) const
     S.RandomBytes = RandomBytes;
     S.Now = [] { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); };
     S.Game = handlers_.Game;
+    S.HostSeat = hostSeat_;
     return S;
 }
 

@@ -64,6 +64,9 @@ public:
     static std::unique_ptr<TNetPlay> Join(const std::string& Address, uint16_t Port, const std::string& Code,
                                           const std::string& Player, THandlers Handlers, std::string& Why);
     ~TNetPlay();
+    // Hosting, before any guest: the seat the host plays (0: player 1, as
+    // it does unless told).
+    void SetHostSeat(int32_t Seat) { hostSeat_ = Seat; }
 
     // Hosting: where the game can be reached and the code to join it.
     uint16_t Port() const;
@@ -118,6 +121,7 @@ private:
 
     THandlers handlers_;
     std::string player_;
+    int32_t hostSeat_ = 0;
     std::string code_;
     int32_t wrongTries_ = 0;
     std::unique_ptr<TNetListener> listener_;

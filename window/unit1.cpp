@@ -144,7 +144,9 @@ void TForm1::FormCreate(QObject*)
             Start.Code = S.Code;
         }
         // Who plays this side: the side the command line named, or a person.
+        // A host told only who plays player 2 plays player 2.
         Start.Local = S.Named[0] ? S.Players.Side[0] : S.Named[1] ? S.Players.Side[1] : TPlayer::Human;
+        Start.Seat = S.Host && !S.Named[0] && S.Named[1] ? 1 : 0;
         QString Why;
         if (!StartNetwork(Start, Why)) {
             SayOnTerminal(QStringLiteral("no game over the network: %1").arg(Why));

@@ -150,6 +150,8 @@ private:
         QString Address;
         QString Code;
         TPlayer Local = TPlayer::Human;
+        // Hosting: the seat this side plays (0: player 1).
+        int Seat = 0;
     };
     bool StartNetwork(const TNetStart& Start, QString& Why);
     // The window that hosts or joins, from the menu.

@@ -15,7 +15,7 @@
 
 bool TForm1::StartNetwork(const TNetStart& Start, QString& Why)
 {
-    netSeat_ = Start.Host ? 0 : 1;
+    netSeat_ = Start.Host ? Start.Seat : 1;
     netLocal_ = Start.Local;
     TNetPlay::THandlers H;
     H.Ready = [this] { NetReady(); };
@@ -54,6 +54,8 @@ bool TForm1::StartNetwork(const TNetStart& Start, QString& Why)
     const std::string Word(WordOf(netLocal_));
     if (Start.Host)
         net_ = TNetPlay::Host(Start.Port, Word, std::move(H), Failed);
+    if (net_ && Start.Host)
+        net_->SetHostSeat(Start.Seat);
     else
         net_ = TNetPlay::Join(Start.Address.toStdString(), Start.Port, Start.Code.toStdString(), Word, std::move(H), Failed);
     if (!net_) {
