@@ -209,10 +209,18 @@ void TNetPlay::Received(TNetLink& Link, const std::string& Bytes)
                 if (E.Kind == TKind::Refused && ++wrongTries_ >= TRIES_PER_CODE) {
                     // Guessing is bounded: a code that has had its tries is
                     // spent, and the host is told the new one.
+                    // Guests still joining had the spent code: let go.
                     wrongTries_ = 0;
                     code_ = FreshCode();
+                    std::vector<TNetLink*> Others;
                     for (const std::unique_ptr<TSide>& S : joining_)
-                        S->Session = std::make_unique<TNetSession>(Setup(TNetSession::TRole::Host));
+                        if (S.get() != Side)
+                            Others.push_back(S->Link.get());
+                    for (TNetLink* Other : Others) {
+                        if (handlers_.Told)
+                            handlers_.Told("refused " + Other->PeerAddress() + ": the code it joins with is spent");
+                        Drop(*Other);
+                    }
                     if (handlers_.Told)
                         handlers_.Told("a wrong code " + std::to_string(TRIES_PER_CODE) + " times: the code is now " + code_);
                 }
