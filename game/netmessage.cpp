@@ -1,10 +1,10 @@
 #include "game/netmessage.h"
 
+#include "game/linewords.h"
 #include "game/players.h"
 #include "game/sha256.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -46,15 +46,10 @@ const TKindName& NameOf(TNetMessage::TKind Kind)
         std::begin(KINDS_OF), std::end(KINDS_OF), [Kind](const TKindName& K) { return K.Kind == Kind; });
 }
 
-// A whole number 0 ... High as the protocol writes it (no sign, no leading
-// zero).
+// A whole number 0 ... High.
 bool Number(std::string_view Word, int64_t High, int64_t& Out)
 {
-    if (Word.empty() || Word.size() > 12 || (Word.size() > 1 && Word[0] == '0')
-        || !std::all_of(Word.begin(), Word.end(), [](char C) { return C >= '0' && C <= '9'; }))
-        return false;
-    std::from_chars(Word.data(), Word.data() + Word.size(), Out);
-    return Out <= High;
+    return WholeNumber(Word, 12, Out) && Out <= High;
 }
 
 } // namespace
@@ -105,13 +100,8 @@ bool ParseMessage(std::string_view Line, TNetMessage& M, std::string& Error)
     };
     if (Line.size() > MAX_LINE)
         return Fail("a line longer than " + std::to_string(MAX_LINE) + " bytes");
-    std::string_view Word[MOST_WORDS + 1];
-    size_t Count = 0;
-    for (size_t From = 0; From <= Line.size() && Count <= MOST_WORDS;) {
-        const size_t To = std::min(Line.find(' ', From), Line.size());
-        Word[Count++] = Line.substr(From, To - From);
-        From = To + 1;
-    }
+    const TLineWords<MOST_WORDS> Word = LineWords<MOST_WORDS>(Line);
+    const size_t Count = Word.Count;
     const TKindName* Kind
         = std::find_if(std::begin(KINDS_OF), std::end(KINDS_OF), [&](const TKindName& K) { return K.Name == Word[0]; });
     if (Kind == std::end(KINDS_OF))

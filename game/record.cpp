@@ -1,9 +1,9 @@
 #include "game/record.h"
 
+#include "game/linewords.h"
 #include "game/players.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -14,36 +14,22 @@ std::string Number(int32_t N)
     return std::to_string(N);
 }
 
-// The words of a line, split at single spaces: no line but the generator's
-// has more than a few, and a line of more is no line of a record.
-struct TWords {
-    static constexpr size_t MOST = 8;
-    std::string_view Word[MOST + 1];
-    // MOST + 1 for more than MOST.
-    size_t Count = 0;
-    std::string_view operator[](size_t K) const { return Word[K]; }
-};
+// The words of a line: no line but the generator's has more than a few,
+// and a line of more is no line of a record.
+using TWords = TLineWords<8>;
 TWords Words(std::string_view Line)
 {
-    TWords Out;
-    size_t From = 0;
-    while (From <= Line.size() && Out.Count <= TWords::MOST) {
-        const size_t To = std::min(Line.find(' ', From), Line.size());
-        Out.Word[Out.Count++] = Line.substr(From, To - From);
-        From = To + 1;
-    }
-    return Out;
+    return LineWords<8>(Line);
 }
 
-// A whole number of at most Digits digits within [Low, High], written as
-// the record writes it (no leading zero).
+// A whole number of at most Digits digits within [Low, High].
 bool NumberIn(std::string_view Word, int32_t Low, int32_t High, int32_t& Out, size_t Digits = 9)
 {
-    if (Word.empty() || Word.size() > Digits || (Word.size() > 1 && Word[0] == '0')
-        || !std::all_of(Word.begin(), Word.end(), [](char C) { return C >= '0' && C <= '9'; }))
+    int64_t N = 0;
+    if (!WholeNumber(Word, Digits, N) || N < Low || N > High)
         return false;
-    std::from_chars(Word.data(), Word.data() + Word.size(), Out);
-    return Out >= Low && Out <= High;
+    Out = int32_t(N);
+    return true;
 }
 
 bool PlayerWord(std::string_view Word)
