@@ -127,6 +127,14 @@ TNetSession::TEvent TNetSession::Receive(std::string_view Text, std::string& Rep
     }
     switch (phase_) {
     case TPhase::Hello:
+        // A host with its guest already says so before any hello.
+        if (M.Kind == TKind::Refused && setup_.Role == TRole::Guest) {
+            phase_ = TPhase::Over;
+            TEvent E;
+            E.Kind = TEvent::TKind::Refused;
+            E.Word = M.Word;
+            return E;
+        }
         if (M.Kind != TKind::Hello)
             return OutOfOrder();
         otherNonce_ = M.Bytes;

@@ -3,7 +3,8 @@
 # found again each time. Two game programs, each with its own configuration
 # and data, the expert hosting and the easy level joining.
 #   On loopback, the guest joins through a relay of the test's own, which
-#   cuts the link once and then drops everything both ways for 30 s (a
+#   cuts the link once, then cuts only the guest's end (the host's stays
+#   open and silent), then drops everything both ways for 30 s (a
 #   partition; connections made meanwhile hear nothing).
 #   Apart, each program runs in a network namespace of the test's own (root
 #   only; otherwise it skips, saying why): the guest's link delays each way
@@ -178,6 +179,9 @@ class Relay:
         self.port = port
         self.dropping = False
         self.links = []
+        # The host's ends of links cut on the guest's side only: kept open,
+        # silent, as a host sees a link whose other end went away unsaid.
+        self.held = set()
         self.lock = threading.Lock()
         self.server = socket.create_server(("127.0.0.1", 0))
         self.address = self.server.getsockname()[1]
@@ -207,10 +211,22 @@ class Relay:
         except OSError:
             pass
         for s in (a, b):
+            if s in self.held:
+                continue
             try:
                 s.shutdown(socket.SHUT_RDWR)
             except OSError:
                 pass
+
+    def cut_guest_side(self):
+        with self.lock:
+            for guest, host in self.links:
+                self.held.add(host)
+                try:
+                    guest.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+            self.links = []
 
     def cut(self):
         with self.lock:
@@ -296,6 +312,10 @@ try:
     wait_for("a first turn", lambda: turns(host_root) >= 1, 180)
     if not apart:
         lost_and_found("the link cut", relay.cut)
+        # The guest finds it at once and tries to come back before the host
+        # has found its end silent (and listens again): it is turned away
+        # until then, and tries again.
+        lost_and_found("the link cut on the guest's side only", relay.cut_guest_side)
 
     def partition():
         if apart:

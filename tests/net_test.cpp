@@ -366,6 +366,11 @@ private slots:
         const TNetSession::TEvent AtGuest = Guest.Receive(LinesOf(Reply)[0].toStdString(), Nothing);
         QCOMPARE(AtGuest.Kind, TEventKind::Refused);
         QCOMPARE(AtGuest.Word, std::string("code"));
+        // A host with its guest already refuses before any hello.
+        TNetSession Late(Setup(TNetSession::TRole::Guest, "ACD-EFG", "human", 3));
+        Late.Hello();
+        const TNetSession::TEvent Seat = Late.Receive("refused seat", Nothing);
+        QVERIFY(Seat.Kind == TEventKind::Refused && Seat.Word == "seat" && Nothing.empty());
     }
 
     void aSideThatCheatsOrBreaksIsFoundAtOnce_data()

@@ -140,6 +140,8 @@ void TNetPlay::Guest(std::unique_ptr<TNetLink> Link)
         TNetMessage R;
         R.Kind = TNetMessage::TKind::Refused;
         R.Word = "seat";
+        if (handlers_.Told)
+            handlers_.Told("refused " + Link->PeerAddress() + ": the seat is taken");
         Link->Send(MessageLine(R));
         Link->Close();
         Later(std::move(Link));
@@ -276,6 +278,10 @@ void TNetPlay::Received(TNetLink& Link, const std::string& Bytes)
             break;
         case TKind::Left: return End("the other side left the game");
         case TKind::Refused:
+            // Strangers fill the host's joining seats: the next try may
+            // find one free.
+            if (lostSince_ && E.Word == "seat")
+                return Lost("the host still holds the link that was lost");
             return End(E.Word == "code" ? "the host refused the code" : "the host has its guest already");
         case TKind::Failed: return End(E.Error);
         case TKind::TakeBackAsked:
