@@ -33,7 +33,9 @@ QPushButton* Button(QWidget* Window, const QString& Text)
 struct TFriend {
     QTemporaryDir Root;
     QProcess Game;
-    explicit TFriend(const QStringList& Arguments)
+    explicit TFriend(const QStringList& Arguments) { Start(Arguments); }
+    // Started (again: the same folders) with Arguments.
+    void Start(const QStringList& Arguments)
     {
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
         for (const char* Sub : {"config", "data", "runtime"})
@@ -139,6 +141,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(F.Record().Turns.size() >= 2 && !F.Timer1->Enabled(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(TurnsOf(Friend.Record()) == int(F.Record().Turns.size()), 5000);
         Mine = QString::fromStdString(RecordText(F.Record()));
+        Mine.replace("player1 human\nplayer2 remote\n", "player1 remote\nplayer2 easy\n");
+        QCOMPARE(Friend.Record(), Mine);
+    }
+
+    void aLostLinkHoldsTheGameUntilTheFriendIsBack()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        MenuItem(F, "", "Hrať cez sieť…")->trigger();
+        Button(F.NetWindow, "Hostiť")->click();
+        const QRegularExpressionMatch M
+            = QRegularExpression("port: (\\d+); kód: (\\S+)").match(F.NetWindow->findChild<QLabel*>("Status")->text());
+        QVERIFY(M.hasMatch());
+        const QStringList Joining = {"--join", "127.0.0.1:" + M.captured(1), "--code", M.captured(2), "--player2", "easy"};
+        TFriend Friend(Joining);
+        QTRY_VERIFY_WITH_TIMEOUT(!F.NetWindow->isVisible(), 15000);
+        F.Image1Click(F.Image1);
+        QTRY_VERIFY_WITH_TIMEOUT(F.Record().Turns.size() == 2 && !F.Timer1->Enabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(TurnsOf(Friend.Record()) == 2, 5000);
+
+        // The friend's program is gone: the window says so at once and
+        // holds the game, however long it waits.
+        Friend.Game.kill();
+        Friend.Game.waitForFinished();
+        QTRY_COMPARE_WITH_TIMEOUT(F.Label5->Caption(), QString("Spojenie prerušené – čakám na súpera…"), 6000);
+        F.Image1Click(F.Image1);
+        QVERIFY(!F.Timer1->Enabled());
+        QTest::qWait(5000);
+        QVERIFY(F.Label5->isVisibleTo(&F));
+        QCOMPARE(F.Label5->Caption(), QString("Spojenie prerušené – čakám na súpera…"));
+
+        // Started again, it goes on with the game it kept, and so does this.
+        Friend.Start(Joining);
+        QTRY_COMPARE_WITH_TIMEOUT(F.Label5->Caption(), QString("Spojenie obnovené – hra pokračuje."), 20000);
+        QCOMPARE(F.Record().Turns.size(), size_t(2));
+        F.Image1Click(F.Image1);
+        QTRY_VERIFY_WITH_TIMEOUT(F.Record().Turns.size() == 4 && !F.Timer1->Enabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(TurnsOf(Friend.Record()) == 4, 5000);
+        QString Mine = QString::fromStdString(RecordText(F.Record()));
         Mine.replace("player1 human\nplayer2 remote\n", "player1 remote\nplayer2 easy\n");
         QCOMPARE(Friend.Record(), Mine);
     }

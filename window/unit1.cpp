@@ -197,12 +197,15 @@ void TForm1::SayWhatWasKept(bool GoesOn)
     QMetaObject::invokeMethod(this, [Text] { ShowNotice(Text); }, Qt::QueuedConnection);
 }
 
-void TForm1::ShowNote(const QString& Text)
+void TForm1::ShowNote(const QString& Text, bool Stays)
 {
     Label5->SetCaption(Text);
     Label5->show();
     Label5->raise();
-    noteShown_->start(NOTE_SHOWN);
+    if (Stays)
+        noteShown_->stop();
+    else
+        noteShown_->start(NOTE_SHOWN);
     spoken_->Tell(Text);
 }
 

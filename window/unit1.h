@@ -137,7 +137,8 @@ private:
     // score, and that a game with a move taken back does not count.
     QString GameWon(int Winner);
     // Text in the banners' line for a moment, and to a screen reader.
-    void ShowNote(const QString& Text);
+    // Stays: until the next note (a lost link's, say), not for a while.
+    void ShowNote(const QString& Text, bool Stays = false);
     // What the start found of the game kept: going on, or set aside.
     void SayWhatWasKept(bool GoesOn);
 

@@ -274,7 +274,7 @@ void TForm1::NetLost(const std::string& Why)
     computer_->StopCue();
     computer_->Stop();
     SayOnTerminal(QStringLiteral("the connection is lost (%1); waiting for the other side").arg(QString::fromStdString(Why)));
-    ShowNote(QCoreApplication::translate("Game", "Spojenie prerušené – čakám na súpera…"));
+    ShowNote(QCoreApplication::translate("Game", "Spojenie prerušené – čakám na súpera…"), true);
 }
 
 void TForm1::NetResumed(int64_t Turns)
