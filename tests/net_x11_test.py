@@ -11,6 +11,7 @@
 import os
 import random
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -116,8 +117,9 @@ try:
     hosting = wait_for("the host's port and code",
                        lambda: re.search(r"hosting on port (\d+) at (.*); join code (\S+)", said(host_out)), 20)
     joining = [GAME, "--join", "127.0.0.1:" + hosting.group(1), "--code", hosting.group(3)]
+    # In a group of its own: the game under weston-run.sh goes with it.
     guest = subprocess.Popen(([WESTON_RUN, "x11"] if WAYLAND else []) + joining, env=guest_env,
-                             stdout=open(guest_out, "w"), stderr=subprocess.STDOUT)
+                             stdout=open(guest_out, "w"), stderr=subprocess.STDOUT, start_new_session=True)
     wait_for("both sides to play", lambda: "playing over the network as player 1" in said(host_out)
              and "playing over the network as player 2" in said(guest_out), 20)
     time.sleep(1)
@@ -173,6 +175,11 @@ try:
     print("%d turns played by real input on two screens%s, the same game on both"
           % (TURNS, ", the guest's on Wayland" if WAYLAND else ""))
 finally:
+    if guest:
+        try:
+            os.killpg(guest.pid, signal.SIGKILL)
+        except OSError:
+            pass
     for proc in (host, guest, second):
         if proc and proc.poll() is None:
             proc.kill()
