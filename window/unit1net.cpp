@@ -300,7 +300,10 @@ void TForm1::NetResumed(int64_t Turns)
     SayOnTerminal(QStringLiteral("the game over the network goes on after turn %1").arg(Turns));
     ShowNote(Lost ? QCoreApplication::translate("Game", "Spojenie obnovené – hra pokračuje.")
                   : QCoreApplication::translate("Game", "Hra cez sieť pokračuje."));
-    // A take-back begins the computer's turn itself.
-    if (!Back && ComputerOnMove() && !Timer1->Enabled())
+    // A take-back begins the computer's turn itself; new players may have
+    // begun it already, and it begins once.
+    if (!Back && ComputerOnMove() && !Timer1->Enabled()) {
+        computer_->Stop();
         BeginComputerTurn();
+    }
 }
