@@ -817,6 +817,10 @@
         <source>&lt;b&gt;Prerušené spojenie.&lt;/b&gt; Keď sa spojenie preruší, obe okná povedia „Spojenie prerušené – čakám na súpera…“ a hra počká: hosť sa sám pripája znova päť minút a hra pokračuje tam, kde stála, s tými istými kameňmi. Nedohraná hra cez sieť pokračuje aj neskôr, keď jeden znova hostí a druhý sa pripojí.</source>
         <translation>&lt;b&gt;Přerušené spojení.&lt;/b&gt; Když se spojení přeruší, obě okna řeknou „Spojení přerušeno – čekám na soupeře…“ a hra počká: host se sám připojuje znovu pět minut a hra pokračuje tam, kde stála, se stejnými kameny. Nedohraná hra po síti pokračuje i později, když jeden znovu hostí a druhý se připojí.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Hry na miestnej sieti.&lt;/b&gt; Kým hostiteľ čaká na hosťa, jeho hru vidno v okne „Hrať cez sieť…“ na ostatných počítačoch miestnej siete (ak na nich beží Avahi); výber hry vyplní jej adresu, kód treba zadať. Hostiteľ hrá za Hráča2, ak mu to príkazový riadok povie (len --player2).</source>
+        <translation>&lt;b&gt;Hry v místní síti.&lt;/b&gt; Dokud hostitel čeká na hosta, jeho hra je vidět v okně „Hrát po síti…“ na ostatních počítačích místní sítě (pokud na nich běží Avahi); výběr hry vyplní její adresu, kód je třeba zadat. Hostitel hraje za Hráče2, když mu to příkazový řádek řekne (jen --player2).</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

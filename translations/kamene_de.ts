@@ -817,6 +817,10 @@
         <source>&lt;b&gt;Prerušené spojenie.&lt;/b&gt; Keď sa spojenie preruší, obe okná povedia „Spojenie prerušené – čakám na súpera…“ a hra počká: hosť sa sám pripája znova päť minút a hra pokračuje tam, kde stála, s tými istými kameňmi. Nedohraná hra cez sieť pokračuje aj neskôr, keď jeden znova hostí a druhý sa pripojí.</source>
         <translation>&lt;b&gt;Unterbrochene Verbindung.&lt;/b&gt; Reißt die Verbindung ab, sagen beide Fenster „Verbindung unterbrochen – warte auf den Gegner…“, und das Spiel wartet: Der Gast verbindet sich fünf Minuten lang von selbst neu, und das Spiel geht dort weiter, wo es stand, mit denselben Steinen. Ein unfertiges Netzwerkspiel geht auch später weiter, wenn einer wieder hostet und der andere beitritt.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Hry na miestnej sieti.&lt;/b&gt; Kým hostiteľ čaká na hosťa, jeho hru vidno v okne „Hrať cez sieť…“ na ostatných počítačoch miestnej siete (ak na nich beží Avahi); výber hry vyplní jej adresu, kód treba zadať. Hostiteľ hrá za Hráča2, ak mu to príkazový riadok povie (len --player2).</source>
+        <translation>&lt;b&gt;Spiele im lokalen Netzwerk.&lt;/b&gt; Solange ein Host auf seinen Gast wartet, ist sein Spiel im Fenster „Über das Netzwerk spielen…“ auf den anderen Rechnern des lokalen Netzwerks zu sehen (wo dort Avahi läuft); die Wahl des Spiels trägt seine Adresse ein, den Code gibt man selbst ein. Der Host spielt Spieler2, wenn seine Befehlszeile es sagt (nur --player2).</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

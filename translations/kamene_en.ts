@@ -817,6 +817,10 @@
         <source>&lt;b&gt;Prerušené spojenie.&lt;/b&gt; Keď sa spojenie preruší, obe okná povedia „Spojenie prerušené – čakám na súpera…“ a hra počká: hosť sa sám pripája znova päť minút a hra pokračuje tam, kde stála, s tými istými kameňmi. Nedohraná hra cez sieť pokračuje aj neskôr, keď jeden znova hostí a druhý sa pripojí.</source>
         <translation>&lt;b&gt;A lost link.&lt;/b&gt; When the link is lost, both windows say “Connection lost – waiting for the opponent…” and the game waits: the guest connects again by itself for five minutes, and the game goes on where it stood, with the same stones. An unfinished network game also goes on later, when one side hosts again and the other joins.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Hry na miestnej sieti.&lt;/b&gt; Kým hostiteľ čaká na hosťa, jeho hru vidno v okne „Hrať cez sieť…“ na ostatných počítačoch miestnej siete (ak na nich beží Avahi); výber hry vyplní jej adresu, kód treba zadať. Hostiteľ hrá za Hráča2, ak mu to príkazový riadok povie (len --player2).</source>
+        <translation>&lt;b&gt;Games on the local network.&lt;/b&gt; While a host waits for its guest, its game shows in the “Play over the network…” window on the other computers of the local network (where Avahi runs there); picking the game fills in its address, and the code is still typed. The host plays Player2 when its command line says so (--player2 alone).</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

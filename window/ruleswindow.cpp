@@ -68,6 +68,10 @@ const char* const AFTER[] = {
                                "prerušené – čakám na súpera…“ a hra počká: hosť sa sám pripája znova päť minút a hra "
                                "pokračuje tam, kde stála, s tými istými kameňmi. Nedohraná hra cez sieť pokračuje aj "
                                "neskôr, keď jeden znova hostí a druhý sa pripojí."),
+    QT_TRANSLATE_NOOP("Rules", "<b>Hry na miestnej sieti.</b> Kým hostiteľ čaká na hosťa, jeho hru vidno v okne "
+                               "„Hrať cez sieť…“ na ostatných počítačoch miestnej siete (ak na nich beží Avahi); "
+                               "výber hry vyplní jej adresu, kód treba zadať. Hostiteľ hrá za Hráča2, ak mu to "
+                               "príkazový riadok povie (len --player2)."),
     QT_TRANSLATE_NOOP("Rules", "<b>Čítačka obrazovky.</b> S čítačkou obrazovky (napríklad Orca) sa dá hrať len "
                                "klávesmi. Každé mierenie povie miesto a kameň v ruke. Po ťahu čítačka povie, kto a "
                                "odkiaľ vkladal, vytlačený kameň, rady, ktoré zmizli (v poradí, ako zmizli), a skóre; "
