@@ -10,6 +10,7 @@
 #include "window/netwindow.h"
 #include "window/unit1.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -142,6 +143,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(TurnsOf(Friend.Record()) == int(F.Record().Turns.size()), 5000);
         Mine = QString::fromStdString(RecordText(F.Record()));
         Mine.replace("player1 human\nplayer2 remote\n", "player1 remote\nplayer2 easy\n");
+        QCOMPARE(Friend.Record(), Mine);
+    }
+
+    void aHostMayPlayPlayerTwo()
+    {
+        GameWindow W;
+        TForm1& F = W.Form();
+        MenuItem(F, "", "Hrať cez sieť…")->trigger();
+        F.NetWindow->findChild<QCheckBox*>("Second")->setChecked(true);
+        Button(F.NetWindow, "Hostiť")->click();
+        const QRegularExpressionMatch M
+            = QRegularExpression("port: (\\d+); kód: (\\S+)").match(F.NetWindow->findChild<QLabel*>("Status")->text());
+        QVERIFY(M.hasMatch());
+        TFriend Friend({"--join", "127.0.0.1:" + M.captured(1), "--code", M.captured(2), "--player2", "easy"});
+        QTRY_VERIFY_WITH_TIMEOUT(!F.NetWindow->isVisible(), 15000);
+        QCOMPARE(F.Record().Players[0], std::string("remote"));
+        QCOMPARE(F.Record().Players[1], std::string("human"));
+        // The friend's computer, player 1, pushes first; this side answers.
+        QTRY_VERIFY_WITH_TIMEOUT(F.Record().Turns.size() == 1 && !F.Timer1->Enabled(), 20000);
+        F.Image1Click(F.Image1);
+        QTRY_VERIFY_WITH_TIMEOUT(TurnsOf(Friend.Record()) == 2, 20000);
+        QString Mine = QString::fromStdString(RecordText(F.Record()));
+        Mine.replace("player1 remote\nplayer2 human\n", "player1 easy\nplayer2 remote\n");
         QCOMPARE(Friend.Record(), Mine);
     }
 

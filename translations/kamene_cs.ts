@@ -240,8 +240,8 @@
         <translation>Hrát po síti</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Hostiť hru.&lt;/b&gt; Hráte za hráča 1; priateľ sa pripojí na jednu z adries, ktoré sa tu ukážu, s kódom, ktorý mu poviete.</source>
-        <translation>&lt;b&gt;Hostovat hru.&lt;/b&gt; Hrajete za hráče 1; přítel se připojí na jednu z adres, které se tu ukážou, s kódem, který mu řeknete.</translation>
+        <source>&lt;b&gt;Hostiť hru.&lt;/b&gt; Hráte za hráča 1 (alebo 2, ak to zaškrtnete); priateľ sa pripojí na jednu z adries, ktoré sa tu ukážu, s kódom, ktorý mu poviete.</source>
+        <translation>&lt;b&gt;Hostovat hru.&lt;/b&gt; Hrajete za hráče 1 (nebo 2, pokud to zaškrtnete); přítel se připojí na jednu z adres, které se tu ukážou, s kódem, který mu řeknete.</translation>
     </message>
     <message>
         <source>Hostiť</source>
@@ -306,6 +306,10 @@
     <message>
         <source>Hry na miestnej sieti</source>
         <translation>Hry v místní síti</translation>
+    </message>
+    <message>
+        <source>Hostiteľ hrá za hráča 2</source>
+        <translation>Hostitel hraje za hráče 2</translation>
     </message>
 </context>
 <context>

@@ -240,8 +240,8 @@
         <translation>Über das Netzwerk spielen</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Hostiť hru.&lt;/b&gt; Hráte za hráča 1; priateľ sa pripojí na jednu z adries, ktoré sa tu ukážu, s kódom, ktorý mu poviete.</source>
-        <translation>&lt;b&gt;Ein Spiel ausrichten.&lt;/b&gt; Sie spielen Spieler 1; Ihr Freund verbindet sich mit einer der hier gezeigten Adressen und dem Code, den Sie ihm sagen.</translation>
+        <source>&lt;b&gt;Hostiť hru.&lt;/b&gt; Hráte za hráča 1 (alebo 2, ak to zaškrtnete); priateľ sa pripojí na jednu z adries, ktoré sa tu ukážu, s kódom, ktorý mu poviete.</source>
+        <translation>&lt;b&gt;Ein Spiel ausrichten.&lt;/b&gt; Sie spielen Spieler 1 (oder 2, wenn Sie es ankreuzen); Ihr Freund verbindet sich mit einer der hier gezeigten Adressen und dem Code, den Sie ihm sagen.</translation>
     </message>
     <message>
         <source>Hostiť</source>
@@ -306,6 +306,10 @@
     <message>
         <source>Hry na miestnej sieti</source>
         <translation>Spiele im lokalen Netzwerk</translation>
+    </message>
+    <message>
+        <source>Hostiteľ hrá za hráča 2</source>
+        <translation>Der Host spielt Spieler 2</translation>
     </message>
 </context>
 <context>

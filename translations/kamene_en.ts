@@ -240,8 +240,8 @@
         <translation>Play over the network</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Hostiť hru.&lt;/b&gt; Hráte za hráča 1; priateľ sa pripojí na jednu z adries, ktoré sa tu ukážu, s kódom, ktorý mu poviete.</source>
-        <translation>&lt;b&gt;Host a game.&lt;/b&gt; You play player 1; your friend joins at one of the addresses shown here, with the code you tell them.</translation>
+        <source>&lt;b&gt;Hostiť hru.&lt;/b&gt; Hráte za hráča 1 (alebo 2, ak to zaškrtnete); priateľ sa pripojí na jednu z adries, ktoré sa tu ukážu, s kódom, ktorý mu poviete.</source>
+        <translation>&lt;b&gt;Host a game.&lt;/b&gt; You play player 1 (or 2, if you tick it); your friend joins at one of the addresses shown here, with the code you tell them.</translation>
     </message>
     <message>
         <source>Hostiť</source>
@@ -306,6 +306,10 @@
     <message>
         <source>Hry na miestnej sieti</source>
         <translation>Games on the local network</translation>
+    </message>
+    <message>
+        <source>Hostiteľ hrá za hráča 2</source>
+        <translation>The host plays player 2</translation>
     </message>
 </context>
 <context>

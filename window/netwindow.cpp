@@ -2,6 +2,7 @@
 
 #include "platform/rtl.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,12 +28,16 @@ QPushButton* Button(const QString& Caption)
 TNetWindow::TNetWindow(QWidget* Owner, THandlers Handlers)
     : TDialog(Owner, Tr(QT_TRANSLATE_NOOP("Network", "Hrať cez sieť"))), handlers_(std::move(Handlers))
 {
-    AddText(Tr(QT_TRANSLATE_NOOP("Network", "<b>Hostiť hru.</b> Hráte za hráča 1; priateľ sa pripojí na jednu z adries, "
+    AddText(Tr(QT_TRANSLATE_NOOP("Network", "<b>Hostiť hru.</b> Hráte za hráča 1 (alebo 2, ak to zaškrtnete); priateľ sa pripojí na jednu z adries, "
                                             "ktoré sa tu ukážu, s kódom, ktorý mu poviete.")));
+    // The host plays player 1 unless the two agree otherwise.
+    second_ = new QCheckBox(Tr(QT_TRANSLATE_NOOP("Network", "Hostiteľ hrá za hráča 2")));
+    second_->setObjectName(QStringLiteral("Second"));
+    AddControl(second_);
     host_ = Button(Tr(QT_TRANSLATE_NOOP("Network", "Hostiť")));
     QObject::connect(host_, &QPushButton::clicked, this, [this] {
         if (handlers_.Host)
-            handlers_.Host();
+            handlers_.Host(second_->isChecked() ? 1 : 0);
     });
     AddControl(host_);
     AddText(Tr(QT_TRANSLATE_NOOP("Network", "<b>Pripojiť sa k hre.</b> Hráte za hráča 2: zadajte adresu hostiteľa "
@@ -112,6 +117,7 @@ void TNetWindow::Busy(bool Busy)
 {
     busy_ = Busy;
     host_->setEnabled(!Busy);
+    second_->setEnabled(!Busy);
     join_->setEnabled(!Busy);
     address_->setEnabled(!Busy);
     games_->setEnabled(!Busy);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -19,7 +20,8 @@ class QPushButton;
 class TNetWindow : public TDialog {
 public:
     struct THandlers {
-        std::function<void()> Host;
+        // Seat: the one the host plays (0: player 1, 1: player 2).
+        std::function<void(int Seat)> Host;
         // Address as a person writes it (with a port or not), and the code.
         std::function<void(const QString& Address, const QString& Code)> Join;
         // Closed before the game began: no game over the network after all.
@@ -48,6 +50,7 @@ private:
     QLineEdit* address_ = nullptr;
     QLineEdit* code_ = nullptr;
     QPushButton* host_ = nullptr;
+    QCheckBox* second_ = nullptr;
     QPushButton* join_ = nullptr;
     bool busy_ = false;
 };

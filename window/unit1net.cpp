@@ -94,9 +94,10 @@ void TForm1::ShowNetwork()
 {
     if (!NetWindow) {
         TNetWindow::THandlers H;
-        H.Host = [this] {
+        H.Host = [this](int Seat) {
             TNetStart Start;
-            Start.Local = IsComputer(Players().Side[0]) ? Players().Side[0] : TPlayer::Human;
+            Start.Seat = Seat;
+            Start.Local = IsComputer(Players().Side[Seat]) ? Players().Side[Seat] : TPlayer::Human;
             QString Why;
             // The usual port, or where another program holds it, any.
             if (!net_ && !StartNetwork(Start, Why) && !(Start.Port = 0, StartNetwork(Start, Why)))
