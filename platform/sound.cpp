@@ -4,13 +4,15 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -53,9 +55,17 @@ struct TModule {
 };
 
 // The sound thread: it loads the module and runs its loop, which talks to
-// the sound server; the window only hands it what to play.
-class TSoundThread : public QThread {
+// the sound server; the window only hands it what to play. A plain thread,
+// not a QThread: one that has ended is joined, so nothing of it (Qt's data
+// of a QThread among it) is left behind when the program ends right after.
+class TSoundThread {
 public:
+    TSoundThread() : thread_([this] { Run(); }) {}
+    ~TSoundThread()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
     // Each only hands the module a request (the lock is held for no more).
     void Play(int32_t Sound)
     {
@@ -69,20 +79,31 @@ public:
         if (player_)
             module_.StopAll(player_);
     }
-    // True when the thread has ended (or never ran).
+    // True when the thread has ended within END_WAIT_MS; false, and it is
+    // let go, when not.
     bool End()
     {
-        {
-            const std::lock_guard<std::mutex> Hold(lock_);
-            ending_ = true;
-            if (player_)
-                module_.Quit(player_);
+        std::unique_lock<std::mutex> Hold(lock_);
+        ending_ = true;
+        if (player_)
+            module_.Quit(player_);
+        if (!ended_.wait_for(Hold, std::chrono::milliseconds(END_WAIT_MS), [this] { return done_; })) {
+            Hold.unlock();
+            thread_.detach();
+            return false;
         }
-        return !isRunning() || wait(END_WAIT_MS);
+        return true;
     }
 
-protected:
-    void run() override
+private:
+    void Run()
+    {
+        RunModule();
+        const std::lock_guard<std::mutex> Hold(lock_);
+        done_ = true;
+        ended_.notify_all();
+    }
+    void RunModule()
     {
         QLibrary Library;
         for (const QString& Folder : {QCoreApplication::applicationDirPath(), QStringLiteral(SOUND_MODULE_DIR)}) {
@@ -125,11 +146,12 @@ protected:
         Library.setLoadHints(QLibrary::PreventUnloadHint);
     }
 
-private:
     std::mutex lock_;
-    bool ending_ = false;
+    std::condition_variable ended_;
+    bool ending_ = false, done_ = false;
     TModule module_;
     void* player_ = nullptr;
+    std::thread thread_;
 };
 
 TSoundThread*& Sounds()
@@ -166,8 +188,6 @@ void PrepareSounds()
         if (const char* Value = std::getenv(Variable); Value && Value[0] != '/')
             ::unsetenv(Variable);
     Sounds() = new TSoundThread();
-    Sounds()->setObjectName(QStringLiteral("sounds"));
-    Sounds()->start(QThread::HighPriority);
     // Ended before the program is, whichever way it ends.
     static bool Hooked = false;
     if (std::exchange(Hooked, true))
