@@ -14,7 +14,8 @@
 # Both sides must say within 5 s that the link is lost, and the game must
 # go on where it stood once it is found again; the guest is then killed
 # and started again with the same command line, and goes on with the game
-# it kept. The game is played to its win, and both records are the same
+# it kept; on loopback both are then killed and started again (a new port
+# and code), and both go on with the game they kept. The game is played to its win, and both records are the same
 # game, read back by the game's own reader.
 # Run in the folder of the game's pictures, on Qt's offscreen platform.
 import os
@@ -341,6 +342,26 @@ try:
         guest.wait()
 
     lost_and_found("the guest killed", killed, start_guest, guest_sees=False)
+
+    if not apart:
+        # Both ended, then both started again: the host with a new port and
+        # code, the guest joining with them, and each goes on with the
+        # network game it kept.
+        before = turns(host_root)
+        on = [goings_on(host_out), goings_on(guest_out)]
+        hostings = said(host_out).count("hosting on port")
+        for proc in (host, guest):
+            proc.send_signal(signal.SIGKILL)
+            proc.wait()
+        host = start([GAME, "--host", "0", "--player1", "expert"], host_env, host_out, None)
+        wait_for("the host hosting again", lambda: said(host_out).count("hosting on port") > hostings, 20)
+        again = re.findall(r"hosting on port (\d+) at .*; join code (\S+)", said(host_out))[-1]
+        relay = Relay(int(again[0]))
+        guest_args = [GAME, "--join", "127.0.0.1:%d" % relay.address, "--code", again[1], "--player2", "easy"]
+        start_guest()
+        wait_for("both sides to go on with the game they kept",
+                 lambda: goings_on(host_out) > on[0] and goings_on(guest_out) > on[1], 60)
+        wait_for("a push after it (both started again)", lambda: turns(host_root) > before, 90)
 
     folders = [os.path.join(r, "data/kamene/games") for r in (host_root, guest_root)]
 
