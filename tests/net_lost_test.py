@@ -29,6 +29,8 @@ import tempfile
 import threading
 import time
 
+from netsides import HOSTING, fail, said, side, wait_for
+
 GAME = sys.argv[1]
 APART = sys.argv[2:] == ["apart"]
 # ctest's word for a test that cannot be made here.
@@ -38,42 +40,6 @@ PARTITION_S = 30
 # The heartbeat finds a silent link in 4 to 5 s; a loaded machine's timers
 # may be late by a little.
 FOUND_WITHIN_S = 5.5
-
-
-def fail(why):
-    print("FAIL:", why, flush=True)
-    for name in ("host_out", "guest_out"):
-        if name in globals() and os.path.exists(globals()[name]):
-            print("-- what the %s said:\n%s" % (name[:-4], said(globals()[name])), flush=True)
-    sys.exit(1)
-
-
-def side(name):
-    """Folders of a side's own, the fastest pace, no sound."""
-    root = tempfile.mkdtemp(prefix="kamene-" + name + "-")
-    for sub in ("config/kamene", "data", "runtime"):
-        os.makedirs(os.path.join(root, sub))
-    os.chmod(os.path.join(root, "runtime"), 0o700)
-    with open(os.path.join(root, "config/kamene/settings.conf"), "w") as f:
-        f.write("[game]\npace=very-fast\nsound=off\n")
-    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(root, "config"), XDG_DATA_HOME=os.path.join(root, "data"),
-               XDG_RUNTIME_DIR=os.path.join(root, "runtime"), QT_QPA_PLATFORM="offscreen")
-    return root, env
-
-
-def said(path):
-    with open(path, errors="replace") as f:
-        return f.read()
-
-
-def wait_for(what, check, timeout):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = check()
-        if found:
-            return found
-        time.sleep(0.05)
-    fail("waited in vain for " + what)
 
 
 class Apart:
@@ -258,9 +224,8 @@ def goings_on(path):
 
 
 apart = Apart() if APART else None
-host_root, host_env = side("host")
-guest_root, guest_env = side("guest")
-host_out, guest_out = os.path.join(host_root, "out"), os.path.join(guest_root, "out")
+host_root, host_env, host_out = side("host")
+guest_root, guest_env, guest_out = side("guest")
 
 
 def start(args, env, out, ns):
@@ -273,7 +238,7 @@ host = start([GAME, "--host", "0", "--player1", "expert"], host_env, host_out, a
 guest = None
 try:
     hosting = wait_for("the host's port and code",
-                       lambda: re.search(r"hosting on port (\d+) at (.*); join code (\S+)", said(host_out)), 20)
+                       lambda: HOSTING.search(said(host_out)), 20)
     if apart:
         reach = "10.47.0.1:" + hosting.group(1)
     else:
@@ -355,9 +320,9 @@ try:
             proc.wait()
         host = start([GAME, "--host", "0", "--player1", "expert"], host_env, host_out, None)
         wait_for("the host hosting again", lambda: said(host_out).count("hosting on port") > hostings, 20)
-        again = re.findall(r"hosting on port (\d+) at .*; join code (\S+)", said(host_out))[-1]
+        again = HOSTING.findall(said(host_out))[-1]
         relay = Relay(int(again[0]))
-        guest_args = [GAME, "--join", "127.0.0.1:%d" % relay.address, "--code", again[1], "--player2", "easy"]
+        guest_args = [GAME, "--join", "127.0.0.1:%d" % relay.address, "--code", again[2], "--player2", "easy"]
         start_guest()
         wait_for("both sides to go on with the game they kept",
                  lambda: goings_on(host_out) > on[0] and goings_on(guest_out) > on[1], 60)

@@ -15,8 +15,9 @@ import secrets
 import socket
 import subprocess
 import sys
-import tempfile
 import time
+
+from netsides import HOSTING, fail, said, side, wait_for
 
 GAME = sys.argv[1]
 # The expert wins against the easy level in tens of turns, about a second
@@ -24,54 +25,17 @@ GAME = sys.argv[1]
 GAME_TIMEOUT = 600
 
 
-def fail(why):
-    print("FAIL:", why, flush=True)
-    for name in ("host_out", "guest_out"):
-        if name in globals() and os.path.exists(globals()[name]):
-            print("-- what the %s said:\n%s" % (name[:-4], said(globals()[name])), flush=True)
-    sys.exit(1)
-
-
-def side(name):
-    """Folders of a side's own, the fastest pace, no sound."""
-    root = tempfile.mkdtemp(prefix="kamene-" + name + "-")
-    for sub in ("config/kamene", "data", "runtime"):
-        os.makedirs(os.path.join(root, sub))
-    os.chmod(os.path.join(root, "runtime"), 0o700)
-    with open(os.path.join(root, "config/kamene/settings.conf"), "w") as f:
-        f.write("[game]\npace=very-fast\nsound=off\n")
-    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(root, "config"), XDG_DATA_HOME=os.path.join(root, "data"),
-               XDG_RUNTIME_DIR=os.path.join(root, "runtime"), QT_QPA_PLATFORM="offscreen")
-    return root, env
-
-
 def start(env, args, out):
     return subprocess.Popen([GAME] + args, env=env, stdout=out, stderr=subprocess.STDOUT)
 
 
-def said(path):
-    with open(path, errors="replace") as f:
-        return f.read()
-
-
-def wait_for(what, check, timeout):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = check()
-        if found:
-            return found
-        time.sleep(0.1)
-    fail("waited in vain for " + what)
-
-
-host_root, host_env = side("host")
-guest_root, guest_env = side("guest")
-host_out, guest_out = os.path.join(host_root, "out"), os.path.join(guest_root, "out")
+host_root, host_env, host_out = side("host")
+guest_root, guest_env, guest_out = side("guest")
 host = start(host_env, ["--host", "0", "--player1", "expert"], open(host_out, "w"))
 guest = None
 try:
     hosting = wait_for("the host's port and code",
-                       lambda: re.search(r"hosting on port (\d+) at (.*); join code (\S+)", said(host_out)), 20)
+                       lambda: HOSTING.search(said(host_out)), 20)
     port, code = int(hosting.group(1)), hosting.group(3)
     if not re.fullmatch(r"[A-Z0-9]{3}-[A-Z0-9]{3}", code):
         fail("a join code not as it is read aloud: " + code)

@@ -14,10 +14,11 @@ import re
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 from PIL import ImageGrab
+
+from netsides import HOSTING, fail, said, side, wait_for
 
 GAME = sys.argv[1]
 WAYLAND = sys.argv[2:] == ["wayland"]
@@ -28,41 +29,6 @@ WINDOW_AT = (417, 271)
 # The board's cells, and the banners' place, in the window.
 BOARD = (193, 66, 193 + 5 * 50, 66 + 5 * 59)
 LEFT_BANNER, RIGHT_BANNER = (8, 8, 20, 37), (464, 8, 476, 37)
-
-
-def fail(why):
-    print("FAIL:", why, flush=True)
-    for name, path in (("host", host_out), ("guest", guest_out)):
-        if os.path.exists(path):
-            print("-- what the %s said:\n%s" % (name, said(path)), flush=True)
-    sys.exit(1)
-
-
-def said(path):
-    with open(path, errors="replace") as f:
-        return f.read()
-
-
-def side(name):
-    root = tempfile.mkdtemp(prefix="kamene-" + name + "-")
-    for sub in ("config/kamene", "data", "runtime"):
-        os.makedirs(os.path.join(root, sub))
-    os.chmod(os.path.join(root, "runtime"), 0o700)
-    with open(os.path.join(root, "config/kamene/settings.conf"), "w") as f:
-        f.write("[game]\npace=very-fast\nsound=off\n")
-    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(root, "config"), XDG_DATA_HOME=os.path.join(root, "data"),
-               XDG_RUNTIME_DIR=os.path.join(root, "runtime"), QT_QPA_PLATFORM="xcb")
-    return root, env
-
-
-def wait_for(what, check, timeout):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = check()
-        if found:
-            return found
-        time.sleep(0.05)
-    fail("waited in vain for " + what)
 
 
 def record(root):
@@ -107,15 +73,14 @@ os.close(fdw)
 number = os.read(fdr, 16).decode().strip()
 displays = [os.environ["DISPLAY"], ":" + number]
 
-host_root, host_env = side("host")
-guest_root, guest_env = side("guest")
+host_root, host_env, host_out = side("host", "xcb")
+guest_root, guest_env, guest_out = side("guest", "xcb")
 host_env["DISPLAY"], guest_env["DISPLAY"] = displays
-host_out, guest_out = os.path.join(host_root, "out"), os.path.join(guest_root, "out")
 host = subprocess.Popen([GAME, "--host", "0"], env=host_env, stdout=open(host_out, "w"), stderr=subprocess.STDOUT)
 guest = None
 try:
     hosting = wait_for("the host's port and code",
-                       lambda: re.search(r"hosting on port (\d+) at (.*); join code (\S+)", said(host_out)), 20)
+                       lambda: HOSTING.search(said(host_out)), 20)
     joining = [GAME, "--join", "127.0.0.1:" + hosting.group(1), "--code", hosting.group(3)]
     # In a group of its own: the game under weston-run.sh goes with it.
     guest = subprocess.Popen(([WESTON_RUN, "x11"] if WAYLAND else []) + joining, env=guest_env,
