@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # net_play_test.py GAME: two game programs over loopback, each with its own
 # configuration and data, the expert playing one side and the easy level
-# the other (a short game). Before the guest comes, strangers try the host:
+# the other (a short game). A host first asked for a port another program
+# holds says so. Before the guest comes, strangers try the host:
 # random bytes, a wrong code, a line of 100 MB, a flood of messages, a byte
 # a second, and five wrong codes, which spend the code; the host refuses
 # each by name, lets each go, and goes on waiting. The guest joins
@@ -31,6 +32,21 @@ def start(env, args, out):
 
 host_root, host_env, host_out = side("host")
 guest_root, guest_env, guest_out = side("guest")
+
+# A port another program holds: the host says so, and hosts nothing.
+taken = socket.create_server(("0.0.0.0", 0))
+busy_root, busy_env, busy_out = side("busy host")
+busy = start(busy_env, ["--host", str(taken.getsockname()[1])], open(busy_out, "w"))
+try:
+    refusal = wait_for("the host to say the port is taken",
+                       lambda: re.search(r"no game over the network: (.*)", said(busy_out)), 20)
+    if "code" in refusal.group(1) or "hosting on port" in said(busy_out):
+        fail("a port another program holds is told as: " + refusal.group(0))
+finally:
+    busy.kill()
+    busy.wait()
+    taken.close()
+
 host = start(host_env, ["--host", "0", "--player1", "expert"], open(host_out, "w"))
 guest = None
 try:

@@ -52,12 +52,13 @@ bool TForm1::StartNetwork(const TNetStart& Start, QString& Why)
     };
     std::string Failed;
     const std::string Word(WordOf(netLocal_));
-    if (Start.Host)
+    if (Start.Host) {
         net_ = TNetPlay::Host(Start.Port, Word, std::move(H), Failed);
-    if (net_ && Start.Host)
-        net_->SetHostSeat(Start.Seat);
-    else
+        if (net_)
+            net_->SetHostSeat(Start.Seat);
+    } else {
         net_ = TNetPlay::Join(Start.Address.toStdString(), Start.Port, Start.Code.toStdString(), Word, std::move(H), Failed);
+    }
     if (!net_) {
         Why = QString::fromStdString(Failed);
         return false;
