@@ -389,6 +389,12 @@ TReplayed Replay(const TRecord& R, size_t Count)
     return Out;
 }
 
+int32_t RemoteSide(const TRecord& R)
+{
+    const bool First = R.Players[0] == WordOf(TPlayer::Remote), Second = R.Players[1] == WordOf(TPlayer::Remote);
+    return First == Second ? -1 : First ? 0 : 1;
+}
+
 bool SameRecord(const TRecord& A, const TRecord& B)
 {
     const auto SameTurn = [](const TRecordTurn& X, const TRecordTurn& Y) {

@@ -82,6 +82,10 @@ struct TRecord {
 // Whether A and B are the same game, to the last line their records say.
 bool SameRecord(const TRecord& A, const TRecord& B);
 
+// The side (0 or 1) that R's first players name "remote": the other side of
+// a network game; -1 where they name none, or both.
+int32_t RemoteSide(const TRecord& R);
+
 // The record's lines up to its first turn, and a turn's line; each ends
 // with its line break.
 std::string HeaderText(const TRecord& R);

@@ -105,10 +105,7 @@ void TForm1::FormCreate(QObject*)
     // over the network, only a network game, once the other side has it too.
     const bool Network = PlayedWith().Host || PlayedWith().Join;
     std::optional<TMatch::TGoingOn> On = PlayedWith().Seed ? std::nullopt : recorder_.GoingOn(match_);
-    const auto NetworkGame = [](const TRecord& R) {
-        return R.Players[0] == "remote" || R.Players[1] == "remote";
-    };
-    if (On && Network && !NetworkGame(On->Record))
+    if (On && Network && RemoteSide(On->Record) < 0)
         On.reset();
     if (On)
         HRA1 = new THra(Image1, Image2, Image3, Image4, Label1, Label2, On->Position, On->Stone, On->Record.Turns.empty());

@@ -243,8 +243,8 @@ void TForm1::NetEnded(const std::string& Why)
 std::optional<TNetSession::TSetup::TGame> TForm1::NetGame() const
 {
     const TRecord& R = match_.Record();
-    const int Remote = R.Players[0] == "remote" ? 0 : R.Players[1] == "remote" ? 1 : -1;
-    if (!HRA1 || R.Won || Remote < 0 || R.Players[1 - Remote] == "remote" || !NetDate(R.Date))
+    const int32_t Remote = RemoteSide(R);
+    if (!HRA1 || R.Won || Remote < 0 || !NetDate(R.Date))
         return std::nullopt;
     TNetSession::TSetup::TGame G;
     G.Date = R.Date;
