@@ -373,7 +373,7 @@ void TNetPlay::End(const std::string& Why)
     beat_->stop();
     // The other side ends too, and does not wait for this one to come back.
     if (seated_ && seated_->Live) {
-        seated_->Link->Send("leave\n");
+        seated_->Link->Send(seated_->Session->Leave());
         seated_->Link->Close();
     }
     if (listener_)
@@ -402,7 +402,6 @@ bool TNetPlay::Agrees(const TNetSession::TEvent& Push, const TPosition& After)
     std::string Why;
     if (seated_->Session->Agrees(Push, After, Why))
         return true;
-    Send(seated_->Session->Leave());
     End(Why);
     return false;
 }
@@ -433,7 +432,5 @@ bool TNetPlay::Answer(TNetMessage::TKind What, bool Yes)
 
 void TNetPlay::Leave()
 {
-    if (seated_ && !ended_)
-        Send(seated_->Session->Leave());
     End("this side left the game");
 }
