@@ -25,6 +25,8 @@ public:
         socket_->setReadBufferSize(READ_BUFFER);
         socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         QObject::connect(socket_, &QTcpSocket::connected, socket_, [this] {
+            // A guest's socket has none to take the option before it connects.
+            socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             if (handlers_.Connected)
                 handlers_.Connected(*this);
         });
