@@ -4,6 +4,8 @@
 // does), and what the network adds to the program's memory: the module
 // loaded, a game joined, two hundred pushes played (one each 100 ms, as
 // the link takes no more than 30 messages a second).
+#include "bench_process.h"
+
 #include "window/netplay.h"
 
 #include <benchmark/benchmark.h>
@@ -13,25 +15,10 @@
 #include <QEventLoop>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The program's resident memory now, in KiB.
-double ResidentKib()
-{
-    std::ifstream Status("/proc/self/status");
-    std::string Word;
-    while (Status >> Word)
-        if (Word == "VmRSS:") {
-            double Kib = 0;
-            Status >> Kib;
-            return Kib;
-        }
-    return 0;
-}
 
 template <typename TDone> bool RunUntil(TDone Done, int Ms)
 {
@@ -44,7 +31,7 @@ template <typename TDone> bool RunUntil(TDone Done, int Ms)
 
 void BM_PushToOtherSide(benchmark::State& State)
 {
-    const double Before = ResidentKib();
+    const double Before = double(ResidentKib("VmRSS:"));
     bool HostReady = false, GuestReady = false, Ended = false;
     std::vector<TNetSession::TEvent> Arrived;
     QElapsedTimer Clock;
@@ -80,7 +67,7 @@ void BM_PushToOtherSide(benchmark::State& State)
         State.SkipWithError("the two sides did not join");
         return;
     }
-    const double Joined = ResidentKib();
+    const double Joined = double(ResidentKib("VmRSS:"));
     std::vector<double> Ms;
     int32_t Slot = 0;
     for (auto _ : State) {
@@ -108,7 +95,7 @@ void BM_PushToOtherSide(benchmark::State& State)
     State.counters["p99_ms"] = Ms[std::min(Ms.size() - 1, Ms.size() * 99 / 100)];
     State.counters["worst_ms"] = Ms.back();
     State.counters["rss_joined_kib"] = Joined - Before;
-    State.counters["rss_played_kib"] = ResidentKib() - Before;
+    State.counters["rss_played_kib"] = double(ResidentKib("VmRSS:")) - Before;
     Host->Leave();
     Guest->Leave();
     RunUntil([] { return false; }, 100);
